@@ -1,0 +1,55 @@
+// Text functions of the runtime. All text is UTF-8 in memory; every width and
+// position counts characters (code points), never bytes. Positions are 1-based
+// as the runtime's own functions are.
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace dh::rt {
+
+// Number of characters in s.
+size_t len(std::string_view s);
+// s without trailing blanks (CLIP).
+std::string clip(std::string_view s);
+// s without leading and trailing blanks.
+std::string trim(std::string_view s);
+// Characters start..start+count-1 of s (SUB); start < 1 or past the end yields "".
+std::string sub(std::string_view s, long start, long count);
+// Upper and lower case, Serbian letters included (č Č ć Ć š Š ž Ž đ Đ).
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
+// Left-aligned, right-aligned or centred in a field of width characters,
+// cut to width when longer.
+std::string left(std::string_view s, size_t width);
+std::string right(std::string_view s, size_t width);
+std::string center(std::string_view s, size_t width);
+// n copies of the character c (ALL).
+std::string all(std::string_view c, size_t n);
+// Position (1-based) of needle in s from start, 0 when absent (INSTRING with step 1).
+size_t instring(std::string_view needle, std::string_view s, size_t start = 1);
+// Case-insensitive "contains" (Serbian letters folded).
+bool containsNoCase(std::string_view s, std::string_view needle);
+// Compare ignoring case and trailing blanks: <0, 0, >0.
+int compareNoCase(std::string_view a, std::string_view b);
+// v as a decimal number zero-padded to width digits ("7", 5 -> "00007").
+std::string zeroPad(long long v, size_t width);
+
+// A fixed text n: exactly n characters, blank-padded, cut at n.
+std::string fixedText(std::string_view s, size_t n);
+// A text n: at most n-1 characters, cut silently.
+std::string cText(std::string_view s, size_t n);
+
+// windows-1250 <-> UTF-8. toCp1250 throws EncodingError for a character that
+// windows-1250 cannot hold unless a replacement character is given.
+struct EncodingError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+std::string toCp1250(std::string_view utf8);
+std::string toCp1250(std::string_view utf8, char replacement);
+std::string fromCp1250(std::string_view bytes);
+// True when every character of utf8 exists in windows-1250.
+bool fitsCp1250(std::string_view utf8);
+
+}  // namespace dh::rt
