@@ -1,5 +1,5 @@
 // Dates are day numbers of the runtime's count: day 4 is 1 January 1801
-// (day 1 is 28 December 1800); 0 means "no date". Clock values are hundredths
+// (so day 1 is 29 December 1800); 0 means "no date". Clock values are hundredths
 // of a second since midnight plus one (the runtime's TIME: 1 is midnight,
 // 8640000 is 23:59:59.99); 0 means "no time".
 #pragma once

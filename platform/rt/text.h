@@ -21,7 +21,9 @@ std::string sub(std::string_view s, long start, long count);
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 // Left-aligned, right-aligned or centred in a field of width characters,
-// cut to width when longer.
+// cut to width when longer (the first width characters stay). Aligning
+// moves the text itself: left drops leading blanks, right drops trailing
+// blanks, center drops both, before padding. For plain padding use fixedText.
 std::string left(std::string_view s, size_t width);
 std::string right(std::string_view s, size_t width);
 std::string center(std::string_view s, size_t width);
@@ -29,6 +31,10 @@ std::string center(std::string_view s, size_t width);
 std::string all(std::string_view c, size_t n);
 // Position (1-based) of needle in s from start, 0 when absent (INSTRING with step 1).
 size_t instring(std::string_view needle, std::string_view s, size_t start = 1);
+// INSTRING with a step: needle is looked for only at positions start,
+// start+step, start+2*step ... (a step equal to the needle's length looks
+// for it in whole chunks). Gives the 1-based position found, 0 when absent.
+size_t instringStep(std::string_view needle, std::string_view s, size_t step, size_t start = 1);
 // Case-insensitive "contains" (Serbian letters folded).
 bool containsNoCase(std::string_view s, std::string_view needle);
 // Compare ignoring case and trailing blanks: <0, 0, >0.
@@ -48,6 +54,9 @@ struct EncodingError : std::runtime_error {
 };
 std::string toCp1250(std::string_view utf8);
 std::string toCp1250(std::string_view utf8, char replacement);
+// Every byte converts; the five bytes windows-1250 leaves undefined (0x81,
+// 0x83, 0x88, 0x90, 0x98) become the C1 control characters U+0081 ... of the
+// same value, which toCp1250 turns back into those bytes.
 std::string fromCp1250(std::string_view bytes);
 // True when every character of utf8 exists in windows-1250.
 bool fitsCp1250(std::string_view utf8);
