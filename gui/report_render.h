@@ -1,0 +1,45 @@
+// Qt renderer of laid-out report pages (platform/report): to a PDF file with
+// its document information, to a printer with the report's copy count, and
+// into the print preview, from which the user prints. Fonts are the
+// installed faces the layout measured with (Liberation Sans, Serif, Mono,
+// Sans Narrow); text is drawn in the boxes the layout gave it, aligned there.
+#pragma once
+#include <QString>
+
+#include "platform/report/page.h"
+#include "platform/report/runner.h"
+
+class QPainter;
+class QPrinter;
+class QWidget;
+class QPrintPreviewDialog;
+
+namespace dh::gui {
+
+// Draws one page. The painter's device must have the page's paper size and
+// `unitsPerMm` device units per millimetre, its origin at the paper's corner.
+void paintReportPage(QPainter& painter, const report::Page& page, double unitsPerMm);
+
+// Writes every page into a PDF file, with the document's title, subject,
+// keywords, author and creator. Returns false and sets *error when the file
+// cannot be written.
+bool writeReportPdf(const report::Document& doc, const QString& path, QString* error = nullptr);
+
+// Prints every page on `printer` (paper size and orientation of the first
+// page, the document's copy count). Returns false when the printer fails.
+bool printReport(const report::Document& doc, QPrinter& printer);
+
+// A print preview of the document on `printer`: the user zooms, pages and
+// prints from it. The document and the printer must outlive the dialog.
+QPrintPreviewDialog* makeReportPreview(const report::Document& doc, QPrinter& printer, QWidget* parent = nullptr);
+
+// Shows the preview maximised and waits until the user closes it.
+void previewReport(const report::Document& doc, QWidget* parent = nullptr);
+
+// Sends the pages where the user chose: the print preview (printing from
+// there), the default printer, or the chosen PDF file. Runs in the GUI
+// thread. Returns false and sets *error when the output fails.
+bool deliverReport(const report::Document& doc, const report::OutputChoice& choice, QWidget* parent = nullptr,
+                   QString* error = nullptr);
+
+}  // namespace dh::gui
