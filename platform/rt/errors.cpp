@@ -57,6 +57,8 @@ const std::vector<MessageDefinition> kMessages = {
     {31, "Record was not updated",
      "An error (%ErrorText) was experienced when making changes to the %File file.",
      level::Notify, Icon::Exclamation, button::Ok, button::Ok},
+    {33, "Record Not Available", "The record requested from %File could not be found.",
+     level::Notify, Icon::Exclamation, button::Ok, button::Ok},
     {36, "Referential Integrity Delete Error",
      "This record is referenced from the file %File. This record cannot be deleted while these "
      "references exist.",

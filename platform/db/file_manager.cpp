@@ -1,0 +1,612 @@
+// The file manager: lazy opening, reads and writes through the table's
+// driver, buffer and file saves, field checks and SQL pass-through.
+#include "platform/db/file_manager.h"
+
+#include <atomic>
+#include <cmath>
+#include <sstream>
+
+#include "platform/rt/errors.h"
+#include "platform/rt/text.h"
+
+namespace dh::db {
+
+namespace {
+
+// Messages of the class library's table.
+constexpr int kMsgInsertError = 4;
+constexpr int kMsgChangedByOther = 7;
+constexpr int kMsgCreateError = 12;
+constexpr int kMsgDeleteError = 13;
+constexpr int kMsgDuplicateKey = 15;
+constexpr int kMsgMustExist = 18;
+constexpr int kMsgInList = 19;
+constexpr int kMsgInRange = 20;
+constexpr int kMsgOpenError = 29;
+constexpr int kMsgUpdateError = 31;
+constexpr int kMsgRecordNotFound = 33;
+constexpr int kMsgUseBeforeOpen = 45;
+
+// The runtime's error numbers left in FileError::code.
+constexpr int kErrNotFound = 33;
+constexpr int kErrDuplicate = 40;
+constexpr int kErrDriver = 90;
+constexpr int kErrNotOpen = 37;
+
+std::atomic<rt::ErrorClass*> g_shared{nullptr};
+thread_local ChangeObserver* t_observer = nullptr;
+
+rt::ErrorClass& defaultHandler() {
+    static rt::ErrorClass* h = [] {
+        auto* e = new rt::ErrorClass();
+        e->Init();
+        return e;
+    }();
+    return *h;
+}
+
+}  // namespace
+
+void setSharedErrorHandler(rt::ErrorClass* handler) { g_shared.store(handler); }
+rt::ErrorClass* sharedErrorHandler() { return g_shared.load(); }
+void setThreadChangeObserver(ChangeObserver* observer) { t_observer = observer; }
+ChangeObserver* threadChangeObserver() { return t_observer; }
+
+FileManager::FileManager(Table& record, AccessRefBase* accessRef) : record_(record), accessRef_(accessRef) {}
+
+FileManager::~FileManager() = default;
+
+// ---- set-up ----
+
+void FileManager::Init() {
+    initialized_ = false;
+    errors_ = sharedErrorHandler();
+    if (accessRef_) accessRef_->set(this);
+}
+
+void FileManager::Kill() {
+    if (driver_) {
+        try {
+            if (driver_->isOpen()) driver_->close();
+        } catch (const DbError&) {
+        }
+    }
+    driver_.reset();
+    useCount_ = 0;
+    buffers_.clear();
+    files_.clear();
+    if (accessRef_ && accessRef_->get() == this) accessRef_->set(nullptr);
+}
+
+int FileManager::UseFile() {
+    if (!initialized_) {
+        initialized_ = true;
+        if (!errors_) errors_ = sharedErrorHandler();
+        Create = true;
+        LockRecover = 10;
+    }
+    return LevelOk;
+}
+
+rt::ErrorClass* FileManager::Errors() const { return errors_ ? errors_ : &defaultHandler(); }
+
+Driver* FileManager::GetDriver() {
+    if (!driver_) driver_ = makeDriver(record_);
+    return driver_.get();
+}
+
+bool FileManager::IsOpen() const { return driver_ && driver_->isOpen(); }
+
+// ---- messages ----
+
+void FileManager::SetField(std::string_view displayName) { Errors()->SetField(displayName); }
+
+int FileManager::Throw(int messageNumber, std::string_view message, std::string_view errorText) {
+    rt::ErrorClass* e = Errors();
+    e->SetFile(record_.label());
+    e->SetErrorText(errorText);
+    return e->ThrowMessage(messageNumber, message);
+}
+
+void FileManager::SetDbError(const DbError& e, int runtimeCode) {
+    lastError_.code = runtimeCode;
+    lastError_.text = e.what();
+    lastError_.driverCode = e.code;
+    lastError_.driverMessage = e.message;
+    lastError_.statement = e.sql;
+}
+
+// ---- open and close ----
+
+int FileManager::Open() {
+    UseFile();
+    ++useCount_;
+    ClearError();
+    return LevelOk;
+}
+
+int FileManager::TryOpen() {
+    UseFile();
+    ++useCount_;
+    const int r = PhysicalOpen(false);
+    if (r != LevelOk) --useCount_;
+    return r;
+}
+
+int FileManager::Close() {
+    UseFile();
+    if (useCount_ == 0) return LevelOk;
+    if (--useCount_ == 0 && driver_ && driver_->isOpen()) {
+        try {
+            driver_->close();
+        } catch (const DbError& e) {
+            SetDbError(e, kErrDriver);
+        }
+    }
+    return LevelOk;
+}
+
+int FileManager::PhysicalOpen(bool handleErrors) {
+    ClearError();
+    try {
+        Driver* d = GetDriver();
+        if (d->isOpen()) return LevelOk;
+        try {
+            d->open();
+        } catch (const DbError& e) {
+            if (!e.isMissingTable() || !Create) throw;
+            try {
+                d->create();
+            } catch (const DbError& ce) {
+                SetDbError(ce, kErrDriver);
+                if (handleErrors) Throw(kMsgCreateError, {}, ce.message.empty() ? ce.what() : ce.message);
+                return LevelFailed;
+            }
+            d->open();
+        }
+        return LevelOk;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        if (handleErrors) Throw(kMsgOpenError, {}, e.message.empty() ? e.what() : e.message);
+        return LevelFailed;
+    }
+}
+
+int FileManager::Ready(bool handleErrors) {
+    UseFile();
+    if (useCount_ == 0) {
+        lastError_ = FileError{kErrNotOpen, "File Not Open", {}, {}, {}};
+        if (handleErrors) Throw(kMsgUseBeforeOpen);
+        return LevelFailed;
+    }
+    return PhysicalOpen(handleErrors);
+}
+
+int FileManager::MakeUsable() {
+    UseFile();
+    if (useCount_ == 0) ++useCount_;
+    return PhysicalOpen(true);
+}
+
+Connection* FileManager::TransactionConnection() {
+    try {
+        return GetDriver()->connection();
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        return nullptr;
+    }
+}
+
+int FileManager::CreateTable() {
+    UseFile();
+    ClearError();
+    try {
+        GetDriver()->create();
+        return LevelOk;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        Throw(kMsgCreateError, {}, e.message.empty() ? e.what() : e.message);
+        return LevelFailed;
+    }
+}
+
+int FileManager::TryCreateTable() {
+    UseFile();
+    ClearError();
+    try {
+        GetDriver()->create();
+        return LevelOk;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        return LevelFailed;
+    }
+}
+
+int FileManager::RemoveTable() {
+    UseFile();
+    ClearError();
+    try {
+        Driver* d = GetDriver();
+        if (d->isOpen()) d->close();
+        d->remove();
+        return LevelOk;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        return LevelFailed;
+    }
+}
+
+// ---- reading ----
+
+int FileManager::DoFetch(Key& key, bool handleErrors) {
+    if (int r = Ready(handleErrors)) return r;
+    try {
+        if (GetDriver()->fetch(key)) return LevelOk;
+        lastError_ = FileError{kErrNotFound, "Record Not Found", {}, {}, {}};
+        if (handleErrors) {
+            record_.clear();
+            Throw(kMsgRecordNotFound, key.description());
+        }
+        return LevelFailed;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        if (handleErrors) Throw(kMsgOpenError, {}, e.message);
+        return LevelFailed;
+    }
+}
+
+int FileManager::Fetch(Key& key) {
+    const int r = DoFetch(key, true);
+    if (auto* o = threadChangeObserver()) o->snapshot(record_);
+    return r;
+}
+
+int FileManager::TryFetch(Key& key) {
+    const int r = DoFetch(key, false);
+    if (auto* o = threadChangeObserver()) o->snapshot(record_);
+    return r;
+}
+
+int FileManager::Set(Key& key, bool fromBuffer) {
+    if (int r = Ready(true)) return r;
+    GetDriver()->set(&key, fromBuffer);
+    return LevelOk;
+}
+
+int FileManager::SetStorageOrder() {
+    if (int r = Ready(true)) return r;
+    GetDriver()->set(nullptr, false);
+    return LevelOk;
+}
+
+int FileManager::DoRead(bool forward, bool handleErrors) {
+    if (int r = Ready(handleErrors)) return r;
+    try {
+        Driver* d = GetDriver();
+        if (forward ? d->next() : d->previous()) return LevelOk;
+        lastError_ = FileError{kErrNotFound, "Record Not Available", {}, {}, {}};
+        return LevelFailed;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        if (handleErrors) Throw(kMsgOpenError, {}, e.message);
+        return LevelFailed;
+    }
+}
+
+int FileManager::Next() { return DoRead(true, true); }
+int FileManager::TryNext() { return DoRead(true, false); }
+int FileManager::Previous() { return DoRead(false, true); }
+int FileManager::TryPrevious() { return DoRead(false, false); }
+
+RowId FileManager::Position() const { return driver_ ? driver_->current() : RowId{}; }
+
+int FileManager::Reget(const RowId& position) {
+    if (int r = Ready(true)) return r;
+    try {
+        if (GetDriver()->reget(position)) return LevelOk;
+        lastError_ = FileError{kErrNotFound, "Record Not Found", {}, {}, {}};
+        return LevelFailed;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        return LevelFailed;
+    }
+}
+
+// ---- writing ----
+
+// Every stored character must exist in windows-1250: a text that holds one
+// that does not is refused whole, rather than stored with a character lost.
+int FileManager::CheckCp1250(bool handleErrors) {
+    for (const Field* f : record_.fields()) {
+        if (!f->isText()) continue;
+        const std::string v = f->text();
+        if (rt::fitsCp1250(v)) continue;
+        lastError_ = FileError{kErrDriver, "Invalid character", "22021",
+                               "the value of " + f->fullName() + " holds a character that windows-1250 cannot store",
+                               {}};
+        if (handleErrors) Throw(kMsgUpdateError, {}, lastError_.driverMessage);
+        return LevelFailed;
+    }
+    return LevelOk;
+}
+
+int FileManager::PrimeAutoInc() {
+    for (Key* k : record_.keys()) {
+        if (!k->isAutoNumber()) continue;
+        Field* last = k->parts().back().field;
+        // Read backwards from the highest possible value of the last
+        // component: the first row read is the highest existing one.
+        const RecordImage saved = record_.save();
+        Driver* d = GetDriver();
+        const std::any state = d->saveState();
+        last->clearHigh();
+        d->set(k, true);
+        double next = 1;
+        bool found = d->previous();
+        if (found) {
+            bool same = true;
+            for (size_t i = 0; i + 1 < k->parts().size(); ++i) {
+                Field* f = k->parts()[i].field;
+                if (!(f->get() == saved[static_cast<size_t>(f->number() - 1)])) same = false;
+            }
+            if (same) next = last->toDouble() + 1;
+        }
+        d->restoreState(state);
+        record_.restore(saved);
+        last->setDouble(next);
+    }
+    return LevelOk;
+}
+
+int FileManager::DoInsert(bool handleErrors) {
+    if (int r = Ready(handleErrors)) return r;
+    if (int r = CheckCp1250(handleErrors)) return r;
+    try {
+        bool auto_ = false;
+        for (Key* k : record_.keys()) auto_ = auto_ || k->isAutoNumber();
+        if (auto_) PrimeAutoInc();
+        GetDriver()->insert();
+        return LevelOk;
+    } catch (const DbError& e) {
+        if (e.isDuplicateKey()) {
+            SetDbError(e, kErrDuplicate);
+            if (handleErrors) {
+                // Name the unique key whose value is taken.
+                std::string keyName;
+                const RecordImage saved = record_.save();
+                Driver* d = GetDriver();
+                const std::any state = d->saveState();
+                for (Key* k : record_.keys()) {
+                    if (!k->isUnique()) continue;
+                    bool taken = false;
+                    try {
+                        taken = d->fetch(*k);
+                    } catch (const DbError&) {
+                    }
+                    record_.restore(saved);
+                    if (taken) {
+                        keyName = k->description();
+                        break;
+                    }
+                }
+                d->restoreState(state);
+                Throw(kMsgDuplicateKey, keyName);
+            }
+            return LevelFailed;
+        }
+        SetDbError(e, kErrDriver);
+        if (handleErrors) Throw(kMsgInsertError, {}, e.message.empty() ? e.what() : e.message);
+        return LevelFailed;
+    }
+}
+
+int FileManager::Insert() {
+    const int r = DoInsert(true);
+    if (auto* o = threadChangeObserver()) o->inserted(record_);
+    return r;
+}
+
+int FileManager::TryInsert() { return DoInsert(false); }
+
+int FileManager::DoUpdate(bool handleErrors) {
+    if (int r = Ready(handleErrors)) return r;
+    if (int r = CheckCp1250(handleErrors)) return r;
+    try {
+        GetDriver()->update();
+        return LevelOk;
+    } catch (const DbError& e) {
+        if (e.isDuplicateKey()) {
+            SetDbError(e, kErrDuplicate);
+            if (handleErrors) Throw(kMsgDuplicateKey, {});
+            return LevelFailed;
+        }
+        if (e.code == kErrRowChanged) {
+            SetDbError(e, kErrDriver);
+            lastError_.code = kMsgChangedByOther;
+            if (handleErrors) Throw(kMsgChangedByOther);
+            return LevelFailed;
+        }
+        SetDbError(e, kErrDriver);
+        if (handleErrors) Throw(kMsgUpdateError, {}, e.message.empty() ? e.what() : e.message);
+        return LevelFailed;
+    }
+}
+
+int FileManager::Update() {
+    const int r = DoUpdate(true);
+    if (auto* o = threadChangeObserver()) o->changed(record_);
+    return r;
+}
+
+int FileManager::TryUpdate() { return DoUpdate(false); }
+
+int FileManager::DoDelete(bool handleErrors) {
+    if (int r = Ready(handleErrors)) return r;
+    try {
+        GetDriver()->erase();
+        return LevelOk;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        if (handleErrors) Throw(kMsgDeleteError, {}, e.message.empty() ? e.what() : e.message);
+        return LevelFailed;
+    }
+}
+
+int FileManager::Delete() { return DoDelete(true); }
+int FileManager::TryDelete() { return DoDelete(false); }
+
+int64_t FileManager::Records() {
+    if (Ready(true)) return 0;
+    try {
+        return GetDriver()->records();
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        return 0;
+    }
+}
+
+int FileManager::Empty() {
+    if (int r = Ready(true)) return r;
+    try {
+        GetDriver()->empty();
+        return LevelOk;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        Throw(kMsgDeleteError, {}, e.message);
+        return LevelFailed;
+    }
+}
+
+// ---- saving and restoring ----
+
+int FileManager::SaveBuffer() {
+    UseFile();
+    const int id = nextSaveId_++;
+    buffers_[id] = record_.save();
+    if (auto* o = threadChangeObserver()) o->snapshot(record_);
+    return id;
+}
+
+void FileManager::RestoreBuffer(int& id, bool restore) {
+    auto it = buffers_.find(id);
+    if (it != buffers_.end()) {
+        if (restore) record_.restore(it->second);
+        buffers_.erase(it);
+    }
+    id = 0;
+}
+
+int FileManager::SaveFile() {
+    UseFile();
+    const int id = nextSaveId_++;
+    std::any state;
+    if (driver_) state = driver_->saveState();
+    files_[id] = {record_.save(), std::move(state)};
+    return id;
+}
+
+void FileManager::RestoreFile(int& id, bool restoreBuffer) {
+    auto it = files_.find(id);
+    if (it != files_.end()) {
+        if (restoreBuffer) record_.restore(it->second.first);
+        if (driver_ && it->second.second.has_value()) driver_->restoreState(it->second.second);
+        files_.erase(it);
+    }
+    id = 0;
+}
+
+// ---- field checks ----
+
+int FileManager::ValidateFieldServer(int, bool) { return LevelOk; }
+int FileManager::ValidateField(int fieldNumber) { return ValidateFieldServer(fieldNumber, true); }
+int FileManager::TryValidateField(int fieldNumber) { return ValidateFieldServer(fieldNumber, false); }
+
+int FileManager::ValidateFields(int first, int last, bool handleErrors) {
+    for (int n = first; n <= last; ++n)
+        if (ValidateFieldServer(n, handleErrors) != LevelOk) return n;
+    return 0;
+}
+
+int FileManager::ValidateRecord(bool handleErrors) {
+    return ValidateFields(1, static_cast<int>(record_.fields().size()), handleErrors);
+}
+
+int FileManager::CheckInFile(int fieldNumber, bool handleErrors, int base, FileManager& other, Key& key,
+                             std::initializer_list<std::pair<Field*, Field*>> copies,
+                             std::string_view displayName) {
+    Field* f = record_.field(fieldNumber);
+    if (!f) return base;
+    SetField(displayName.empty() ? f->fullName() : std::string(displayName));
+    if (f->isEmpty()) return base;
+    int saved = other.SaveFile();
+    for (const auto& [theirs, mine] : copies) theirs->set(mine->get());
+    int result = other.TryFetch(key);
+    if (result != LevelOk) {
+        result = LevelFailed;
+        if (handleErrors) {
+            rt::ErrorClass* e = Errors();
+            e->SetFile(record_.label());
+            result = e->ThrowMessage(kMsgMustExist, other.Record().label());
+            if (result == LevelOk) result = LevelFailed;
+        }
+    }
+    other.RestoreFile(saved, true);
+    return result;
+}
+
+int FileManager::CheckInList(int fieldNumber, bool handleErrors, int base, std::initializer_list<long long> codes,
+                             std::string_view captions, std::string_view displayName) {
+    Field* f = record_.field(fieldNumber);
+    if (!f) return base;
+    SetField(displayName.empty() ? f->fullName() : std::string(displayName));
+    const double v = f->toDouble();
+    for (long long c : codes)
+        if (v == static_cast<double>(c)) return base;
+    int result = LevelFailed;
+    if (handleErrors) {
+        rt::ErrorClass* e = Errors();
+        e->SetFile(record_.label());
+        result = e->ThrowMessage(kMsgInList, captions);
+        if (result == LevelOk) result = LevelFailed;
+    }
+    return result;
+}
+
+int FileManager::CheckInRange(int fieldNumber, bool handleErrors, int base, double low, double high,
+                              std::string_view displayName) {
+    Field* f = record_.field(fieldNumber);
+    if (!f) return base;
+    SetField(displayName.empty() ? f->fullName() : std::string(displayName));
+    const double v = f->toDouble();
+    if (v >= low && v <= high) return base;
+    int result = LevelFailed;
+    if (handleErrors) {
+        auto num = [](double x) {
+            std::ostringstream o;
+            o << x;
+            return o.str();
+        };
+        rt::ErrorClass* e = Errors();
+        e->SetFile(record_.label());
+        result = e->ThrowMessage(kMsgInRange, num(low) + " .. " + num(high));
+        if (result == LevelOk) result = LevelFailed;
+    }
+    return result;
+}
+
+// ---- SQL pass-through ----
+
+int FileManager::Sql(std::string_view statement, const Params& params) {
+    ClearError();
+    if (int r = Ready(false)) return r;
+    try {
+        GetDriver()->passThrough(statement, params);
+        return LevelOk;
+    } catch (const DbError& e) {
+        SetDbError(e, kErrDriver);
+        if (lastError_.statement.empty()) lastError_.statement = std::string(statement);
+        return LevelFailed;
+    }
+}
+
+}  // namespace dh::db

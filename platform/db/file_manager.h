@@ -1,0 +1,270 @@
+// The file manager (FILEMANAGER role): one per table per thread, reached
+// through the thread's reference ACCESS_<LABEL>. It works on the thread's
+// record buffer of the table (the table struct object) through the table's
+// storage driver, and reports failures through its error handler.
+//
+// Results are levels: 0 done; 1 not written, the caller may offer to try
+// again; 4 cancelled by the user; 5 refused or failed (the message has been
+// shown, unless the operation is a Try... one, which shows nothing).
+//
+// Opening is lazy: Open() only counts a use; the first operation that needs
+// the stored table opens it physically (creating a missing table from the
+// definition when Create is on; message 12 when that fails). An operation on
+// a file manager that counts no open use fails with message 45.
+//
+// The caller must hold: the running thread owns this manager (managers never
+// cross threads); Init() has run (the table's relation manager does it).
+#pragma once
+#include <any>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/db/driver.h"
+#include "platform/db/table.h"
+
+namespace dh::rt {
+class ErrorClass;
+}
+
+namespace dh::db {
+
+class FileManager;
+
+enum Level : int {
+    LevelOk = 0,
+    LevelRetry = 1,
+    LevelCancelled = 4,
+    LevelFailed = 5,
+};
+
+// The process-wide error handler every file manager takes at Init
+// (SharedErrorHandler). Set by the data library's start; when none is set,
+// the error handler's own default is used.
+void setSharedErrorHandler(rt::ErrorClass* handler);
+rt::ErrorClass* sharedErrorHandler();
+
+// Receives the change-tracking and audit calls of the running thread's file
+// and relation managers (ThreadChangeManager / ThreadAuditManager). Nothing is
+// recorded in this system; the runtime may install an observer that does the
+// bookkeeping. Calls are made whatever the operation returned.
+class ChangeObserver {
+public:
+    virtual ~ChangeObserver() = default;
+    // After Fetch, TryFetch, SaveBuffer and the relation manager's Save.
+    virtual void snapshot(Table& table) {}
+    // After Update (file or relation manager): compare with the snapshot.
+    virtual void changed(Table& table) {}
+    virtual void inserted(Table& table) {}  // after Insert
+    virtual void deleted(Table& table) {}   // after the relation manager's Delete
+};
+// The running thread's observer (nullptr: none). Not owned.
+void setThreadChangeObserver(ChangeObserver* observer);
+ChangeObserver* threadChangeObserver();
+
+// The thread's reference to a table's file manager (ACCESS_<LABEL>): set by
+// the manager's Init, cleared by its Kill. `->` reaches the manager.
+class AccessRefBase {
+public:
+    FileManager* operator->() const { return fm_; }
+    FileManager& operator*() const { return *fm_; }
+    FileManager* get() const { return fm_; }
+    explicit operator bool() const { return fm_ != nullptr; }
+    void set(FileManager* fm) { fm_ = fm; }
+
+private:
+    FileManager* fm_ = nullptr;
+};
+template <class T>
+class AccessRef : public AccessRefBase {};
+
+// What the last operation of a file manager left behind (the runtime's
+// ERRORCODE/ERROR and FILEERRORCODE/FILEERROR): 0 and empty on success.
+struct FileError {
+    int code = 0;               // the runtime's error number (0: none; 33 not found, 40 duplicate key, 90 driver error ...)
+    std::string text;           // the runtime's text for it
+    std::string driverCode;     // the engine's code: "23000" for an integrity violation, SQLSTATE otherwise
+    std::string driverMessage;  // the engine's own text
+    std::string statement;      // the statement that failed, if any
+};
+
+class FileManager {
+public:
+    // record: the thread's record buffer of the table; accessRef: the thread's
+    // ACCESS reference to set at Init and clear at Kill (may be null).
+    FileManager(Table& record, AccessRefBase* accessRef);
+    virtual ~FileManager();
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
+
+    // ---- set-up ----
+    // Binds the buffer, the label, the shared error handler and (for an
+    // alias) the aliased table's manager; sets the ACCESS reference.
+    virtual void Init();
+    // Closes the stored table if open, forgets the driver, clears ACCESS.
+    virtual void Kill();
+    // The one-time set-up on first use (error handler, Create = 1,
+    // LockRecover = 10); returns 0. Every operation calls it.
+    virtual int UseFile();
+    bool Initialized() const { return initialized_; }
+    void SetErrors(rt::ErrorClass* handler) { errors_ = handler; }
+    rt::ErrorClass* Errors() const;
+    void SetAliasedFile(FileManager* fm) { aliasedFile_ = fm; }
+    FileManager* AliasedFile() const { return aliasedFile_; }
+    Table& Record() const { return record_; }
+    const TableInfo& Info() const { return record_.info(); }
+    const std::string& FileNameValue() const { return record_.label(); }
+    bool Create = true;     // create a missing table at open
+    int LockRecover = 10;   // lock-recovery value for the local file drivers
+    int OpenMode = 0x42;    // access and sharing of the open (0x22 deny write)
+
+    // ---- open and close ----
+    // Counts one more use; the physical open waits for the first real use.
+    int Open();
+    // Opens physically now (for callers that want the outcome at once).
+    int TryOpen();
+    // Counts one use less; the last one closes the stored table.
+    int Close();
+    int UseCount() const { return useCount_; }
+    bool IsOpen() const;  // physically open
+
+    // The runtime's CREATE and REMOVE of the stored table under its current
+    // name. Create refuses an existing table; Remove of a missing one is 0.
+    int CreateTable();
+    int RemoveTable();
+    int TryCreateTable();
+
+    // ---- reading ----
+    // Row whose key fields equal the buffer's. Fetch reports a missing row
+    // and clears the buffer; TryFetch is silent and leaves the buffer as it was.
+    virtual int Fetch(Key& key);
+    virtual int TryFetch(Key& key);
+    // Ordered reading by key from the buffer's key values (fromBuffer) or
+    // from the start; SetStorageOrder() reads in storage order.
+    int Set(Key& key, bool fromBuffer = true);
+    int SetStorageOrder();
+    // Next / previous row of the ordered reading; 5 at the end (no message)
+    // and on a read error (reported).
+    int Next();
+    int TryNext();
+    int Previous();
+    int TryPrevious();
+    // The current row's identity, and reading a row again by it.
+    RowId Position() const;
+    int Reget(const RowId& position);
+
+    // ---- writing ----
+    // Adds the buffer as a new row. A duplicate of a unique key fails with
+    // message 15 (Insert) or quietly (TryInsert) and level 5; an
+    // auto-numbered key gets max + 1 in its last component first.
+    virtual int Insert();
+    int TryInsert();
+    // Writes the buffer over the current row (the row last read or added).
+    virtual int Update();
+    int TryUpdate();
+    // Deletes the current row.
+    virtual int Delete();
+    int TryDelete();
+    // Number of rows; emptying the table.
+    int64_t Records();
+    int Empty();
+    // Gives an auto-numbered key's last component max + 1 (1 in an empty
+    // table, within the rows sharing the key's other components).
+    int PrimeAutoInc();
+
+    // ---- saving and restoring ----
+    // A copy of the record buffer; RestoreBuffer puts it back (restore=true)
+    // or drops it, and forgets the id.
+    virtual int SaveBuffer();
+    void RestoreBuffer(int& id, bool restore = true);
+    // The buffer together with the reading state (order, position, current row).
+    int SaveFile();
+    void RestoreFile(int& id, bool restoreBuffer = true);
+
+    // ---- field checks ----
+    // The table's own check of one field (1-based number): 0 valid. Tables
+    // override it; the base accepts every value. handleErrors: show the
+    // message of a failed check.
+    virtual int ValidateFieldServer(int fieldNumber, bool handleErrors);
+    int ValidateField(int fieldNumber);     // with messages
+    int TryValidateField(int fieldNumber);  // without
+    // Checks fields first..last in turn, stops at the first that fails and
+    // returns its number (0 when all pass).
+    int ValidateFields(int first, int last, bool handleErrors = true);
+    int ValidateRecord(bool handleErrors = true);
+
+    // The three kinds of field check, for ValidateFieldServer overrides. Each
+    // returns `base` for an empty field (a blank text or a zero is valid).
+    // Must exist in another table: copies (other key field, value of this
+    // table) pairs into `other`'s buffer and TryFetches by `key`; the other
+    // table's file state is restored whatever happens. Message 18 with the
+    // other table's label. displayName: the field's name in the message
+    // (the field's full name when empty).
+    int CheckInFile(int fieldNumber, bool handleErrors, int base, FileManager& other, Key& key,
+                    std::initializer_list<std::pair<Field*, Field*>> copies,
+                    std::string_view displayName = {});
+    // Must be one of a list of codes; message 19 with `captions`.
+    int CheckInList(int fieldNumber, bool handleErrors, int base, std::initializer_list<long long> codes,
+                    std::string_view captions, std::string_view displayName = {});
+    // Must lie in [low, high]; message 20 with "low .. high".
+    int CheckInRange(int fieldNumber, bool handleErrors, int base, double low, double high,
+                     std::string_view displayName = {});
+
+    // ---- SQL pass-through (the table's SQL property) ----
+    // Runs a statement on the table's connection, inside any open
+    // transaction. Result rows are read by the following Next() calls, by
+    // column position into the record. 0 on success; on failure 5 and
+    // LastError() holds the engine's code, message and the statement. Shows
+    // no message: the caller reports.
+    int Sql(std::string_view statement, const Params& params = {});
+    const FileError& LastError() const { return lastError_; }
+
+    // ---- messages ----
+    // Shows a message of the error handler with %File = label and, when given,
+    // %Field / %Message / %ErrorText; returns the level it gives.
+    int Throw(int messageNumber, std::string_view message = {}, std::string_view errorText = {});
+    // Sets the field for the next message (%Field).
+    void SetField(std::string_view displayName);
+
+    // ---- for the relation manager and drivers ----
+    Driver* GetDriver();               // the driver (made on first need)
+    // Makes the table usable now (counted open + physical open); 0 or level.
+    int MakeUsable();
+    // Enlisting for a transaction: the driver's connection, nullptr when the
+    // driver cannot take part in transactions.
+    Connection* TransactionConnection();
+
+protected:
+    // Runs an operation after the open/usable checks: 45 for use before
+    // open, 12 for a failed create.
+    int Ready(bool handleErrors);
+    void ClearError() { lastError_ = FileError{}; }
+    void SetDbError(const DbError& e, int runtimeCode);
+
+private:
+    int DoFetch(Key& key, bool handleErrors);
+    int DoInsert(bool handleErrors);
+    int DoUpdate(bool handleErrors);
+    int DoDelete(bool handleErrors);
+    int DoRead(bool forward, bool handleErrors);
+    int PhysicalOpen(bool handleErrors);
+    int CheckCp1250(bool handleErrors);
+
+    Table& record_;
+    AccessRefBase* accessRef_;
+    rt::ErrorClass* errors_ = nullptr;
+    FileManager* aliasedFile_ = nullptr;
+    bool initialized_ = false;
+    int useCount_ = 0;
+    std::unique_ptr<Driver> driver_;
+    FileError lastError_;
+    int nextSaveId_ = 1;
+    std::map<int, RecordImage> buffers_;
+    std::map<int, std::pair<RecordImage, std::any>> files_;
+};
+
+}  // namespace dh::db

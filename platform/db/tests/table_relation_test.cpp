@@ -1,0 +1,171 @@
+// The relation manager on both engines: cascades, restrict refusals and
+// whole rollback.
+#include <gtest/gtest.h>
+
+#include "platform/db/tests/table_fixture.h"
+
+using namespace dh::db;
+
+namespace {
+
+// A document with two lines, each with two parts.
+void addDocument(const char* doc) {
+    DOK.DOKUMENT = doc;
+    DOK.IZNOS = 1;
+    ASSERT_EQ(ACCESS_TDOK->Insert(), LevelOk);
+    for (int rb = 1; rb <= 2; ++rb) {
+        STA.DOKUMENT = doc;
+        STA.RB = rb;
+        ASSERT_EQ(ACCESS_TSTAV->Insert(), LevelOk);
+        for (int x = 1; x <= 2; ++x) {
+            SUB.DOKUMENT = doc;
+            SUB.RB = rb;
+            SUB.X = x;
+            ASSERT_EQ(ACCESS_TSUB->Insert(), LevelOk);
+        }
+    }
+}
+
+// Rows of a table whose DOKUMENT is doc.
+int countOf(Connection& c, const char* table, const char* doc) {
+    auto cur = c.query(std::string("SELECT COUNT(*) FROM ") + table + " WHERE DOKUMENT = ?", {std::string(doc)});
+    cur->next();
+    return static_cast<int>(std::get<int64_t>(cur->value(0)));
+}
+
+}  // namespace
+
+class RelationTest : public TableTest {
+protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        RELATE_TDOK->SetOpenRelated();
+        ASSERT_EQ(RELATE_TDOK->Open(), LevelOk);
+        // The forcing open reaches every related table.
+        ASSERT_GT(ACCESS_TSUB->UseCount(), 0);
+        ASSERT_GT(ACCESS_TSREF->UseCount(), 0);
+        addDocument("A");
+        addDocument("B");
+    }
+    void TearDown() override {
+        RELATE_TDOK->Close();
+        TableTest::TearDown();
+    }
+    void fetchDocument(const char* doc) {
+        DOK.DOKUMENT = doc;
+        ASSERT_EQ(ACCESS_TDOK->Fetch(DOK.PO_DOK), LevelOk);
+        RELATE_TDOK->Save();
+    }
+};
+
+TEST_F(RelationTest, RelationsAreRegisteredOnFirstNeedOnly) {
+    // After start-up no relation is registered; the open walk registered TDOK's.
+    EXPECT_TRUE(RELATE_TDOK->DeferedRelationsDone);
+    EXPECT_EQ(RELATE_TDOK->GetRelationType(*RELATE_TSTAV), 1);
+    EXPECT_EQ(RELATE_TSTAV->GetRelationType(*RELATE_TDOK), 0);
+    EXPECT_EQ(RELATE_TSTAV->GetRelationType(*RELATE_TREF), -1);
+    auto pairs = RELATE_TSUB->ListLinkingFields(*RELATE_TSTAV);
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[0].first, &SUB.DOKUMENT);
+    EXPECT_EQ(pairs[0].second, &STA.DOKUMENT);
+    EXPECT_FALSE(RELATE_TGRAD->DeferedRelationsDone);
+}
+
+TEST_F(RelationTest, CascadeDeleteRemovesTheWholeSubtree) {
+    fetchDocument("A");
+    ASSERT_EQ(RELATE_TDOK->Delete(false), LevelOk);
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 0);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 0);
+    EXPECT_EQ(countOf(*conn, "TSUB", "A"), 0);
+    EXPECT_EQ(countOf(*conn, "TSUB", "B"), 4) << "the other document is untouched";
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(RelationTest, CascadeUpdateCarriesTheNewKeyDownTwoLevels) {
+    fetchDocument("A");
+    DOK.DOKUMENT = "C";
+    ASSERT_EQ(RELATE_TDOK->Update(), LevelOk);
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 0);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "C"), 2);
+    EXPECT_EQ(countOf(*conn, "TSUB", "C"), 4);
+    EXPECT_EQ(countOf(*conn, "TSUB", "A"), 0);
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(RelationTest, UpdateThatLeavesLinkedFieldsAloneTouchesNoChild) {
+    fetchDocument("A");
+    DOK.IZNOS = 99;
+    ASSERT_EQ(RELATE_TDOK->Update(), LevelOk);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 2);
+}
+
+TEST_F(RelationTest, RestrictRefusesDeleteWithMessage36NamingTheChild) {
+    REF.ID = 1;
+    REF.DOKUMENT = "a";  // linked, whatever the case
+    ASSERT_EQ(ACCESS_TREF->Insert(), LevelOk);
+    fetchDocument("A");
+    EXPECT_EQ(RELATE_TDOK->Delete(false), LevelFailed);
+    ASSERT_EQ(shown(), std::vector<int>{36});
+    EXPECT_NE(sink.last().text.find("TREF"), std::string::npos);
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 1);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 2) << "the cascade done before the refusal is rolled back";
+    EXPECT_EQ(countOf(*conn, "TSUB", "A"), 4);
+}
+
+TEST_F(RelationTest, RestrictRefusesChangeWithMessage37AndResetsTheLink) {
+    REF.ID = 1;
+    REF.DOKUMENT = "A";
+    ASSERT_EQ(ACCESS_TREF->Insert(), LevelOk);
+    fetchDocument("A");
+    DOK.DOKUMENT = "Z";
+    EXPECT_EQ(RELATE_TDOK->Update(), LevelFailed);
+    ASSERT_EQ(shown(), std::vector<int>{37});
+    EXPECT_NE(sink.last().text.find("TREF"), std::string::npos);
+    EXPECT_EQ(DOK.DOKUMENT.clipped(), "A");
+    EXPECT_EQ(countOf(*conn, "TDOK", "Z"), 0);
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 1);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 2) << "the cascaded lines are rolled back";
+}
+
+TEST_F(RelationTest, RefusalDeepInTheCascadeRollsBackEverything) {
+    SRF.ID = 1;
+    SRF.DOKUMENT = "A";
+    SRF.RB = 2;  // refers to the second line only
+    ASSERT_EQ(ACCESS_TSREF->Insert(), LevelOk);
+    fetchDocument("A");
+    EXPECT_EQ(RELATE_TDOK->Delete(false), LevelFailed);
+    ASSERT_EQ(shown(), std::vector<int>{36});
+    EXPECT_NE(sink.last().text.find("TSREF"), std::string::npos);
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 1);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 2) << "line 1, deleted before the refusal, is back";
+    EXPECT_EQ(countOf(*conn, "TSUB", "A"), 4);
+}
+
+TEST_F(RelationTest, DeleteWithConfirmationAnsweredNoTouchesNothing) {
+    fetchDocument("A");
+    sink.answer(dh::rt::button::No);
+    EXPECT_EQ(RELATE_TDOK->Delete(true), LevelCancelled);
+    EXPECT_EQ(shown(), std::vector<int>{11});
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 1);
+}
+
+TEST_F(RelationTest, InsertingAnOrphanChildSucceeds) {
+    STA.DOKUMENT = "NOPARENT";
+    STA.RB = 1;
+    EXPECT_EQ(RELATE_TSTAV->Insert(), LevelOk);
+}
+
+TEST_F(RelationTest, TransactionThatCannotBeFramedShowsMessage27) {
+    ACCESS_TREF->Records();  // every table of the walk exists
+    ACCESS_TSREF->Records();
+    // Another connection holds a write lock on the documents.
+    conn->begin(100);
+    conn->execute("INSERT INTO TDOK (DOKUMENT, IZNOS) VALUES ('LOCK', 0)");
+    fetchDocument("A");
+    EXPECT_EQ(RELATE_TDOK->Delete(false), LevelFailed);
+    conn->rollback();
+    ASSERT_FALSE(shown().empty());
+    EXPECT_EQ(shown().front(), 27);
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 1);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 2);
+}
