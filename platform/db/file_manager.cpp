@@ -360,6 +360,10 @@ int FileManager::PrimeAutoInc() {
 
 int FileManager::DoInsert(bool handleErrors) {
     if (int r = Ready(handleErrors)) return r;
+    // The record is checked field by field before every write, the quiet
+    // form included: a code missing from its code table is never stored,
+    // and the user sees the failing check's message.
+    if (ValidateRecord(true) != 0) return LevelFailed;
     if (int r = CheckCp1250(handleErrors)) return r;
     try {
         bool auto_ = false;
@@ -410,6 +414,10 @@ int FileManager::TryInsert() { return DoInsert(false); }
 
 int FileManager::DoUpdate(bool handleErrors) {
     if (int r = Ready(handleErrors)) return r;
+    // The record is checked field by field before every write, the quiet
+    // form included: a code missing from its code table is never stored,
+    // and the user sees the failing check's message.
+    if (ValidateRecord(true) != 0) return LevelFailed;
     if (int r = CheckCp1250(handleErrors)) return r;
     try {
         GetDriver()->update();

@@ -158,7 +158,9 @@ public:
     int Reget(const RowId& position);
 
     // ---- writing ----
-    // Adds the buffer as a new row. A duplicate of a unique key fails with
+    // Adds the buffer as a new row. Every write (Insert, TryInsert, Update,
+    // TryUpdate) first checks the record with ValidateRecord and writes
+    // nothing when a field fails. A duplicate of a unique key fails with
     // message 15 (Insert) or quietly (TryInsert) and level 5; an
     // auto-numbered key gets max + 1 in its last component first.
     virtual int Insert();

@@ -1,0 +1,89 @@
+// The file-manager classes of the general-ledger tables and the helpers
+// their definitions share. Internal to datalib/tables/ledger: modules include
+// ledger_tables.h only.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "datalib/tables/ledger/ledger_tables.h"
+
+namespace dh::ledger {
+
+// Driver options of the ledger's SQL tables.
+inline constexpr const char* kOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE";
+inline constexpr const char* kTurboOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE /TURBOSQL=TRUE";
+
+// The owner of the ledger's SQL tables: the company-year connection string.
+inline std::string CompanyOwner() { return CON.get(); }
+
+// The open mode of the per-user work tables: read and write, write denied to
+// others. The default is 0x42 (nothing denied).
+inline constexpr int kOpenDenyWrite = 0x22;
+inline constexpr int kOpenDenyNone = 0x42;
+
+// A work table opened with write access denied to others: the first use in a
+// thread sets OpenMode to 0x22, unless the opener set a mode of its own
+// before that first use.
+class DenyWriteFileManager : public dh::db::FileManager {
+public:
+    using FileManager::FileManager;
+    int UseFile() override;
+};
+
+// A file manager whose field checks look codes up in code tables. (The base
+// class checks the record before every insert and update.) Base is
+// FileManager or one of its subclasses above.
+template <class Base>
+class CheckedFileManager : public Base {
+public:
+    using Base::Base;
+
+protected:
+    // Looks a code up in its code table (CheckInFile), opening the code table
+    // for the lookup when nobody in this thread has it open.
+    int LookUp(int fieldNumber, bool handleErrors, int base, dh::db::AccessRefBase& codeTable, dh::db::Key& key,
+               std::initializer_list<std::pair<dh::db::Field*, dh::db::Field*>> copies,
+               std::string_view displayName = {}) {
+        if (!codeTable) return base;
+        dh::db::FileManager& fm = *codeTable;
+        const bool openHere = fm.UseCount() == 0;
+        if (openHere) fm.Open();
+        const int r = this->CheckInFile(fieldNumber, handleErrors, base, fm, key, copies, displayName);
+        if (openHere) fm.Close();
+        return r;
+    }
+};
+
+// Relations towards tables of other areas, found by label when the relation
+// list runs. A table that is not registered, or whose objects the running
+// thread does not have, is left out; one that is registered must have the
+// named key and fields (std::logic_error otherwise: the two definitions
+// disagree).
+void AddPlainRelation(dh::db::RelationManager& rm, std::string_view label);
+void AddRelationTo(dh::db::RelationManager& rm, std::string_view label, int updateRule, int deleteRule,
+                   std::string_view keyName,
+                   std::initializer_list<std::pair<dh::db::Field*, std::string_view>> links);
+
+}  // namespace dh::ledger
+
+// DH_DEFINE_SAME_NAME_TABLE of datalib/system/same_name.h with a file-manager
+// class of the table's own.
+#define LEDGER_DEFINE_SAME_NAME_TABLE_FM(TYPE, GROUP, FMCLASS)                                             \
+    thread_local struct TYPE TYPE;                                                                         \
+    thread_local ::dh::db::AccessRef<struct TYPE> ACCESS_##TYPE;                                           \
+    thread_local ::dh::db::RelateRef<struct TYPE> RELATE_##TYPE;                                           \
+    namespace {                                                                                            \
+    thread_local std::unique_ptr<::dh::db::RelationManager> dh_owned_rm_##TYPE;                           \
+    const ::dh::db::TableEntry* const dh_entry_##TYPE = ::dh::db::registerTable(::dh::db::TableEntry{      \
+        .info = &TYPE::def,                                                                                \
+        .group = (GROUP),                                                                                  \
+        .sequence = 0,                                                                                     \
+        .record = []() -> ::dh::db::Table& { return TYPE; },                                               \
+        .access = []() -> ::dh::db::AccessRefBase& { return ACCESS_##TYPE; },                              \
+        .relate = []() -> ::dh::db::RelateRefBase& { return RELATE_##TYPE; },                              \
+        .owned = []() -> std::unique_ptr<::dh::db::RelationManager>& { return dh_owned_rm_##TYPE; },       \
+        .makeFileManager = &::dh::db::makeFileManagerOf<FMCLASS>,                                          \
+        .relations = nullptr});                                                                            \
+    }
