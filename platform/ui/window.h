@@ -1,0 +1,247 @@
+// The window manager (the class library's WINDOWMANAGER role): one open
+// window of a procedure, its controls bound to variables or record fields,
+// and its accept loop.
+//
+// A procedure builds its window (Add... calls, usually in Init), then Run()
+// opens it, runs the accept loop and closes it. The accept loop hands the
+// model to the front end, waits for the user's input, stores typed values in
+// the bound variables and fields, and turns the input into events that the
+// window's Take... handlers receive:
+//   Accepted     a value was entered and left, a button pressed, a check ticked
+//   Selected     a control got the focus
+//   NewSelection a list row or tab was chosen
+//   AlertKey     a key no button claims (Ctrl+H, F-keys without a button ...)
+//   Timer        the window's timer ran out (SetTimer, in hundredths)
+//   User         an event the program posted (Post)
+//   OpenWindow / CloseWindow, Toolbar (the frame toolbar), and the list
+//   events of browse.h.
+// A close asked for while the window is busy (SetBusy) is refused and
+// reported as CloseRefused.
+//
+// Every window runs in the thread that called Run(): a menu window in a
+// thread of its own (runInThread), a called form or pick list nested in its
+// caller's thread. While it is open it is the error handler's current
+// procedure; it restores its size and position from the INI manager under
+// its procedure name when it opens and stores them when it closes.
+//
+// The caller must hold: Run() is called in the thread that owns the record
+// buffers the window binds to; a window object is used by that thread only.
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/db/table.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/ini.h"
+#include "platform/rt/threads.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/model.h"
+
+namespace dh::db {
+class View;
+}
+
+namespace dh::ui {
+
+// How a control reads and writes its variable. get gives the value as plain
+// text (numbers "12.5", day numbers as numbers); set takes such text.
+struct Binding {
+    std::function<std::string()> get;
+    std::function<void(std::string_view)> set;
+    bool numeric = false;
+    std::string name;  // "NAL:DOKUMENT", or the variable's name
+
+    bool bound() const { return static_cast<bool>(get); }
+    // A record field of the running thread's buffer.
+    static Binding of(db::Field& f);
+    // Variables of the window (they must outlive it).
+    static Binding of(std::string& v, std::string name = {});
+    static Binding of(int& v, std::string name = {});
+    static Binding of(long& v, std::string name = {});
+    static Binding of(double& v, std::string name = {});
+};
+
+// The value of a binding as shown under a picture (the raw text when the
+// picture cannot be read), and a typed text taken back into the binding.
+std::string showValue(const Binding& b, std::string_view picture);
+void takeValue(const Binding& b, std::string_view picture, std::string_view typed);
+
+enum class EventKind {
+    OpenWindow,
+    CloseWindow,
+    Accepted,
+    Selected,
+    NewSelection,
+    AlertKey,
+    Timer,
+    User,
+    Toolbar,
+    HeaderClick,
+    Locator,
+    Popup,
+    DoubleClick,
+    Columns,
+    Edit,
+    CloseRefused,
+};
+
+struct Event {
+    EventKind kind = EventKind::Accepted;
+    int control = 0;
+    int keyCode = 0;
+    int index = -1;
+    std::string text;
+    std::string text2;
+};
+
+class WindowManager {
+public:
+    WindowManager(std::string procedure, std::string caption);
+    virtual ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // ---- building the window ----
+    int AddPrompt(std::string_view text);
+    // A prompt and an entry; returns the entry's id.
+    int AddEntry(std::string_view prompt, Binding b, std::string_view picture);
+    int AddString(Binding b, std::string_view picture = {});
+    int AddText(std::string_view prompt, Binding b);
+    int AddButton(std::string_view text, int hotKey = 0);
+    int AddCheck(std::string_view text, Binding b, std::string trueValue = "1", std::string falseValue = "0");
+    // An option group: radios as (caption, stored value) pairs.
+    int AddOption(std::string_view text, Binding b, std::vector<std::pair<std::string, std::string>> radios);
+    // A drop list or combo: choices as (text shown, stored value).
+    int AddDropList(std::string_view prompt, Binding b, std::vector<std::pair<std::string, std::string>> choices,
+                    bool combo = false);
+    // Fills a drop list from a view: each row shown as the texts of `shown`
+    // (pictures applied, joined by " "), storing the text of `value`. At most
+    // `limit` rows.
+    void FillDropList(int control, db::View& view, std::vector<std::pair<const db::Field*, std::string>> shown,
+                      const db::Field& value, size_t limit = 500);
+    int AddSpin(std::string_view prompt, Binding b, int low, int high);
+    int AddSheet(std::vector<std::string> tabs);
+    int AddImage(Binding fileName);
+    int AddProgress(int low = 0, int high = 100);
+    int AddList();
+
+    Control& C(int id);
+    const Control& C(int id) const;
+    int Find(std::string_view name) const;  // control id by script name, 0 if none
+    void Enable(int id, bool on = true) { C(id).enabled = on; }
+    void Disable(int id) { C(id).enabled = false; }
+    void Hide(int id, bool on = true) { C(id).hidden = on; }
+    void Unhide(int id) { C(id).hidden = false; }
+    void SetReadOnly(int id, bool on = true) { C(id).readOnly = on; }
+    const Binding& BindingOf(int id) const;
+    // Gives the focus to a control (SELECT).
+    void Select(int id);
+    int Focus() const { return model_.focus; }
+
+    void SetCaption(std::string_view caption) { model_.caption = std::string(caption); }
+    const std::string& Caption() const { return model_.caption; }
+    void SetHelp(std::string_view topic) { model_.helpTopic = std::string(topic); }
+    void SetStatus(std::vector<std::string> zones) { model_.status = std::move(zones); }
+    // Timer in hundredths of a second; 0 stops it.
+    void SetTimer(int hundredths) { timer_ = hundredths; }
+    // While busy a close is refused (CloseRefused).
+    void SetBusy(bool on) { model_.busy = on; }
+    // Posts an event that the accept loop takes before the next input.
+    void Post(EventKind kind, int control = 0, int code = 0);
+    void PostUser(int code) { Post(EventKind::User, 0, code); }
+    // Ends the accept loop after the current event, with this response.
+    void Close(int response);
+    bool Closing() const { return closing_; }
+
+    const std::string& Procedure() const { return procedure_; }
+    const WindowModel& Model() const { return model_; }
+    // The model with bound values shown as they are now.
+    const WindowModel& Display();
+
+    // ---- running ----
+    // Init, then (when Init returns 0) the accept loop, then Kill. Leaves
+    // the response in GLOBALRESPONSE and returns it.
+    int Run();
+    // Sets up: current procedure, geometry. Non-zero: the window is not shown.
+    virtual int Init();
+    virtual void Ask();
+    virtual void Kill();
+
+    // ---- events ----
+    // Dispatches to the handlers below.
+    virtual void TakeEvent(const Event& e);
+    virtual void TakeOpen() {}
+    virtual void TakeAccepted(int control) {}
+    virtual void TakeSelected(int control) {}
+    virtual void TakeNewSelection(int control) {}
+    virtual void TakeAlertKey(int keyCode, int control) {}
+    virtual void TakeTimer() {}
+    virtual void TakeUser(int code) {}
+    virtual void TakeToolbar(unsigned action) {}
+    // The close box: return false to keep the window open. The base closes
+    // with CloseResponse.
+    virtual bool TakeCloseRequest();
+    virtual void TakeCloseRefused() { MustClose = true; }
+    virtual void TakeClosed() {}
+    // Runs before every display: refresh looked-up names and the like.
+    virtual void BeforeDisplay() {}
+
+    int Response = RequestCancelled;       // what Run() answers
+    int CloseResponse = RequestCancelled;  // what the close box answers
+    bool MustClose = false;                // a close was refused while busy
+    bool EnterIsTab = false;               // Enter moves on like Tab outside buttons
+    rt::IniManager* Ini = nullptr;         // null: the library's shared one
+    rt::ErrorClass* Errors = nullptr;      // null: the shared error handler
+    std::string HelpFile = "..\\..\\genhlp.chm";
+
+    // The window open in the running thread (the innermost), or nullptr.
+    static WindowManager* Current();
+
+protected:
+    WindowModel model_;
+    // Turns input into an event; false when the input asks for nothing.
+    virtual bool Translate(const Input& in, Event& e);
+    // The next control after `from` that takes the focus (not a button,
+    // prompt or hidden/disabled one); 0 when none.
+    int NextFocusable(int from) const;
+    rt::ErrorClass& ErrorHandler() const;
+    rt::IniManager* IniManager() const;
+    bool opened_ = false;
+
+private:
+    int add(Control c, Binding b = {});
+    std::string procedure_;
+    std::vector<Binding> bindings_;  // by control id - 1
+    std::vector<std::vector<std::pair<std::string, std::string>>> choiceValues_;  // by control id - 1
+    std::deque<Event> posted_;
+    int timer_ = 0;
+    bool closing_ = false;
+    bool named_ = false;
+};
+
+// ---- running procedures ----
+
+// A procedure of the system: exported, no parameters, answers in
+// GLOBALRESPONSE.
+using Procedure = std::function<void()>;
+
+// Runs a procedure the way a caller runs another window: GLOBALREQUEST set
+// to request, VCRREQUEST cleared, the procedure called in this thread;
+// returns GLOBALRESPONSE.
+int CallProcedure(const Procedure& p, int request = NoRequest);
+
+// Starts a procedure in a thread of its own (a menu window): the thread gets
+// its own buffers, managers and connection through the runtime's thread
+// hooks. GLOBALREQUEST of the new thread is request.
+rt::ThreadHandle runInThread(Procedure p, int request = NoRequest);
+
+// A procedure that is not built: shows message 30 ("The Procedure %Message
+// has not been defined.") naming it, drops any pending key and answers
+// cancelled.
+void NotDefined(std::string_view procedureName);
+
+}  // namespace dh::ui
