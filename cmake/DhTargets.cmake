@@ -21,3 +21,18 @@ function(dh_tests name dir)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "DH_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# dh_module(lib dir LINKS...): a business-module library lib<lib>.so of every
+# .cpp in dir (recursively, tests/ excluded), linked against datahall and the
+# given libraries, with its tests in dir/tests. The host links every module
+# library it finds (host/CMakeLists.txt), so that each library's exported
+# procedures register when it loads.
+function(dh_module lib dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  add_library(${lib} SHARED ${srcs})
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC datahall ${ARGN})
+  dh_tests(test_${lib} ${dir} ${lib})
+endfunction()
+
