@@ -34,10 +34,13 @@ using Params = std::vector<SqlValue>;
 // extended result code on SQLite, mapped to SQLSTATE classes where one exists:
 // "23000" for an integrity violation), its message and the statement.
 struct DbError : std::runtime_error {
-    DbError(std::string code, std::string message, std::string sql = {});
+    DbError(std::string code, std::string message, std::string sql = {}, std::string engineCode = {});
     std::string code;     // "23000", "40P01", "55P03", "HYT00" (lock wait ran out) ...
     std::string message;  // the engine's own text
     std::string sql;      // the statement that failed, when there was one
+    // The engine's own, finer code: the SQLSTATE on PostgreSQL ("23505" where
+    // code says "23000"), the extended result code on SQLite ("2067").
+    std::string engineCode;
     bool isDuplicateKey() const;
     bool isLockTimeout() const;
     bool isMissingTable() const;
@@ -105,11 +108,28 @@ public:
     virtual std::string previousYear(std::string_view table) = 0;
 };
 
-// Opens a new connection for an owner string. Throws DbError when the engine
-// refuses (its code and message kept).
+// Opens a new connection for an owner string to an existing company-year
+// database. Throws DbError when the engine refuses (its code and message
+// kept; the password never appears) or when the database does not exist
+// (code "3D000").
 std::unique_ptr<Connection> connect(const OwnerString& owner);
+// Creates the company-year database of an owner string when it is missing
+// (SQLite: the file; PostgreSQL: the schema with the system's SQL functions)
+// and leaves an existing one as it is.
+void createDatabase(const OwnerString& owner);
+bool databaseExists(const OwnerString& owner);
+// Removes a company-year database with everything in it (tests, tools).
+// A missing one is not an error.
+void dropDatabase(const OwnerString& owner);
+
+// The folder of the embedded engine's database files: the one set here, else
+// the environment variable DH_DATA_DIR, else ~/.local/share/datahall.
+void setDataFolder(const std::string& folder);
+std::string dataFolder();
 // The running thread's connection for an owner string, opened on first use and
-// closed when the thread ends.
+// closed when the thread ends. The data library's thread-end hook calls
+// closeThreadConnections() after it has released the thread's table objects,
+// so none of them outlives the connection it uses.
 Connection& threadConnection(const std::string& ownerText);
 // Closes the running thread's connections (called at thread end).
 void closeThreadConnections();

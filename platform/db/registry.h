@@ -88,15 +88,18 @@ struct RelationsRegistration {
 
 }  // namespace dh::db
 
-#define DH_DECLARE_TABLE(TYPE, PREFIX)                              \
-    extern thread_local TYPE PREFIX;                                \
-    extern thread_local ::dh::db::AccessRef<TYPE> ACCESS_##TYPE;    \
-    extern thread_local ::dh::db::RelateRef<TYPE> RELATE_##TYPE;
+// The type is written `struct TYPE` so that the macros also serve a table
+// whose record object is named like the table itself (DH_DECLARE_TABLE(PRAVA,
+// PRAVA)): after that declaration the plain name means the object.
+#define DH_DECLARE_TABLE(TYPE, PREFIX)                                      \
+    extern thread_local struct TYPE PREFIX;                                 \
+    extern thread_local ::dh::db::AccessRef<struct TYPE> ACCESS_##TYPE;     \
+    extern thread_local ::dh::db::RelateRef<struct TYPE> RELATE_##TYPE;
 
 #define DH_DEFINE_TABLE_FM(TYPE, PREFIX, GROUP, FMCLASS)                                                   \
-    thread_local TYPE PREFIX;                                                                              \
-    thread_local ::dh::db::AccessRef<TYPE> ACCESS_##TYPE;                                                  \
-    thread_local ::dh::db::RelateRef<TYPE> RELATE_##TYPE;                                                  \
+    thread_local struct TYPE PREFIX;                                                                       \
+    thread_local ::dh::db::AccessRef<struct TYPE> ACCESS_##TYPE;                                           \
+    thread_local ::dh::db::RelateRef<struct TYPE> RELATE_##TYPE;                                           \
     namespace {                                                                                            \
     thread_local std::unique_ptr<::dh::db::RelationManager> dh_owned_rm_##TYPE;                           \
     const ::dh::db::TableEntry* const dh_entry_##TYPE = ::dh::db::registerTable(::dh::db::TableEntry{      \

@@ -67,23 +67,3 @@ void AddRelationTo(dh::db::RelationManager& rm, std::string_view label, int upda
                    std::initializer_list<std::pair<dh::db::Field*, std::string_view>> links);
 
 }  // namespace dh::ledger
-
-// DH_DEFINE_SAME_NAME_TABLE of datalib/system/same_name.h with a file-manager
-// class of the table's own.
-#define LEDGER_DEFINE_SAME_NAME_TABLE_FM(TYPE, GROUP, FMCLASS)                                             \
-    thread_local struct TYPE TYPE;                                                                         \
-    thread_local ::dh::db::AccessRef<struct TYPE> ACCESS_##TYPE;                                           \
-    thread_local ::dh::db::RelateRef<struct TYPE> RELATE_##TYPE;                                           \
-    namespace {                                                                                            \
-    thread_local std::unique_ptr<::dh::db::RelationManager> dh_owned_rm_##TYPE;                           \
-    const ::dh::db::TableEntry* const dh_entry_##TYPE = ::dh::db::registerTable(::dh::db::TableEntry{      \
-        .info = &TYPE::def,                                                                                \
-        .group = (GROUP),                                                                                  \
-        .sequence = 0,                                                                                     \
-        .record = []() -> ::dh::db::Table& { return TYPE; },                                               \
-        .access = []() -> ::dh::db::AccessRefBase& { return ACCESS_##TYPE; },                              \
-        .relate = []() -> ::dh::db::RelateRefBase& { return RELATE_##TYPE; },                              \
-        .owned = []() -> std::unique_ptr<::dh::db::RelationManager>& { return dh_owned_rm_##TYPE; },       \
-        .makeFileManager = &::dh::db::makeFileManagerOf<FMCLASS>,                                          \
-        .relations = nullptr});                                                                            \
-    }

@@ -26,7 +26,7 @@
 #include <string_view>
 
 #include "datalib/runtime/globals.h"
-#include "datalib/system/same_name.h"
+#include "platform/db/registry.h"
 #include "platform/db/registry.h"
 
 // ===== Chart of accounts and cost centres =====
@@ -282,7 +282,7 @@ struct B1 : dh::db::Table {
     B1() : Table(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(B1)
+DH_DECLARE_TABLE(B1, B1)
 
 // By synthetic account (B3_DAT).
 struct B3 : dh::db::Table {
@@ -300,7 +300,7 @@ struct B3 : dh::db::Table {
     B3() : Table(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(B3)
+DH_DECLARE_TABLE(B3, B3)
 
 // By analytic account (BILANS_DAT). Field 3, the synthetic account, is
 // checked against SINTETIK.
@@ -347,7 +347,7 @@ struct BS : dh::db::Table {
     }
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BS)
+DH_DECLARE_TABLE(BS, BS)
 
 // Income-statement work table (BU_DAT).
 struct BU : dh::db::Table {
@@ -367,7 +367,7 @@ struct BU : dh::db::Table {
     BU() : Table(def()) { SAMOAOP.setDescription("BU:SamoAOP"); }
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BU)
+DH_DECLARE_TABLE(BU, BU)
 
 // Statement work table TG (TG_DAT); filled by no procedure yet.
 struct TG : dh::db::Table {
@@ -386,7 +386,7 @@ struct TG : dh::db::Table {
     TG() : Table(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(TG)
+DH_DECLARE_TABLE(TG, TG)
 
 // Statement work table OSREZ (OSREZ_DAT); filled by no procedure yet.
 struct OSREZ : dh::db::Table {
@@ -405,7 +405,7 @@ struct OSREZ : dh::db::Table {
     OSREZ() : Table(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(OSREZ)
+DH_DECLARE_TABLE(OSREZ, OSREZ)
 
 // Kept position lists of the four statements.
 struct BSSH : dh::db::Table {
@@ -422,7 +422,7 @@ struct BSSH : dh::db::Table {
     BSSH() : Table(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BSSH)
+DH_DECLARE_TABLE(BSSH, BSSH)
 
 // The position-list shape of BUSH, TGSH and OSREZSH: BSSH less PRETHODNAPS.
 struct StatementPositionList : dh::db::Table {
@@ -442,13 +442,13 @@ struct BUSH : StatementPositionList {
     BUSH() : StatementPositionList(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BUSH)
+DH_DECLARE_TABLE(BUSH, BUSH)
 
 struct TGSH : StatementPositionList {
     TGSH() : StatementPositionList(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(TGSH)
+DH_DECLARE_TABLE(TGSH, TGSH)
 
 struct OSREZSH : StatementPositionList {
     OSREZSH() : StatementPositionList(def()) {}
@@ -551,7 +551,7 @@ struct BBSA : BudgetAssetsRow {
     BBSA() : BudgetAssetsRow(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BBSA)
+DH_DECLARE_TABLE(BBSA, BBSA)
 struct BABS : BudgetAssetsRow {
     BABS() : BudgetAssetsRow(def()) {}
     static const dh::db::TableInfo& def();
@@ -563,7 +563,7 @@ struct BBSP : BudgetTwoColumnRow<46> {
     BBSP() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BBSP)
+DH_DECLARE_TABLE(BBSP, BBSP)
 struct BPBS : BudgetTwoColumnRow<46> {
     BPBS() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
@@ -575,7 +575,7 @@ struct BPR : BudgetTwoColumnRow<51> {
     BPR() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BPR)
+DH_DECLARE_TABLE(BPR, BPR)
 struct BPIR : BudgetTwoColumnRow<51> {
     BPIR() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
@@ -587,7 +587,7 @@ struct BKI : BudgetTwoColumnRow<51> {
     BKI() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BKI)
+DH_DECLARE_TABLE(BKI, BKI)
 struct KIIF : BudgetTwoColumnRow<51> {
     KIIF() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
@@ -599,7 +599,7 @@ struct BNT : BudgetTwoColumnRow<51> {
     BNT() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BNT)
+DH_DECLARE_TABLE(BNT, BNT)
 struct NOVTOK : BudgetTwoColumnRow<51> {
     NOVTOK() : BudgetTwoColumnRow(def()) {}
     static const dh::db::TableInfo& def();
@@ -611,7 +611,7 @@ struct BIB : BudgetExecutionRow {
     BIB() : BudgetExecutionRow(def()) {}
     static const dh::db::TableInfo& def();
 };
-DH_DECLARE_SAME_NAME_TABLE(BIB)
+DH_DECLARE_TABLE(BIB, BIB)
 struct BUD5 : BudgetExecutionRow {
     BUD5() : BudgetExecutionRow(def()) {}
     static const dh::db::TableInfo& def();

@@ -53,8 +53,8 @@ public:
 }  // namespace
 
 DH_DEFINE_TABLE_FM(Bilans, BIL, 15, BilansFileManager)
-LEDGER_DEFINE_SAME_NAME_TABLE_FM(B1, 15, dh::ledger::DenyWriteFileManager)
-LEDGER_DEFINE_SAME_NAME_TABLE_FM(B3, 15, dh::ledger::DenyWriteFileManager)
+DH_DEFINE_TABLE_FM(B1, B1, 15, dh::ledger::DenyWriteFileManager)
+DH_DEFINE_TABLE_FM(B3, B3, 15, dh::ledger::DenyWriteFileManager)
 
 // The work tables name their accounts' code tables without rules: changing or
 // deleting a class or an account never touches them, nor the reverse.

@@ -108,7 +108,7 @@ TEST_F(ErrorsTest, MessageTableHoldsEveryNumberInOrder) {
         EXPECT_EQ(findMessage(d.number), &d);
     }
     EXPECT_EQ(numbers, (std::vector<int>{2, 4, 7, 8, 11, 12, 13, 14, 15, 18, 19, 20, 25, 27, 28, 29,
-                                         30, 31, 36, 37, 39, 40, 45}));
+                                         30, 31, 33, 36, 37, 39, 40, 45}));
 }
 
 TEST_F(ErrorsTest, SubstitutionIsOnePassAndLeavesOtherWordsAlone) {

@@ -1,0 +1,134 @@
+// Test databases on the engine the environment chooses.
+#include "platform/testing/testdb.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <random>
+#include <set>
+
+namespace dh::testing {
+
+namespace {
+
+std::mutex mutex;
+std::set<std::string> made;  // owner strings still to remove
+std::string tempFolder;      // SQLite: the process's temporary folder
+std::atomic<int> counter{0};
+
+std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// A prefix unique to this process among those sharing one server.
+const std::string& processTag() {
+    static const std::string tag = [] {
+        std::random_device rd;
+        const char* letters = "abcdefghijklmnopqrstuvwxyz";
+        std::string t = "t" + std::to_string(::getpid());
+        t += letters[rd() % 26];
+        t += letters[rd() % 26];
+        return t;
+    }();
+    return tag;
+}
+
+std::string sqliteFolder() {
+    std::lock_guard lock(mutex);
+    if (tempFolder.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dh-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+        tempFolder = pattern;
+        db::setDataFolder(tempFolder);
+    }
+    return tempFolder;
+}
+
+std::string ownerText(const db::OwnerString& o) {
+    return o.server + "," + o.database + "," + o.user + "," + o.password;
+}
+
+std::string make(const std::string& base, int year) {
+    db::OwnerString o;
+    if (engine() == db::EngineKind::SQLite) {
+        sqliteFolder();
+        o.server = "sqlite";
+    } else {
+        o.server = env("DH_TEST_PG");
+        if (o.server.empty()) throw std::runtime_error("DH_TEST_ENGINE=postgres needs DH_TEST_PG (host:port/dbname)");
+        o.user = env("DH_TEST_PG_USER");
+        o.password = env("DH_TEST_PG_PASSWORD");
+    }
+    o.database = base + "_" + std::to_string(year);
+    db::dropDatabase(o);  // a left-over of an earlier run under the same name
+    db::createDatabase(o);
+    const std::string text = ownerText(o);
+    std::lock_guard lock(mutex);
+    made.insert(text);
+    return text;
+}
+
+}  // namespace
+
+db::EngineKind engine() {
+    const std::string e = env("DH_TEST_ENGINE");
+    if (e == "postgres" || e == "postgresql" || e == "pg") return db::EngineKind::Postgres;
+    return db::EngineKind::SQLite;
+}
+
+std::string freshDatabase(int year) {
+    return make(processTag() + "_" + std::to_string(++counter), year);
+}
+
+std::string otherYear(const std::string& owner, int year) {
+    const db::OwnerString o = db::OwnerString::parse(owner);
+    const std::string& d = o.database;
+    return make(d.substr(0, d.size() - 5), year);
+}
+
+void dropTestDatabase(const std::string& owner) {
+    db::dropDatabase(db::OwnerString::parse(owner));
+    std::lock_guard lock(mutex);
+    made.erase(owner);
+}
+
+void cleanupTestDatabases() {
+    db::closeThreadConnections();
+    std::set<std::string> left;
+    std::string folder;
+    {
+        std::lock_guard lock(mutex);
+        left.swap(made);
+        folder.swap(tempFolder);
+    }
+    for (const std::string& o : left) {
+        try {
+            db::dropDatabase(db::OwnerString::parse(o));
+        } catch (const std::exception&) {
+        }
+    }
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+}
+
+void DbTest::SetUp() {
+    owner = freshDatabase();
+    conn = db::connect(db::OwnerString::parse(owner));
+}
+
+void DbTest::TearDown() {
+    conn.reset();
+    db::closeThreadConnections();
+    try {
+        dropTestDatabase(owner);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace dh::testing
