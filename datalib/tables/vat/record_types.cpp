@@ -1,0 +1,71 @@
+// The VAT record types TIPEVID and their second view TIPEVIDAlias, with the
+// account check and the relations of TIPEVID.
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/vat/vat_managers.h"
+
+using dh::db::RuleNone;
+using dh::db::RuleRestrict;
+using dh::vat::CompanyOwner;
+using dh::vat::kOptions;
+
+const dh::db::TableInfo& TIPEVID::def() {
+    static const dh::db::TableInfo d{
+        .label = "TIPEVID", .prefix = "TIP", .name = "TIPEVID", .owner = &CompanyOwner, .options = kOptions};
+    return d;
+}
+
+const dh::db::TableInfo& TIPEVIDAlias::def() {
+    static const dh::db::TableInfo d{.label = "TIPEVIDAlias",
+                                     .prefix = "TIPA",
+                                     .name = "TIPEVID",
+                                     .owner = &CompanyOwner,
+                                     .options = kOptions,
+                                     .aliasOf = "TIPEVID"};
+    return d;
+}
+
+namespace {
+
+// TIPEVID: field 3, the wholesale output-VAT account of the special rate,
+// must be blank or an account of SINTETIK. The other five accounts are the
+// form's business.
+class TipevidFileManager : public dh::vat::LookupFileManager {
+public:
+    using LookupFileManager::LookupFileManager;
+    int ValidateFieldServer(int n, bool handleErrors) override {
+        const int base = FileManager::ValidateFieldServer(n, handleErrors);
+        if (n != 3) return base;
+        return LookUp(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &TIP.SINTVPP1}});
+    }
+};
+
+// TIPEVIDAlias: its fields are checked by the rule of TIPEVID, on a copy of
+// the alias's record put into TIPEVID's buffer for the check; TIPEVID's
+// buffer is put back afterwards.
+class TipevidAliasFileManager : public dh::db::FileManager {
+public:
+    using FileManager::FileManager;
+    int ValidateFieldServer(int n, bool handleErrors) override {
+        const int base = FileManager::ValidateFieldServer(n, handleErrors);
+        if (!ACCESS_TIPEVID) return base;
+        const dh::db::RecordImage saved = TIP.save();
+        TIP.restore(TIPA.save());
+        const int r = ACCESS_TIPEVID->ValidateFieldServer(n, handleErrors);
+        TIP.restore(saved);
+        return r;
+    }
+};
+
+}  // namespace
+
+DH_DEFINE_TABLE_FM(TIPEVID, TIP, 13, TipevidFileManager)
+DH_DEFINE_TABLE_FM(TIPEVIDAlias, TIPA, 23, TipevidAliasFileManager)
+
+// A record type named by VAT records can be neither deleted nor renumbered;
+// its account is a link without rules. The other
+// tables that name a type (invoices, costings, cooperative rows, VAT splits,
+// POPDV positions) join this list when they join the library.
+DH_TABLE_RELATIONS(TIPEVID) {
+    rm.AddRelation(*RELATE_SINTETIK, RuleNone, RuleNone, SIN.PO_SINT, {{&TIP.SINTVPP1, &SIN.SINTETIKA}});
+    rm.AddRelation(*RELATE_PDVEVID, RuleRestrict, RuleRestrict, PDV.PO_TIP, {{&TIP.TIP, &PDV.TIP}});
+}

@@ -1,0 +1,31 @@
+// The VAT records PDVEVID, with the check of their record type.
+#include "datalib/tables/vat/vat_managers.h"
+
+using dh::vat::CompanyOwner;
+using dh::vat::kOptions;
+
+const dh::db::TableInfo& PDVEVID::def() {
+    static const dh::db::TableInfo d{
+        .label = "PDVEVID", .prefix = "PDV", .name = "PDVEVID", .owner = &CompanyOwner, .options = kOptions};
+    return d;
+}
+
+namespace {
+
+// PDVEVID: field 1, the record type, must be 0 or a type of TIPEVID.
+class PdvevidFileManager : public dh::vat::LookupFileManager {
+public:
+    using LookupFileManager::LookupFileManager;
+    int ValidateFieldServer(int n, bool handleErrors) override {
+        const int base = FileManager::ValidateFieldServer(n, handleErrors);
+        if (n != 1) return base;
+        return LookUp(n, handleErrors, base, ACCESS_TIPEVID, TIP.PO_TIP, {{&TIP.TIP, &PDV.TIP}});
+    }
+};
+
+}  // namespace
+
+DH_DEFINE_TABLE_FM(PDVEVID, PDV, 13, PdvevidFileManager)
+
+// The link to the record type is defined by TIPEVID.
+DH_TABLE_RELATIONS(PDVEVID) { rm.AddRelation(*RELATE_TIPEVID); }
