@@ -1,0 +1,196 @@
+// The runtime expression language: the filters of views, the conditions of
+// query-by-example and the filter text that a list hands to its report in
+// QUERYRESULT. An expression is parsed once and then either evaluated against
+// current values (row by row) or translated to SQL for a statement; both give
+// the same answer.
+//
+// Syntax (keywords, names and functions ignore case):
+//   names         PRE:FIELD (a field of a table's record), NAME or PRE:NAME
+//                 (a bound variable: a window's local, a global such as
+//                 GLO:RAD_GOD), resolved through an ExprResolver
+//   literals      123, 12.50, .5, 'text', "text" (a doubled quote stands for one)
+//   arithmetic    + - * / %   (unary - and +), & joins texts
+//   comparison    = <> ~= < > <= >= =< => ~< ~>
+//   logic         AND OR XOR NOT ~
+//   functions     UPPER LOWER SUB INSTRING CLIP LEFT RIGHT LEN ROUND INT ABS
+//                 DATE TODAY YEAR MONTH DAY NULL INRANGE INLIST CHOOSE
+//   SQL(...)      text handed to the database unchanged (tables of the view
+//                 are A, B, C ... there); such a part cannot be evaluated
+//                 row by row.
+// Precedence, highest first: unary - NOT ~; * / %; + -; &; comparisons;
+// AND; OR XOR.
+//
+// Semantics: texts compare without regard to trailing blanks; case counts,
+// except where one side is a case-insensitive column (as its key and the
+// database compare it: Serbian letters folded); a text compared
+// with a number compares as a number when the text holds a number, otherwise
+// as text against the number written out; dates are day numbers. A database
+// NULL makes comparisons unknown (three-valued logic, as SQL does), so a row
+// with NULL passes only NULL(x) tests. Conditions are true when non-zero or
+// non-blank.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/engine.h"
+
+namespace dh::rt {
+
+// A malformed expression, an unknown name or function, or an expression that
+// cannot be applied where it is used. position is the 1-based character
+// position in the expression text (0 when it does not apply).
+struct ExprError : std::runtime_error {
+    ExprError(std::string message, size_t position);
+    size_t position;
+};
+
+// A value of the language: nothing (a database NULL), a number or a text.
+struct Value {
+    enum class Kind { Null, Number, Text };
+    Kind kind = Kind::Null;
+    double number = 0;
+    std::string text;
+
+    static Value null() { return {}; }
+    static Value num(double v) { return {Kind::Number, v, {}}; }
+    static Value str(std::string s) { return {Kind::Text, 0, std::move(s)}; }
+    bool isNull() const { return kind == Kind::Null; }
+    // Number of the value (text read leniently, NULL 0) and its text (numbers
+    // written without needless decimals: 12, 12.5).
+    double asNumber() const;
+    std::string asText() const;
+    // A condition: a non-zero number or a non-blank text.
+    bool truth() const;
+};
+
+// Type of a field or bound name as the database holds it.
+enum class FieldType { Text, Integer, Real };
+
+// What a name stands for. column is the SQL expression of the column in the
+// statement ("A.NAZIV") when the name is a column of the view being read;
+// otherwise the name's current value goes to the statement as a parameter.
+struct NameRef {
+    FieldType type = FieldType::Text;
+    std::string column;
+    size_t fixedWidth = 0;  // a fixed text is blank-padded to this width in memory
+    bool noCase = false;    // a text column compared without regard to case
+    int handle = 0;         // the resolver's own
+};
+
+// Resolves the names of an expression. Names arrive upper-cased, as written
+// ("GKP:DATUM", "ODDATUMA"). lookup gives nullopt for an unknown name.
+class ExprResolver {
+public:
+    virtual ~ExprResolver() = default;
+    virtual std::optional<NameRef> lookup(std::string_view name) const = 0;
+    // The current value of a name found by lookup.
+    virtual Value value(const NameRef& ref) const = 0;
+};
+
+// Variables bound by name (the runtime's BIND): a window's locals, globals,
+// constants. Names ignore case. Another resolver may be chained behind: names
+// not bound here are looked up there.
+class ExprBindings : public ExprResolver {
+public:
+    using Getter = std::function<Value()>;
+    explicit ExprBindings(const ExprResolver* next = nullptr) : next_(next) {}
+    void setNext(const ExprResolver* next) { next_ = next; }
+    // Binds name to a getter read at each use (the variable's current value).
+    void bind(std::string_view name, Getter getter, FieldType type);
+    // Convenience: binds a variable by address (it must outlive the binding).
+    void bind(std::string_view name, const double* v);
+    void bind(std::string_view name, const int* v);
+    void bind(std::string_view name, const long* v);
+    void bind(std::string_view name, const long long* v);
+    void bind(std::string_view name, const std::string* v);
+    // Binds a constant value.
+    void bindValue(std::string_view name, Value v);
+    void unbind(std::string_view name);
+
+    std::optional<NameRef> lookup(std::string_view name) const override;
+    Value value(const NameRef& ref) const override;
+
+private:
+    struct Entry {
+        Getter get;
+        FieldType type;
+    };
+    std::vector<Entry> entries_;
+    std::map<std::string, int> byName_;
+    const ExprResolver* next_ = nullptr;
+    // Handles at or above this come from next_ (shifted).
+    static constexpr int kNextBase = 1 << 24;
+};
+
+// An SQL condition with its parameters ('?' placeholders, in order).
+struct SqlCondition {
+    std::string sql;
+    db::Params params;
+};
+
+class Expr;
+
+// The translation of a filter: where is the SQL condition (empty: all rows),
+// residual what could not be translated and must be tested row by row
+// (empty when the whole expression went to SQL).
+struct SqlFilter;
+
+// A parsed expression. Copies share the parse tree (immutable).
+class Expr {
+public:
+    struct Node;
+    Expr() = default;
+    // Parses text; a blank text gives the empty expression (no condition).
+    // Throws ExprError with the position and what was expected.
+    static Expr parse(std::string_view text);
+
+    bool empty() const { return root_ == nullptr; }
+    const std::string& text() const { return text_; }
+
+    // Evaluates against the resolver's current values. Throws ExprError for
+    // an unknown name, or for an SQL(...) part.
+    Value evaluate(const ExprResolver& r) const;
+    // As a condition: true when the value is true; the empty expression is
+    // true; an unknown (NULL) result is false.
+    bool test(const ExprResolver& r) const;
+
+    // Translates to an SQL condition for the engine. The parts of a top-level
+    // AND that SQL cannot express exactly as the evaluator does stay in the
+    // residual, to be tested row by row; never is a part dropped. Throws
+    // ExprError for an unknown name.
+    SqlFilter toSql(const ExprResolver& r, db::EngineKind engine) const;
+
+    // Upper-cased names the expression refers to (fields and variables).
+    std::vector<std::string> names() const;
+
+    // Both conditions (either may be empty).
+    static Expr both(const Expr& a, const Expr& b);
+
+private:
+    explicit Expr(std::shared_ptr<const Node> root, std::string text)
+        : root_(std::move(root)), text_(std::move(text)) {}
+    std::shared_ptr<const Node> root_;
+    std::string text_;
+    friend class ExprTranslator;
+};
+
+struct SqlFilter {
+    std::string where;
+    db::Params params;
+    Expr residual;
+    bool complete() const { return residual.empty(); }
+};
+
+// Is s a number as the comparison rules read it: blanks around, an optional
+// sign, digits with at most one decimal point, at least one digit.
+bool isNumericText(std::string_view s);
+// A number as the language writes it into text (12, -3.5, 0.01).
+std::string numberText(double v);
+
+}  // namespace dh::rt
