@@ -95,6 +95,7 @@ public:
         if (auto p = std::any_cast<ReadState>(&s)) {
             state_ = *p;
             currentId_ = state_.anchorId;
+            formerId_ = std::monostate{};
         }
         batch_.clear();
         passRows_.reset();
@@ -159,6 +160,7 @@ private:
         state_ = ReadState{};
         batch_.clear();
         currentId_ = std::monostate{};
+        formerId_ = std::monostate{};
         passRows_.reset();
         passActive_ = false;
     }
@@ -177,6 +179,10 @@ private:
     int batchDirection_ = 0;
     int batchSize_ = 20;
     RowId currentId_;
+    // On PostgreSQL an update gives the row a new id; when the transaction
+    // around it is rolled back the row keeps its former id, kept here so
+    // that the next write of the same row still finds it.
+    RowId formerId_;
     // Pass-through result: the cursor and its first row, read by next().
     std::unique_ptr<Cursor> passRows_;
     bool passHasRow_ = false;
@@ -271,6 +277,7 @@ void SqlDriver::loadRow(const Row& row) {
     for (Field* f : table().fields()) f->fromSql(i < row.size() ? row[i++] : SqlValue{});
     for (Field* f : table().blobs()) f->fromSql(i < row.size() ? row[i++] : SqlValue{});
     currentId_ = row.empty() ? RowId{} : row[0];
+    formerId_ = std::monostate{};
 }
 
 std::vector<SqlValue> SqlDriver::keyValues(const Key& key) const {
@@ -379,6 +386,7 @@ bool SqlDriver::read(bool forward) {
         for (Field* f : table().fields())
             if (i < row.size()) f->fromSql(row[i++]);
         currentId_ = std::monostate{};
+        formerId_ = std::monostate{};
         passHasRow_ = passRows_->next();
         return true;
     }
@@ -457,6 +465,7 @@ void SqlDriver::insert() {
     auto cur = c.query("INSERT INTO " + sqlName() + " (" + cols + ") VALUES (" + marks + ") RETURNING " + idExpr(),
                        params);
     currentId_ = cur->next() ? cur->value(0) : RowId{};
+    formerId_ = std::monostate{};
     afterWrite();
 }
 
@@ -473,10 +482,18 @@ void SqlDriver::update() {
     for (const Field* f : table().fields()) add(f);
     for (const Field* f : table().blobs()) add(f);
     params.push_back(currentId_);
-    auto cur = c.query("UPDATE " + sqlName() + " SET " + set + " WHERE " + idCompare("=") + " RETURNING " + idExpr(),
-                       params);
-    if (!cur->next())
+    const std::string sql =
+        "UPDATE " + sqlName() + " SET " + set + " WHERE " + idCompare("=") + " RETURNING " + idExpr();
+    auto cur = c.query(sql, params);
+    bool found = cur->next();
+    if (!found && pg() && !std::holds_alternative<std::monostate>(formerId_) && formerId_ != currentId_) {
+        params.back() = formerId_;
+        cur = c.query(sql, params);
+        found = cur->next();
+    }
+    if (!found)
         throw DbError(kErrRowChanged, "the row of " + table().label() + " was changed or removed by another station");
+    formerId_ = params.back();
     currentId_ = cur->value(0);
     // The reading goes on from where it stood; a row written during it is
     // not read a second time when its new key values (or, on PostgreSQL,
@@ -487,10 +504,14 @@ void SqlDriver::update() {
 
 void SqlDriver::erase() {
     requireCurrent();
-    const int64_t n = conn().execute("DELETE FROM " + sqlName() + " WHERE " + idCompare("="), {currentId_});
+    const std::string sql = "DELETE FROM " + sqlName() + " WHERE " + idCompare("=");
+    int64_t n = conn().execute(sql, {currentId_});
+    if (n == 0 && pg() && !std::holds_alternative<std::monostate>(formerId_) && formerId_ != currentId_)
+        n = conn().execute(sql, {formerId_});
     if (n == 0)
         throw DbError(kErrRowChanged, "the row of " + table().label() + " was removed by another station");
     currentId_ = std::monostate{};
+    formerId_ = std::monostate{};
     afterWrite();
 }
 

@@ -363,7 +363,10 @@ int FileManager::DoInsert(bool handleErrors) {
     // The record is checked field by field before every write, the quiet
     // form included: a code missing from its code table is never stored,
     // and the user sees the failing check's message.
-    if (ValidateRecord(true) != 0) return LevelFailed;
+    if (ValidateRecord(true) != 0) {
+        lastError_ = FileError{kErrFieldCheck, "Field check failed", {}, {}, {}};
+        return LevelFailed;
+    }
     if (int r = CheckCp1250(handleErrors)) return r;
     try {
         bool auto_ = false;
@@ -417,7 +420,10 @@ int FileManager::DoUpdate(bool handleErrors) {
     // The record is checked field by field before every write, the quiet
     // form included: a code missing from its code table is never stored,
     // and the user sees the failing check's message.
-    if (ValidateRecord(true) != 0) return LevelFailed;
+    if (ValidateRecord(true) != 0) {
+        lastError_ = FileError{kErrFieldCheck, "Field check failed", {}, {}, {}};
+        return LevelFailed;
+    }
     if (int r = CheckCp1250(handleErrors)) return r;
     try {
         GetDriver()->update();

@@ -84,6 +84,10 @@ class AccessRef : public AccessRefBase {};
 
 // What the last operation of a file manager left behind (the runtime's
 // ERRORCODE/ERROR and FILEERRORCODE/FILEERROR): 0 and empty on success.
+// FileError::code of a write refused because a field check failed (the
+// check's own message has been shown already).
+inline constexpr int kErrFieldCheck = 1001;
+
 struct FileError {
     int code = 0;               // the runtime's error number (0: none; 33 not found, 40 duplicate key, 90 driver error ...)
     std::string text;           // the runtime's text for it

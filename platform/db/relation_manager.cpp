@@ -348,7 +348,10 @@ int RelationManager::Update(bool fromForm) {
         if (result) {
             framing.rollback();
             const FileError& err = Me->LastError();
-            if (err.code == kMsgChangedByOther) {
+            if (err.code == kErrFieldCheck) {
+                // The failing field check has shown its own message.
+                result = LevelFailed;
+            } else if (err.code == kMsgChangedByOther) {
                 Me->Throw(fromForm ? kMsgChangedByOtherForm : kMsgChangedByOther);
                 result = LevelFailed;
             } else if (err.code == 40) {

@@ -111,8 +111,7 @@ TEST_F(RecordTypeTest, TypeWithUnknownAccountIsNotWritten) {
     RELATE_TIPEVID->Save();
     TIP.SINTVPP1 = "999";
     EXPECT_NE(RELATE_TIPEVID->Update(), LevelOk) << "the form's save goes through the relation manager";
-    ASSERT_FALSE(shown().empty());
-    EXPECT_EQ(shown().front(), 18);
+    EXPECT_EQ(shown(), std::vector<int>{18}) << "the check's message only, no second message about the save";
     EXPECT_EQ(types("TIP = 10 AND SINTVPP1 = '241'"), 1);
 
     TIP.SINTVPP1 = "242";
@@ -201,8 +200,9 @@ TEST_F(RecordTypeTest, TypeNamedByVatRecordsCanBeNeitherDeletedNorRenumbered) {
     EXPECT_EQ(types("TIP = 12"), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PDVEVID WHERE TIP = 10"), 2);
 
+    // Saving the same record again without reading it anew: the refused
+    // change was rolled back, so the row is still the one read.
     sink.clear();
-    ASSERT_EQ(ACCESS_TIPEVID->Fetch(TIP.PO_TIP), LevelOk);
     RELATE_TIPEVID->Save();
     TIP.NAZIV = "Novi naziv";
     EXPECT_EQ(RELATE_TIPEVID->Update(), LevelOk) << "a change that leaves the number is allowed: " << lastText();
