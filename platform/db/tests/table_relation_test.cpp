@@ -169,3 +169,26 @@ TEST_F(RelationTest, TransactionThatCannotBeFramedShowsMessage27) {
     EXPECT_EQ(countOf(*conn, "TDOK", "A"), 1);
     EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 2);
 }
+
+// A parent row is changed and deleted while the tables of its children do not
+// exist yet in the database (nobody has written a child row so far): the
+// children's tables are created on the way and nothing fails.
+TEST_F(TableTest, RelationManagerWorksBeforeChildTablesExist) {
+    ASSERT_EQ(ACCESS_TDOK->Open(), LevelOk);
+    DOK.DOKUMENT = "Z";
+    DOK.IZNOS = 1;
+    ASSERT_EQ(ACCESS_TDOK->Insert(), LevelOk);
+    ASSERT_FALSE(conn->tableExists("TSTAV"));
+    ASSERT_FALSE(conn->tableExists("TREF"));
+
+    ASSERT_EQ(ACCESS_TDOK->Fetch(DOK.PO_DOK), LevelOk);
+    RELATE_TDOK->Save();
+    DOK.DOKUMENT = "Y";
+    EXPECT_EQ(RELATE_TDOK->Update(), LevelOk);
+    EXPECT_EQ(ACCESS_TDOK->Fetch(DOK.PO_DOK), LevelOk);
+    RELATE_TDOK->Save();
+    EXPECT_EQ(RELATE_TDOK->Delete(false), LevelOk);
+    EXPECT_EQ(ACCESS_TDOK->Records(), 0);
+    EXPECT_TRUE(shown().empty());
+    ACCESS_TDOK->Close();
+}
