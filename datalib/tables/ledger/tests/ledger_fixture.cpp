@@ -7,38 +7,6 @@
 
 using dh::db::LevelOk;
 
-void LedgerTest::SetUp() {
-    DbTest::SetUp();
-    dh::datalib::InitGlobalVariables();
-    CON = owner;
-    scoped = std::make_unique<dh::rt::ScopedMessageSink>(sink);
-    dh::db::createAllThreadObjects();
-}
-
-void LedgerTest::TearDown() {
-    dh::db::killAllThreadObjects();
-    scoped.reset();
-    dh::datalib::InitGlobalVariables();
-    DbTest::TearDown();
-}
-
-std::vector<int> LedgerTest::shown() const {
-    std::vector<int> out;
-    for (const auto& m : sink.messages()) out.push_back(m.number);
-    return out;
-}
-
-std::string LedgerTest::lastText() const { return sink.count() ? sink.last().text : std::string(); }
-
-long long LedgerTest::scalar(const std::string& sql, const dh::db::Params& params) {
-    auto cur = conn->query(sql, params);
-    if (!cur->next()) return -1;
-    const dh::db::SqlValue v = cur->value(0);
-    if (auto* i = std::get_if<int64_t>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v)) return static_cast<long long>(*d);
-    return -1;
-}
-
 void LedgerTest::addClass(const char* klasa) {
     KLA.clear();
     KLA.KLASA = klasa;

@@ -1,6 +1,4 @@
-// A fresh company-year database with the running thread's objects of every
-// table, the connection global pointing at it, and a recording message sink;
-// plus small writers of chart, voucher and register rows.
+// The tables test (platform/testing/tables_test.h) plus small writers of chart, voucher and register rows.
 #pragma once
 #include <memory>
 #include <string>
@@ -8,20 +6,10 @@
 
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "platform/rt/errors.h"
-#include "platform/testing/testdb.h"
+#include "platform/testing/tables_test.h"
 
-class LedgerTest : public dh::testing::DbTest {
+class LedgerTest : public dh::testing::TablesTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Numbers of the messages shown so far, and the last one's text.
-    std::vector<int> shown() const;
-    std::string lastText() const;
-
-    // One integer from a query on the test's own connection.
-    long long scalar(const std::string& sql, const dh::db::Params& params = {});
-
     // Rows written through the file managers (the tables must be open).
     void addClass(const char* klasa);
     void addSynthetic(const char* sintetika, const char* naziv = "Konto");
@@ -34,7 +22,4 @@ protected:
     void addMailKind(int vrsta);
     void addParty(int sifra, const char* naziv = "Stranka");
     void addMail(int vrsta, int sifra, const char* delbr, const char* tm);
-
-    dh::rt::RecordingMessageSink sink;
-    std::unique_ptr<dh::rt::ScopedMessageSink> scoped;
 };
