@@ -545,6 +545,18 @@ int FileManager::ValidateRecord(bool handleErrors) {
     return ValidateFields(1, static_cast<int>(record_.fields().size()), handleErrors);
 }
 
+int FileManager::CheckInFile(int fieldNumber, bool handleErrors, int base, AccessRefBase& other, Key& key,
+                             std::initializer_list<std::pair<Field*, Field*>> copies,
+                             std::string_view displayName) {
+    if (!other) return base;
+    FileManager& fm = *other;
+    const bool openHere = fm.UseCount() == 0;
+    if (openHere) fm.Open();
+    const int r = CheckInFile(fieldNumber, handleErrors, base, fm, key, copies, displayName);
+    if (openHere) fm.Close();
+    return r;
+}
+
 int FileManager::CheckInFile(int fieldNumber, bool handleErrors, int base, FileManager& other, Key& key,
                              std::initializer_list<std::pair<Field*, Field*>> copies,
                              std::string_view displayName) {

@@ -213,6 +213,13 @@ public:
     int CheckInFile(int fieldNumber, bool handleErrors, int base, FileManager& other, Key& key,
                     std::initializer_list<std::pair<Field*, Field*>> copies,
                     std::string_view displayName = {});
+    // The same check with the other table reached through the running
+    // thread's ACCESS reference: a thread without the other table's objects
+    // answers `base`; when nobody in the thread has the other table open, it
+    // is opened for the lookup only.
+    int CheckInFile(int fieldNumber, bool handleErrors, int base, AccessRefBase& other, Key& key,
+                    std::initializer_list<std::pair<Field*, Field*>> copies,
+                    std::string_view displayName = {});
     // Must be one of a list of codes; message 19 with `captions`.
     int CheckInList(int fieldNumber, bool handleErrors, int base, std::initializer_list<long long> codes,
                     std::string_view captions, std::string_view displayName = {});

@@ -67,21 +67,21 @@ const dh::db::TableInfo& ANALITIKAlias::def() {
 namespace {
 
 // ANALITIK: field 2, the synthetic account, must be in SINTETIK.
-class AnalitikFileManager : public dh::ledger::CheckedFileManager<dh::db::FileManager> {
+class AnalitikFileManager : public dh::db::FileManager {
 public:
-    using CheckedFileManager::CheckedFileManager;
+    using FileManager::FileManager;
     int ValidateFieldServer(int n, bool handleErrors) override {
         const int base = FileManager::ValidateFieldServer(n, handleErrors);
         if (n != 2) return base;
-        return LookUp(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}});
+        return CheckInFile(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}});
     }
 };
 
 // ANALITIKAlias: its fields are checked in ANALITIK, on a copy of the alias's
 // record put into ANALITIK's buffer for the check; that buffer is put back.
-class AnalitikAliasFileManager : public dh::ledger::CheckedFileManager<dh::db::FileManager> {
+class AnalitikAliasFileManager : public dh::db::FileManager {
 public:
-    using CheckedFileManager::CheckedFileManager;
+    using FileManager::FileManager;
     int ValidateFieldServer(int n, bool handleErrors) override {
         const int base = FileManager::ValidateFieldServer(n, handleErrors);
         if (!ACCESS_ANALITIK) return base;

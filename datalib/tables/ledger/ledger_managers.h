@@ -32,30 +32,6 @@ public:
     int UseFile() override;
 };
 
-// A file manager whose field checks look codes up in code tables. (The base
-// class checks the record before every insert and update.) Base is
-// FileManager or one of its subclasses above.
-template <class Base>
-class CheckedFileManager : public Base {
-public:
-    using Base::Base;
-
-protected:
-    // Looks a code up in its code table (CheckInFile), opening the code table
-    // for the lookup when nobody in this thread has it open.
-    int LookUp(int fieldNumber, bool handleErrors, int base, dh::db::AccessRefBase& codeTable, dh::db::Key& key,
-               std::initializer_list<std::pair<dh::db::Field*, dh::db::Field*>> copies,
-               std::string_view displayName = {}) {
-        if (!codeTable) return base;
-        dh::db::FileManager& fm = *codeTable;
-        const bool openHere = fm.UseCount() == 0;
-        if (openHere) fm.Open();
-        const int r = this->CheckInFile(fieldNumber, handleErrors, base, fm, key, copies, displayName);
-        if (openHere) fm.Close();
-        return r;
-    }
-};
-
 // Relations towards tables of other areas, found by label when the relation
 // list runs. A table that is not registered, or whose objects the running
 // thread does not have, is left out; one that is registered must have the

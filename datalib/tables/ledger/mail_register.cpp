@@ -58,16 +58,16 @@ namespace {
 
 // Posta: the kind (field 1) must be in VPoste and the party (field 3) in
 // PStranke; 0 means none and passes.
-class PostaFileManager : public dh::ledger::CheckedFileManager<dh::db::FileManager> {
+class PostaFileManager : public dh::db::FileManager {
 public:
-    using CheckedFileManager::CheckedFileManager;
+    using FileManager::FileManager;
     int ValidateFieldServer(int n, bool handleErrors) override {
         const int base = FileManager::ValidateFieldServer(n, handleErrors);
         switch (n) {
             case 1:
-                return LookUp(n, handleErrors, base, ACCESS_VPoste, VPO.PO_VRSTI, {{&VPO.VRSTA, &POS.VRSTA}}, "POS:Vrsta");
+                return CheckInFile(n, handleErrors, base, ACCESS_VPoste, VPO.PO_VRSTI, {{&VPO.VRSTA, &POS.VRSTA}}, "POS:Vrsta");
             case 3:
-                return LookUp(n, handleErrors, base, ACCESS_PStranke, PST.PO_SIFRI, {{&PST.SIFRA, &POS.SIFRA}},
+                return CheckInFile(n, handleErrors, base, ACCESS_PStranke, PST.PO_SIFRI, {{&PST.SIFRA, &POS.SIFRA}},
                               "POS:Sifra");
             default:
                 return base;

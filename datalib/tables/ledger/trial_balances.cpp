@@ -40,13 +40,13 @@ const dh::db::TableInfo& Bilans::def() {
 namespace {
 
 // Bilans: field 3, the synthetic account, must be in SINTETIK; blank passes.
-class BilansFileManager : public dh::ledger::CheckedFileManager<dh::ledger::DenyWriteFileManager> {
+class BilansFileManager : public dh::ledger::DenyWriteFileManager {
 public:
-    using CheckedFileManager::CheckedFileManager;
+    using DenyWriteFileManager::DenyWriteFileManager;
     int ValidateFieldServer(int n, bool handleErrors) override {
         const int base = FileManager::ValidateFieldServer(n, handleErrors);
         if (n != 3) return base;
-        return LookUp(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &BIL.SINTETIKA}});
+        return CheckInFile(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &BIL.SINTETIKA}});
     }
 };
 

@@ -48,19 +48,19 @@ namespace {
 // GKPROMET: the synthetic account (field 3) must be in SINTETIK, the analytic
 // account (field 4) in ANALITIK under the line's own synthetic account, the
 // cost centre (field 7) in TRMESTA. Blank codes pass.
-class GkprometFileManager : public dh::ledger::CheckedFileManager<dh::db::FileManager> {
+class GkprometFileManager : public dh::db::FileManager {
 public:
-    using CheckedFileManager::CheckedFileManager;
+    using FileManager::FileManager;
     int ValidateFieldServer(int n, bool handleErrors) override {
         const int base = FileManager::ValidateFieldServer(n, handleErrors);
         switch (n) {
             case 3:
-                return LookUp(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &GKP.SINTETIKA}});
+                return CheckInFile(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &GKP.SINTETIKA}});
             case 4:
-                return LookUp(n, handleErrors, base, ACCESS_ANALITIK, ANA.PO_ANALITICI,
+                return CheckInFile(n, handleErrors, base, ACCESS_ANALITIK, ANA.PO_ANALITICI,
                               {{&ANA.SINTETIKA, &GKP.SINTETIKA}, {&ANA.ANALITIKA, &GKP.ANALITIKA}});
             case 7:
-                return LookUp(n, handleErrors, base, ACCESS_TRMESTA, TRM.PO_TM, {{&TRM.TM, &GKP.TM}});
+                return CheckInFile(n, handleErrors, base, ACCESS_TRMESTA, TRM.PO_TM, {{&TRM.TM, &GKP.TM}});
             default:
                 return base;
         }

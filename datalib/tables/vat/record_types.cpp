@@ -29,13 +29,13 @@ namespace {
 // TIPEVID: field 3, the wholesale output-VAT account of the special rate,
 // must be blank or an account of SINTETIK. The other five accounts are the
 // form's business.
-class TipevidFileManager : public dh::vat::LookupFileManager {
+class TipevidFileManager : public dh::db::FileManager {
 public:
-    using LookupFileManager::LookupFileManager;
+    using FileManager::FileManager;
     int ValidateFieldServer(int n, bool handleErrors) override {
         const int base = FileManager::ValidateFieldServer(n, handleErrors);
         if (n != 3) return base;
-        return LookUp(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &TIP.SINTVPP1}});
+        return CheckInFile(n, handleErrors, base, ACCESS_SINTETIK, SIN.PO_SINT, {{&SIN.SINTETIKA, &TIP.SINTVPP1}});
     }
 };
 

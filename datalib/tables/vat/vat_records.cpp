@@ -13,13 +13,13 @@ const dh::db::TableInfo& PDVEVID::def() {
 namespace {
 
 // PDVEVID: field 1, the record type, must be 0 or a type of TIPEVID.
-class PdvevidFileManager : public dh::vat::LookupFileManager {
+class PdvevidFileManager : public dh::db::FileManager {
 public:
-    using LookupFileManager::LookupFileManager;
+    using FileManager::FileManager;
     int ValidateFieldServer(int n, bool handleErrors) override {
         const int base = FileManager::ValidateFieldServer(n, handleErrors);
         if (n != 1) return base;
-        return LookUp(n, handleErrors, base, ACCESS_TIPEVID, TIP.PO_TIP, {{&TIP.TIP, &PDV.TIP}});
+        return CheckInFile(n, handleErrors, base, ACCESS_TIPEVID, TIP.PO_TIP, {{&TIP.TIP, &PDV.TIP}});
     }
 };
 
