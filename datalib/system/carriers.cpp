@@ -1,21 +1,18 @@
 // The SQL result carriers and their protocol.
 #include "datalib/system/carriers.h"
+#include "datalib/runtime/table_defs.h"
 
 #include <cstdio>
 
 #include "platform/db/sql.h"
-
-namespace {
-std::string conOwner() { return CON.get(); }
-}  // namespace
 
 const dh::db::TableInfo& AINC::def() {
     static const dh::db::TableInfo d{.label = "AINC",
                                      .prefix = "A",
                                      .nameGlobal = [] { return AINC_DAT.get(); },
                                      .nameGlobalLabel = "AINC_DAT",
-                                     .owner = &conOwner,
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
+                                     .owner = &dh::datalib::CompanyOwner,
+                                     .options = dh::datalib::kSqlOptions,
                                      .attributes = 0x15};
     return d;
 }
@@ -25,8 +22,8 @@ const dh::db::TableInfo& TSQLVAR::def() {
                                      .prefix = "T",
                                      .nameGlobal = [] { return TSQLVAR_DAT.get(); },
                                      .nameGlobalLabel = "TSQLVAR_DAT",
-                                     .owner = &conOwner,
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE /TURBOSQL=TRUE",
+                                     .owner = &dh::datalib::CompanyOwner,
+                                     .options = dh::datalib::kSqlTurboOptions,
                                      .attributes = 0x15};
     return d;
 }
@@ -35,8 +32,8 @@ const dh::db::TableInfo& RESULTSET::def() {
     static const dh::db::TableInfo d{.label = "RESULTSET",
                                      .prefix = "R",
                                      .name = "PROPSQLRESULTSET",
-                                     .owner = &conOwner,
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
+                                     .owner = &dh::datalib::CompanyOwner,
+                                     .options = dh::datalib::kSqlOptions,
                                      .attributes = 0x15};
     return d;
 }

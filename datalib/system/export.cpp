@@ -1,5 +1,6 @@
 // The export file and the note table.
 #include "datalib/system/export.h"
+#include "datalib/runtime/table_defs.h"
 
 const dh::db::TableInfo& Export::def() {
     static const dh::db::TableInfo d{.label = "Export",
@@ -27,7 +28,7 @@ const dh::db::TableInfo& NNN::def() {
                                      .prefix = "NNN",
                                      .name = "NNN",
                                      .owner = [] { return CON.get(); },
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
+                                     .options = dh::datalib::kSqlOptions,
                                      .attributes = 0x15};
     return d;
 }

@@ -1,19 +1,8 @@
 // The company-database list and the housekeeping tables.
 #include "datalib/system/housekeeping.h"
+#include "datalib/runtime/table_defs.h"
 
 #include "datalib/runtime/runtime.h"
-
-namespace {
-std::string conOwner() { return CON.get(); }
-dh::db::TableInfo makeDef(const char* label, const char* prefix) {
-    return dh::db::TableInfo{.label = label,
-                             .prefix = prefix,
-                             .name = label,
-                             .owner = &conOwner,
-                             .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
-                             .attributes = 0x15};
-}
-}  // namespace
 
 const dh::db::TableInfo& MBASE::def() {
     // Enciphered (attribute 0x02) under the password of the installation's
@@ -32,19 +21,19 @@ const dh::db::TableInfo& CHKVER::def() {
     return d;
 }
 const dh::db::TableInfo& DBVERZIJA::def() {
-    static const dh::db::TableInfo d = makeDef("DBVERZIJA", "DBV");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("DBVERZIJA", "DBV");
     return d;
 }
 const dh::db::TableInfo& CONNTEST::def() {
-    static const dh::db::TableInfo d = makeDef("CONNTEST", "CT");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("CONNTEST", "CT");
     return d;
 }
 const dh::db::TableInfo& APRPODACI::def() {
-    static const dh::db::TableInfo d = makeDef("APRPODACI", "APR");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("APRPODACI", "APR");
     return d;
 }
 const dh::db::TableInfo& KPZAK::def() {
-    static const dh::db::TableInfo d = makeDef("KPZAK", "KPZ");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("KPZAK", "KPZ");
     return d;
 }
 

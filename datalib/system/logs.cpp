@@ -1,5 +1,6 @@
 // The change log and the start log.
 #include "datalib/system/logs.h"
+#include "datalib/runtime/table_defs.h"
 
 #include <cstdio>
 
@@ -7,16 +8,12 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
 
-namespace {
-std::string conOwner() { return CON.get(); }
-}  // namespace
-
 const dh::db::TableInfo& YLOG::def() {
     static const dh::db::TableInfo d{.label = "YLOG",
                                      .prefix = "YLO",
                                      .name = "YLOG",
-                                     .owner = &conOwner,
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
+                                     .owner = &dh::datalib::CompanyOwner,
+                                     .options = dh::datalib::kSqlOptions,
                                      .attributes = 0x15};
     return d;
 }
@@ -25,8 +22,8 @@ const dh::db::TableInfo& YUSERLOG::def() {
     static const dh::db::TableInfo d{.label = "YUSERLOG",
                                      .prefix = "YUS",
                                      .name = "YUSERLOG",
-                                     .owner = &conOwner,
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
+                                     .owner = &dh::datalib::CompanyOwner,
+                                     .options = dh::datalib::kSqlOptions,
                                      .attributes = 0x15};
     return d;
 }

@@ -1,33 +1,22 @@
 // The partner register, municipalities and exchange rates.
 #include "datalib/system/partners.h"
+#include "datalib/runtime/table_defs.h"
 
 #include <cctype>
 
 #include "platform/db/sql.h"
 #include "platform/rt/text.h"
 
-namespace {
-std::string conOwner() { return CON.get(); }
-dh::db::TableInfo makeDef(const char* label, const char* prefix) {
-    return dh::db::TableInfo{.label = label,
-                             .prefix = prefix,
-                             .name = label,
-                             .owner = &conOwner,
-                             .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
-                             .attributes = 0x15};
-}
-}  // namespace
-
 const dh::db::TableInfo& NAZIVI::def() {
-    static const dh::db::TableInfo d = makeDef("NAZIVI", "NAZ");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("NAZIVI", "NAZ");
     return d;
 }
 const dh::db::TableInfo& OPSTINE::def() {
-    static const dh::db::TableInfo d = makeDef("OPSTINE", "OPS");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("OPSTINE", "OPS");
     return d;
 }
 const dh::db::TableInfo& KURS::def() {
-    static const dh::db::TableInfo d = makeDef("KURS", "KUR");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("KURS", "KUR");
     return d;
 }
 KursTableBase::KursTableBase() : Table(KURS::def()) {}

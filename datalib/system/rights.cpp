@@ -1,35 +1,24 @@
 // Users and rights.
 #include "datalib/system/rights.h"
+#include "datalib/runtime/table_defs.h"
 
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
 
-namespace {
-std::string conOwner() { return CON.get(); }
-const dh::db::TableInfo makeDef(const char* label, const char* prefix) {
-    return dh::db::TableInfo{.label = label,
-                             .prefix = prefix,
-                             .name = label,
-                             .owner = &conOwner,
-                             .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
-                             .attributes = 0x15};
-}
-}  // namespace
-
 const dh::db::TableInfo& PRAVA::def() {
-    static const dh::db::TableInfo d = makeDef("PRAVA", "PRAVA");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("PRAVA", "PRAVA");
     return d;
 }
 const dh::db::TableInfo& USERS::def() {
-    static const dh::db::TableInfo d = makeDef("USERS", "USERS");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("USERS", "USERS");
     return d;
 }
 const dh::db::TableInfo& MPRAVA::def() {
-    static const dh::db::TableInfo d = makeDef("MPRAVA", "MP");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("MPRAVA", "MP");
     return d;
 }
 const dh::db::TableInfo& PPRAVA::def() {
-    static const dh::db::TableInfo d = makeDef("PPRAVA", "PP");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("PPRAVA", "PP");
     return d;
 }
 

@@ -1,5 +1,6 @@
 // The SMS gateway's message tables.
 #include "datalib/system/sms.h"
+#include "datalib/runtime/table_defs.h"
 
 namespace {
 dh::db::TableInfo makeDef(const char* label, const char* prefix, const char* name) {
@@ -7,7 +8,7 @@ dh::db::TableInfo makeDef(const char* label, const char* prefix, const char* nam
                              .prefix = prefix,
                              .name = name,
                              .owner = [] { return SMSCON.get(); },
-                             .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
+                             .options = dh::datalib::kSqlOptions,
                              .attributes = 0x15};
 }
 }  // namespace

@@ -1,19 +1,11 @@
 // The transport register and its field checks.
 #include "datalib/system/vehicles.h"
+#include "datalib/runtime/table_defs.h"
 
 #include "datalib/system/lookup.h"
 #include "datalib/system/partners.h"
 
 namespace {
-std::string conOwner() { return CON.get(); }
-dh::db::TableInfo makeDef(const char* label, const char* prefix) {
-    return dh::db::TableInfo{.label = label,
-                             .prefix = prefix,
-                             .name = label,
-                             .owner = &conOwner,
-                             .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE",
-                             .attributes = 0x15};
-}
 
 // Trip orders: driver, vehicle, payer, customer and goods category must be
 // known (fields 4 to 8).
@@ -91,15 +83,15 @@ public:
 }  // namespace
 
 const dh::db::TableInfo& SOFERI::def() {
-    static const dh::db::TableInfo d = makeDef("SOFERI", "SOF");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("SOFERI", "SOF");
     return d;
 }
 const dh::db::TableInfo& SOFAKONT::def() {
-    static const dh::db::TableInfo d = makeDef("SOFAKONT", "SOFA");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("SOFAKONT", "SOFA");
     return d;
 }
 const dh::db::TableInfo& DISPOZ::def() {
-    static const dh::db::TableInfo d = makeDef("DISPOZ", "DIS");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("DISPOZ", "DIS");
     return d;
 }
 const dh::db::TableInfo& DISPOZS::def() {
@@ -107,8 +99,8 @@ const dh::db::TableInfo& DISPOZS::def() {
                                      .prefix = "DISS",
                                      .nameGlobal = [] { return DISPOZS_DAT.get(); },
                                      .nameGlobalLabel = "DISPOZS_DAT",
-                                     .owner = &conOwner,
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE /TURBOSQL=TRUE",
+                                     .owner = &dh::datalib::CompanyOwner,
+                                     .options = dh::datalib::kSqlTurboOptions,
                                      .attributes = 0x15};
     return d;
 }
@@ -117,21 +109,21 @@ const dh::db::TableInfo& DISPOZV::def() {
                                      .prefix = "DISV",
                                      .nameGlobal = [] { return DISPOZV_DAT.get(); },
                                      .nameGlobalLabel = "DISPOZV_DAT",
-                                     .owner = &conOwner,
-                                     .options = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE /TURBOSQL=TRUE",
+                                     .owner = &dh::datalib::CompanyOwner,
+                                     .options = dh::datalib::kSqlTurboOptions,
                                      .attributes = 0x15};
     return d;
 }
 const dh::db::TableInfo& VOZILA::def() {
-    static const dh::db::TableInfo d = makeDef("VOZILA", "VOZ");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("VOZILA", "VOZ");
     return d;
 }
 const dh::db::TableInfo& VOZSERV::def() {
-    static const dh::db::TableInfo d = makeDef("VOZSERV", "VOZS");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("VOZSERV", "VOZS");
     return d;
 }
 const dh::db::TableInfo& VOZTANK::def() {
-    static const dh::db::TableInfo d = makeDef("VOZTANK", "VOZT");
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("VOZTANK", "VOZT");
     return d;
 }
 

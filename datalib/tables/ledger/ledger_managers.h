@@ -7,16 +7,15 @@
 #include <string_view>
 #include <utility>
 
+#include "datalib/runtime/table_defs.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 
 namespace dh::ledger {
 
-// Driver options of the ledger's SQL tables.
-inline constexpr const char* kOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE";
-inline constexpr const char* kTurboOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE /TURBOSQL=TRUE";
+inline constexpr const char* kOptions = dh::datalib::kSqlOptions;
+inline constexpr const char* kTurboOptions = dh::datalib::kSqlTurboOptions;
 
-// The owner of the ledger's SQL tables: the company-year connection string.
-inline std::string CompanyOwner() { return CON.get(); }
+using dh::datalib::CompanyOwner;
 
 // The open mode of the per-user work tables: read and write, write denied to
 // others. The default is 0x42 (nothing denied).

@@ -6,15 +6,14 @@
 #include <string>
 #include <utility>
 
+#include "datalib/runtime/table_defs.h"
 #include "datalib/tables/vat/vat_tables.h"
 
 namespace dh::vat {
 
-// Driver options of the VAT tables: over-long text is cut without an error,
-// a failed connection never asks for a login.
-inline constexpr const char* kOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE";
+inline constexpr const char* kOptions = dh::datalib::kSqlOptions;
+inline constexpr const char* kTurboOptions = dh::datalib::kSqlTurboOptions;
 
-// The owner of the VAT tables: the company-year connection string.
-inline std::string CompanyOwner() { return CON.get(); }
+using dh::datalib::CompanyOwner;
 
 }  // namespace dh::vat

@@ -1,0 +1,31 @@
+// What the SQL table definitions of the data library share: the owner (the
+// company-year connection string CON, read at every physical open), the
+// driver options, and the usual definition of a table stored under its own
+// label.
+#pragma once
+#include <string>
+
+#include "datalib/runtime/globals.h"
+#include "platform/db/table.h"
+
+namespace dh::datalib {
+
+// Over-long text is cut without an error; a failed connection never asks for
+// a login. The second form also skips the column check at open.
+inline constexpr const char* kSqlOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE";
+inline constexpr const char* kSqlTurboOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE /TURBOSQL=TRUE";
+
+// The owner of the company database's tables: CON as it stands now.
+inline std::string CompanyOwner() { return CON.get(); }
+
+// An SQL table of the company database whose SQL name is its label.
+inline dh::db::TableInfo sqlTable(const char* label, const char* prefix) {
+    return dh::db::TableInfo{.label = label,
+                             .prefix = prefix,
+                             .name = label,
+                             .owner = &CompanyOwner,
+                             .options = kSqlOptions,
+                             .attributes = 0x15};
+}
+
+}  // namespace dh::datalib
