@@ -1,0 +1,338 @@
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// The Qt front end on the offscreen platform: a window of every control kind
+// becomes the right widgets with the model's values, states, rows and
+// colours; typed values, button presses and the close box reach the window
+// thread; a called window disables its caller; a failing window closes.
+#include "gui/qt_frontend.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "datalib/runtime/runtime.h"
+#include "gui/frame.h"
+#include "platform/ui/window.h"
+
+namespace dh::gui {
+namespace {
+
+void ensureApp() {
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Runs the event loop until cond holds (false after 10 s: a hung test fails
+// instead of blocking the suite).
+bool waitFor(const std::function<bool()>& cond) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > 10000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// A window of every control kind. Pressing "&OK" closes it as completed.
+class AllKinds : public dh::ui::WindowManager {
+public:
+    AllKinds() : WindowManager("TestAllKinds", "Sve kontrole") {}
+    std::string code = "A01", note = "prva linija", kind = "2", choice = "dva", combo = "slobodno";
+    std::string flag = "1", image;
+    int count = 7;
+    int ok = 0, list = 0, sheet = 0, progress = 0, entry = 0;
+    std::atomic<int> accepted{0};
+
+    int Init() override {
+        AddSheet({"&1) Šifra", "&2) Naziv"});
+        sheet = 1;
+        entry = AddEntry("Šifra:", dh::ui::Binding::of(code, "code"), "@s5");
+        AddText("Napomena:", dh::ui::Binding::of(note, "note"));
+        AddString(dh::ui::Binding::of(code, "shown"));
+        AddCheck("&Aktivan", dh::ui::Binding::of(flag, "flag"));
+        AddOption("Vrsta", dh::ui::Binding::of(kind, "kind"), {{"Prva", "1"}, {"Druga", "2"}});
+        AddDropList("Izbor:", dh::ui::Binding::of(choice, "choice"), {{"jedan", "jedan"}, {"dva", "dva"}});
+        AddDropList("Kombinacija:", dh::ui::Binding::of(combo, "combo"), {{"a", "a"}}, true);
+        AddSpin("Broj:", dh::ui::Binding::of(count, "count"), 0, 99);
+        list = AddList();
+        auto& l = C(list);
+        l.columns = {{.header = "Šifra", .group = "Artikal", .width = 6},
+                     {.header = "Naziv", .group = "Artikal", .width = 20, .colored = true},
+                     {.header = "", .width = 2, .icon = true},
+                     {.header = "Cena", .picture = "@n10.2", .align = 'R', .editable = true}};
+        l.rows = {{{"001", "Čokolada", "", "120.00"}, {"", "", "~ok.ico", ""}, {dh::ui::kRed, dh::ui::kDefaultColor, 255, 0}},
+                  {{"002", "Šećer", "", "95.50"}, {"", "", "", ""}, {}}};
+        l.selected = 1;
+        l.popup = {{"&Insert"}, {"&Change", false}};
+        AddImage(dh::ui::Binding::of(image, "image"));
+        progress = AddProgress(0, 10);
+        C(progress).value = "4";
+        AddButton("&Help");
+        C(AddButton("&Help")).hidden = true;
+        ok = AddButton("&OK");
+        C(ok).isDefault = true;
+        int off = AddButton("&Cancel");
+        Disable(off);
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int control) override {
+        ++accepted;
+        if (control == ok) Close(dh::ui::RequestCompleted);
+    }
+};
+
+// Runs a window procedure in a thread of its own and joins it while the
+// main thread keeps the front end going.
+struct WindowThread {
+    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
+    dh::rt::ThreadHandle handle;
+    explicit WindowThread(std::function<void()> body)
+        : handle(dh::ui::runInThread([body, d = done] {
+              try {
+                  body();
+              } catch (...) {
+                  *d = true;
+                  throw;
+              }
+              *d = true;
+          })) {}
+    void join() {
+        EXPECT_TRUE(waitFor([&] { return done->load(); }));
+        handle.join();
+    }
+};
+
+struct FrontEndTest : ::testing::Test {
+    static void SetUpTestSuite() {
+        ensureApp();
+    }
+    QtFrontEnd fe;
+    std::unique_ptr<dh::ui::ScopedFrontEnd> scoped = std::make_unique<dh::ui::ScopedFrontEnd>(fe);
+
+    int lastOpened() const {
+        auto ids = fe.openWindows();
+        return ids.empty() ? 0 : ids.back();
+    }
+    template <class W>
+    W* child(QWidget* root, int id) {
+        return root->findChild<W*>(QString("c%1").arg(id));
+    }
+};
+
+TEST_F(FrontEndTest, EveryControlKindBecomesItsWidget) {
+    AllKinds w;
+    std::atomic<int> response{0};
+    WindowThread t([&] { response = w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(waitFor([&] { return root->windowTitle() == "Sve kontrole"; }));
+
+    // One widget per control, of the kind's class, named after its id.
+    const std::vector<std::pair<std::string, const char*>> kinds{
+        {"sheet", "QTabBar"},         {"prompt", "QLabel"},   {"entry", "QLineEdit"},    {"text", "QPlainTextEdit"},
+        {"string", "QLabel"},         {"check", "QCheckBox"}, {"option", "QGroupBox"},   {"drop list", "QComboBox"},
+        {"combo", "QComboBox"},       {"spin", "QSpinBox"},   {"list", "QTableWidget"},  {"image", "QLabel"},
+        {"progress", "QProgressBar"}, {"button", "QPushButton"}};
+    for (const auto& [kind, cls] : kinds) {
+        bool found = false;
+        for (QWidget* c : root->findChildren<QWidget*>())
+            if (c->property("dhKind").toString().toStdString() == kind) {
+                found = true;
+                EXPECT_TRUE(c->inherits(cls)) << kind << " is " << c->metaObject()->className();
+            }
+        EXPECT_TRUE(found) << "no widget for " << kind;
+    }
+
+    // Values as the model shows them.
+    auto* entry = child<QLineEdit>(root, w.entry);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text().trimmed(), "A01");
+    EXPECT_EQ(root->findChild<QPlainTextEdit*>()->toPlainText(), "prva linija");
+    EXPECT_TRUE(root->findChild<QCheckBox*>()->isChecked());
+    auto radios = root->findChild<QGroupBox*>()->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 2);
+    EXPECT_FALSE(radios[0]->isChecked());
+    EXPECT_TRUE(radios[1]->isChecked());
+    auto combos = root->findChildren<QComboBox*>();
+    ASSERT_EQ(combos.size(), 2);
+    EXPECT_EQ(combos[0]->currentText(), "dva");
+    EXPECT_FALSE(combos[0]->isEditable());
+    EXPECT_TRUE(combos[1]->isEditable());
+    EXPECT_EQ(root->findChild<QSpinBox*>()->value(), 7);
+    EXPECT_EQ(root->findChild<QProgressBar*>()->value(), 4);
+    EXPECT_EQ(root->findChild<QProgressBar*>()->maximum(), 10);
+    auto* tabs = root->findChild<QTabBar*>();
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "&1) Šifra");
+
+    // The list: grouped headers, cells, per-row colours, icons, the selected
+    // row, in-place editing only in its editable column.
+    auto* list = child<QTableWidget>(root, w.list);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->columnCount(), 4);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Artikal\nŠifra");
+    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "\nNaziv");
+    EXPECT_EQ(list->item(0, 1)->text(), "Čokolada");
+    EXPECT_EQ(list->item(1, 3)->text(), "95.50");
+    EXPECT_EQ(list->item(0, 1)->foreground().color(), QColor(255, 0, 0));
+    EXPECT_FALSE(list->item(0, 0)->data(Qt::ForegroundRole).isValid()) << "only the coloured column is painted";
+    EXPECT_EQ(list->item(0, 2)->data(Qt::UserRole + 3).toString(), "~ok.ico");
+    EXPECT_FALSE(list->item(0, 2)->icon().isNull());
+    EXPECT_TRUE(list->item(1, 2)->icon().isNull());
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_TRUE(list->item(0, 3)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(list->item(0, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ((list->item(1, 3)->textAlignment() & Qt::AlignHorizontal_Mask), Qt::AlignRight);
+
+    // Buttons: default, disabled, hidden.
+    int visibleHelp = 0;
+    for (QPushButton* b : root->findChildren<QPushButton*>()) {
+        if (b->text() == "&OK") EXPECT_TRUE(b->isDefault());
+        if (b->text() == "&Cancel") EXPECT_FALSE(b->isEnabled());
+        if (b->text() == "&Help" && !b->isHidden()) ++visibleHelp;
+    }
+    EXPECT_EQ(visibleHelp, 1);
+
+    // A typed value reaches the bound variable; OK closes the window.
+    entry->setText("B02");
+    emit entry->editingFinished();
+    child<QPushButton>(root, w.ok)->click();
+    t.join();
+    EXPECT_EQ(response, dh::ui::RequestCompleted);
+    EXPECT_EQ(w.code, "B02");
+    EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
+}
+
+// A list window that calls a form in its own thread on its button.
+class Caller : public dh::ui::WindowManager {
+public:
+    Caller() : WindowManager("TestCaller", "Lista") {}
+    int call = 0;
+    int calledResponse = 0;
+    int Init() override {
+        call = AddButton("&Change");
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int control) override {
+        if (control != call) return;
+        dh::ui::WindowManager form("TestForm", "Forma");
+        calledResponse = form.Run();
+        Close(dh::ui::RequestCompleted);
+    }
+};
+
+TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
+    MainFrame frame(FrameDescription{});
+    fe.setFrame(&frame);
+    frame.show();
+    Caller w;
+    WindowThread t([&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
+    const int list = fe.openWindows()[0];
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+    ASSERT_TRUE(waitFor([&] { return fe.windowWidget(list)->findChild<QPushButton*>() != nullptr; }));
+    fe.windowWidget(list)->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 2; }));
+    EXPECT_FALSE(fe.windowWidget(list)->isEnabled());
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 2);
+    // The close box of the form cancels it; the caller takes input again.
+    const int form = fe.openWindows()[1];
+    dh::ui::Input close;
+    close.kind = dh::ui::Input::Close;
+    fe.post(form, close);
+    t.join();
+    EXPECT_EQ(w.calledResponse, dh::ui::RequestCancelled);
+    EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
+    fe.setFrame(nullptr);
+}
+
+// A window whose handler throws.
+class Failing : public dh::ui::WindowManager {
+public:
+    Failing() : WindowManager("TestFailing", "Pada") {}
+    int Init() override {
+        AddButton("&Go");
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int) override { throw std::runtime_error("kvar"); }
+};
+
+TEST_F(FrontEndTest, WindowThatThrowsClosesOnlyItself) {
+    Failing bad;
+    AllKinds good;
+    std::atomic<bool> threw{false};
+    WindowThread tg([&] { good.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
+    WindowThread tb([&] {
+        try {
+            bad.Run();
+        } catch (const std::exception&) {
+            threw = true;
+        }
+    });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 2; }));
+    const int badId = fe.openWindows()[1];
+    ASSERT_TRUE(waitFor([&] { return fe.windowWidget(badId)->findChild<QPushButton*>() != nullptr; }));
+    fe.windowWidget(badId)->findChild<QPushButton*>()->click();
+    tb.join();
+    EXPECT_TRUE(threw);
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
+    const int goodId = fe.openWindows()[0];
+    EXPECT_EQ(fe.windowWidget(goodId)->windowTitle(), "Sve kontrole");
+    fe.windowWidget(goodId)->findChild<QPushButton*>(QString("c%1").arg(good.ok))->click();
+    tg.join();
+}
+
+TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
+    struct Tb : dh::ui::WindowManager {
+        Tb() : WindowManager("TestToolbar", "Alati") { model_.toolbar = dh::ui::TbInsert | dh::ui::TbNext; }
+        std::vector<unsigned> got;
+        void TakeToolbar(unsigned a) override {
+            got.push_back(a);
+            if (a == dh::ui::TbNext) Close(dh::ui::RequestCompleted);
+        }
+    } w;
+    MainFrame frame(FrameDescription{});
+    fe.setFrame(&frame);
+    frame.show();
+    WindowThread t([&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return frame.mdiArea()->activeSubWindow() != nullptr; }));
+    auto actions = frame.navigationBar()->actions();
+    ASSERT_EQ(actions.size(), 13);
+    EXPECT_EQ(actions[0]->toolTip(), "Go to the First Page");
+    actions[0]->trigger();  // First: this window does not take it
+    actions[8]->trigger();  // Insert
+    actions[4]->trigger();  // Next
+    t.join();
+    EXPECT_EQ(w.got, (std::vector<unsigned>{dh::ui::TbInsert, dh::ui::TbNext}));
+    fe.setFrame(nullptr);
+}
+
+}  // namespace
+}  // namespace dh::gui
