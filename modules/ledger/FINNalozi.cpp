@@ -1,0 +1,69 @@
+// FINNalozi: the list of the vouchers entered by hand in the ledger (kind
+// FIN) with their totals and balance. A voucher dated before the posting lock
+// date is grey and gets no more lines; an unbalanced one is red.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/vat/vat_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+#include "modules/ledger/voucher_support.h"
+#include "platform/ui/browse.h"
+
+namespace {
+
+using namespace dh::ui;
+
+class NaloziList : public Browse {
+public:
+    NaloziList() : Browse("FINNalozi", "KNJIŽENJE", NAL) {
+        View().setSqlFilter("A.VRSTA = 'FIN'");
+        AddTab({"&1) NALOG", &NAL.PO_DOKUM, false, LocatorKind::None, nullptr, {}});
+        AddColumn("NALOG", NAL.DOKUMENT, "@s6");
+        AddColumn("DATUM", NAL.DATUM, "@d5", 'C');
+        AddColumn("OPIS", NAL.OPIS, "@s25");
+        AddColumn("DUGUJE", NAL.DUGUJE, "@n-17.2", 'R');
+        AddColumn("POTRAZUJE", NAL.POTRAZUJE, "@n-17.2", 'R');
+        AddNumberColumn("SALDO NALOGA", [] { return dh::ledger::SaldoNaloga(); }, "@n-17.2b", 'R');
+        icon_ = AddIconColumn();
+        SetStatus({"NALOZI GLAVNE KNJIGE"});
+        SetUpdateProcedure(UpdateNaloga);
+        AddAction("&STAVKE NALOGA       (F5)", key::F5, [this] {
+            if (dh::ledger::BeforeLockDate(NAL.DATUM)) {
+                dh::ledger::RefuseLocked();
+                return;
+            }
+            Call(BrowseGKPROMETByGKP_PO_DOKUM);
+            ResetList();
+        });
+        AddAction("&ISPIS", key::F2, [this] { Call(IspisNaloga); });
+        AddAction("&VIDI STAVKE", 0, [this] { Call(StavkeNaloga); });
+        SetTimer(6000);
+        UseListFormats("ledgerline");
+    }
+    void FormatRow(ListRow& row) override {
+        for (auto& c : C(ListId()).columns) c.colored = true;
+        dh::ledger::StyleVoucherRow(row, icon_, true);
+    }
+    // The lock date entered elsewhere reaches the open list within a minute.
+    void TakeTimer() override { dh::vat::LoadVoucherLockDate(); }
+
+private:
+    int icon_ = 0;
+};
+
+}  // namespace
+
+void FINNalozi() {
+    RELATE_NALOZI->Open();
+    RELATE_ZKPDV->Open();
+    dh::vat::LoadVoucherLockDate();
+    {
+        NaloziList w;
+        dh::ledgerline::UseLibraryObjects(w);
+        w.Run();
+    }
+    RELATE_ZKPDV->Close();
+    RELATE_NALOZI->Close();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, FINNalozi);

@@ -1,0 +1,139 @@
+// IspisNaloga: the print of the voucher in the NALOZI buffer: the company
+// header, the voucher's kind, number and description, every line with its
+// account name, the debit and credit totals and the places for signatures.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/voucher_support.h"
+#include "platform/db/view.h"
+#include "platform/report/runner.h"
+#include "platform/rt/date.h"
+#include "platform/ui/process.h"
+
+namespace dh::ledger {
+
+int PrintVoucher(dh::report::ReportUi& ui) {
+    namespace rep = dh::report;
+    db::View view(GKP);
+    view.join(ANA, {{&ANA.SINTETIKA, &GKP.SINTETIKA}, {&ANA.ANALITIKA, &GKP.ANALITIKA}});
+    view.addRange(GKP.VRSTA, NAL.VRSTA);
+    view.addRange(GKP.DOKUMENT, NAL.DOKUMENT);
+    view.setOrder(GKP.PO_DOKUM);
+    const std::string query = QUERYRESULT.get();
+    if (query.find_first_not_of(' ') != std::string::npos) {
+        QUERYRESULT = "";
+        view.setQuery(query);
+    }
+    const long long printedOn = rt::today();
+
+    rep::Report r;
+    r.name = "IspisNaloga";
+    r.progressTitle = "Report GKPROMET";
+    r.info.title = "GKPROMET Report";
+    r.paper = rep::Paper::a4Portrait();
+    r.font = rep::Font("Arial", 8);
+    const double width = r.paper.areaWidth();
+    // Columns: KONTO, DATUM, OPIS, DUGUJE, POTRAŽUJE, NAZIV KONTA.
+    const double cx[] = {0, 22, 40, 68, 98, 128, width};
+
+    rep::Band& h = r.pageHeader;
+    h.name = "header";
+    h.add(rep::field(0, 0, 110, [] { return rep::Value(NAZIVFIRME.get()); }, "@s50")).withFont({"Arial", 10, true});
+    h.add(rep::field(0, 5, 110, [] { return rep::Value(ADRESA.get()); }, "@s50"));
+    h.add(rep::field(0, 9.5, 110, [] { return rep::Value(MESTO.get()); }, "@s50"));
+    h.add(rep::field(0, 16, 80, [] { return rep::Value(NAL.OPIS.text()); }, "@s25")).withFont({"Arial", 10, true});
+    h.add(rep::text(100, 16, "NALOG BR.", 22, 5)).withFont({"Arial", 10, true});
+    h.add(rep::field(123, 16, 10, [] { return rep::Value(NAL.VRSTA.text()); }, "@s3")).withFont({"Arial", 10, true});
+    h.add(rep::field(134, 16, 20, [] { return rep::Value(NAL.DOKUMENT.text()); }, "@s6"))
+        .withFont({"Arial", 10, true});
+    const double hy = 24;
+    h.add(rep::box(0, hy, width, 6));
+    const char* titles[] = {"KONTO", "DATUM", "OPIS", "DUGUJE", "POTRAŽUJE", "NAZIV KONTA"};
+    for (int i = 0; i < 6; ++i) {
+        h.add(rep::text(cx[i] + 1, hy + 1, titles[i], cx[i + 1] - cx[i] - 2, 4)).withFont({"Arial", 8, true});
+        if (i > 0) h.add(rep::line(cx[i], hy, 0, 6, 0.2));
+    }
+    h.height = hy + 6.5;
+
+    rep::Band& d = r.detail;
+    d.name = "detail";
+    d.height = 4.5;
+    d.add(rep::field(cx[0] + 1, 0.5, 8, [] { return rep::Value(GKP.SINTETIKA.text()); }, "@N03"));
+    d.add(rep::field(cx[0] + 9, 0.5, 11, [] { return rep::Value(GKP.ANALITIKA.text()); }, "@N05"));
+    d.add(rep::field(cx[1] + 1, 0.5, 16, [] { return rep::Value(static_cast<long long>(GKP.DATUM)); }, "@d5"));
+    d.add(rep::field(cx[2] + 1, 0.5, 26, [] { return rep::Value(GKP.OPIS.text()); }, "@s15"));
+    d.add(rep::field(cx[3] + 1, 0.5, 28, [] { return rep::Value(static_cast<double>(GKP.DUGUJE)); }, "@n-17.2b"))
+        .aligned(rep::Align::Right);
+    d.add(rep::field(cx[4] + 1, 0.5, 28, [] { return rep::Value(static_cast<double>(GKP.POTRAZUJE)); }, "@n-17.2b"))
+        .aligned(rep::Align::Right);
+    d.add(rep::field(cx[5] + 1, 0.5, cx[6] - cx[5] - 2, [] { return rep::Value(ANA.NAZIV.text()); }, "@s50"));
+    for (int i = 0; i <= 6; ++i) d.add(rep::line(cx[i], 0, 0, 4.5, 0.1));
+    d.add(rep::line(0, 4.5, width, 0, 0.1));
+
+    rep::Band& t = r.total;
+    t.name = "total";
+    t.height = 26;
+    t.add(rep::field(cx[3] + 1, 1, 28, [] { return rep::Value(static_cast<double>(GKP.DUGUJE)); }, "@n-17.2"))
+        .aligned(rep::Align::Right)
+        .sum();
+    t.add(rep::field(cx[4] + 1, 1, 28, [] { return rep::Value(static_cast<double>(GKP.POTRAZUJE)); }, "@n-17.2"))
+        .aligned(rep::Align::Right)
+        .sum();
+    t.add(rep::line(cx[3], 6, cx[5] - cx[3], 0, 0.2));
+    t.add(rep::text(10, 12, "Sastavio:", 30, 5));
+    t.add(rep::line(10, 22, 50, 0, 0.2));
+    t.add(rep::text(120, 12, "Kontrolisao:", 30, 5));
+    t.add(rep::line(120, 22, 50, 0, 0.2));
+
+    rep::Band& f = r.pageFooter;
+    f.name = "footer";
+    f.height = 7;
+    f.add(rep::line(0, 0.5, width, 0));
+    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
+    f.add(rep::text(75, 1.5, "Datum:", 12, 4));
+    f.add(rep::field(88, 1.5, 30, [printedOn] { return rep::Value(printedOn); }, "@D17"));
+    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+
+    const int64_t total = view.count();
+    int64_t done = 0;
+    std::vector<db::ViewRow> rows;
+    size_t next = 0;
+    db::ViewPosition last;
+    bool ended = false;
+    rep::RowFeed feed;
+    feed.next = [&]() -> bool {
+        if (next >= rows.size()) {
+            if (ended) return false;
+            rows = view.page(200, last);
+            next = 0;
+            if (rows.size() < 200) ended = true;
+            if (rows.empty()) return false;
+            last = rows.back().position;
+        }
+        view.load(rows[next++]);
+        ++done;
+        return true;
+    };
+    feed.fraction = [&] { return total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0; };
+    const int rc = rep::runReport(r, feed, ui);
+    GLOBALRESPONSE = static_cast<uint8_t>(rc);
+    return rc;
+}
+
+}  // namespace dh::ledger
+
+void IspisNaloga() {
+    RELATE_GKPROMET->Open();
+    RELATE_ANALITIK->Open();
+    RELATE_NALOZI->Open();
+    // The view saves nothing of the voucher buffer; keep it for the caller.
+    const auto header = NAL.save();
+    dh::ui::WindowReportUi ui;
+    dh::ledger::PrintVoucher(ui);
+    NAL.restore(header);
+    RELATE_NALOZI->Close();
+    RELATE_ANALITIK->Close();
+    RELATE_GKPROMET->Close();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, IspisNaloga);

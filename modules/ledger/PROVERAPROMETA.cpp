@@ -1,0 +1,152 @@
+// PROVERAPROMETA: the ledger integrity check and rebuild. Under exclusive use
+// of KNALOG and NALOZI it recomputes every voucher's totals from its lines
+// rounded to 0.01, adds placeholder accounts and vouchers that lines refer to
+// but that are missing, rebuilds the control totals by account class in
+// KNALOG, and rewrites every line's account codes with leading zeros.
+//
+// Exclusive use is a transaction that locks both tables at once without
+// waiting: it fails at once while another user holds either, and keeps other
+// users out until the run ends. The whole run commits or rolls back as one.
+#include <string>
+#include <vector>
+
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+#include "platform/db/engine.h"
+#include "platform/rt/number.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/process.h"
+
+namespace {
+
+const char* kMissing = "Nije ga bilo OTVORI GA!";
+
+}  // namespace
+
+void PROVERAPROMETA() {
+    using dh::ledgerline::PadCode;
+    RELATE_ANALITIK->Open();
+    RELATE_KNALOG->Open();
+    RELATE_GKPROMET->Open();
+    RELATE_SINTETIK->Open();
+    RELATE_NALOZI->Open();
+    for (auto* fm : {ACCESS_ANALITIK.get(), ACCESS_KNALOG.get(), ACCESS_GKPROMET.get(), ACCESS_SINTETIK.get(),
+                     ACCESS_NALOZI.get()})
+        fm->TryOpen();
+    auto& conn = dh::db::threadConnection(CON.get());
+    auto closeAll = [] {
+        RELATE_NALOZI->Close();
+        RELATE_SINTETIK->Close();
+        RELATE_GKPROMET->Close();
+        RELATE_KNALOG->Close();
+        RELATE_ANALITIK->Close();
+    };
+    try {
+        conn.begin(0);
+        conn.lockTable("KNALOG", 0);
+    } catch (const dh::db::DbError& e) {
+        if (conn.inTransaction()) conn.rollback();
+        dh::ui::Refuse("Pokusaj ponovo! " + e.code);
+        closeAll();
+        return;
+    }
+    try {
+        conn.lockTable("NALOZI", 0);
+    } catch (const dh::db::DbError&) {
+        conn.rollback();
+        dh::ui::Refuse("Samo Vi mozete trenutno koristiti program!");
+        closeAll();
+        return;
+    }
+    try {
+        ACCESS_KNALOG->Empty();
+        std::string poruka;
+        dh::ui::ProgressWindow progress("PROVERAPROMETA", "PROVERA U TOKU ...");
+        int porukaId = progress.AddString(dh::ui::Binding::of(poruka, "PORUKA"), "@s20");
+        (void)porukaId;
+        progress.Open();
+        // First pass: every voucher starts from zero.
+        conn.execute("UPDATE NALOZI SET DUGUJE = 0, POTRAZUJE = 0");
+        progress.Step(5);
+        // Second pass, line by line.
+        const int64_t total = ACCESS_GKPROMET->Records();
+        std::vector<dh::db::RowId> ids;
+        ACCESS_GKPROMET->SetStorageOrder();
+        while (ACCESS_GKPROMET->TryNext() == 0) ids.push_back(ACCESS_GKPROMET->Position());
+        int64_t done = 0;
+        for (const auto& id : ids) {
+            ++done;
+            progress.Step(5 + static_cast<int>(95 * done / (total > 0 ? total : 1)), poruka);
+            if (ACCESS_GKPROMET->Reget(id) != 0) continue;
+            // The codes as they will stand after the rewrite (with leading
+            // zeros), so that placeholders and line agree.
+            const std::string sint = PadCode(GKP.SINTETIKA.text(), 3);
+            const std::string anal = PadCode(GKP.ANALITIKA.text(), 5);
+            // The synthetic account first: the analytic one must find it.
+            SIN.SINTETIKA = sint;
+            if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != 0) {
+                SIN.clear();
+                SIN.SINTETIKA = sint;
+                SIN.NAZIV = kMissing;
+                ACCESS_SINTETIK->TryInsert();
+                poruka = sint;
+            }
+            ANA.SINTETIKA = sint;
+            ANA.ANALITIKA = anal;
+            if (ACCESS_ANALITIK->TryFetch(ANA.PO_ANALITICI) != 0) {
+                ANA.clear();
+                ANA.SINTETIKA = sint;
+                ANA.ANALITIKA = anal;
+                ANA.NAZIV = kMissing;
+                ACCESS_ANALITIK->TryInsert();
+                poruka = sint + anal;
+            }
+            NAL.VRSTA = GKP.VRSTA;
+            NAL.DOKUMENT = GKP.DOKUMENT;
+            if (ACCESS_NALOZI->TryFetch(NAL.PO_DOKUM) != 0) {
+                NAL.clear();
+                NAL.VRSTA = GKP.VRSTA;
+                NAL.DOKUMENT = GKP.DOKUMENT;
+                NAL.DATUM = static_cast<int32_t>(GKP.DATUM);
+                NAL.OPIS = "Proveri ga, nije ga bilo";
+                ACCESS_NALOZI->TryInsert();
+                poruka = dh::rt::clip(GKP.VRSTA.text()) + dh::rt::clip(GKP.DOKUMENT.text());
+            }
+            NAL.DUGUJE = NAL.DUGUJE + dh::rt::roundPlaces(GKP.DUGUJE, 2);
+            NAL.POTRAZUJE = NAL.POTRAZUJE + dh::rt::roundPlaces(GKP.POTRAZUJE, 2);
+            ACCESS_NALOZI->TryUpdate();
+            KNA.VRSTA = GKP.VRSTA;
+            KNA.DOKUMENT = GKP.DOKUMENT;
+            if (ACCESS_KNALOG->TryFetch(KNA.PO_DOKUM) != 0) {
+                KNA.clear();
+                KNA.VRSTA = GKP.VRSTA;
+                KNA.DOKUMENT = GKP.DOKUMENT;
+                KNA.DATUM = static_cast<int32_t>(GKP.DATUM);
+                KNA.OPIS = "Proveri knjizenje!";
+                ACCESS_KNALOG->TryInsert();
+            }
+            const std::string klasa = dh::rt::clip(GKP.KLASA.text());
+            if (klasa.size() == 1 && klasa[0] >= '0' && klasa[0] <= '4')
+                KNA.DUGUJE = KNA.DUGUJE + (GKP.DUGUJE - GKP.POTRAZUJE);
+            else if (klasa == "5" || klasa == "6")
+                KNA.POTRAZUJE = KNA.POTRAZUJE + (GKP.POTRAZUJE - GKP.DUGUJE);
+            ACCESS_KNALOG->TryUpdate();
+            // Written by statement: the rewrite changes only the two codes
+            // and must not stop at the table's checks of other fields.
+            conn.execute("UPDATE GKPROMET SET SINTETIKA = ?, ANALITIKA = ? WHERE VRSTA = ? AND DOKUMENT = ? "
+                         "AND RECNO = ? AND SINTETIKA = ? AND ANALITIKA = ? AND DATUM = ?",
+                         {sint, anal, GKP.VRSTA.toSql(), GKP.DOKUMENT.toSql(), GKP.RECNO.toSql(),
+                          GKP.SINTETIKA.toSql(), GKP.ANALITIKA.toSql(), GKP.DATUM.toSql()});
+        }
+        progress.Shut();
+        conn.commit();
+    } catch (const std::exception&) {
+        if (conn.inTransaction()) conn.rollback();
+    }
+    closeAll();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, PROVERAPROMETA);

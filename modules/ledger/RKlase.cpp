@@ -1,0 +1,18 @@
+// RKlase: the printed list of every account class in class order.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+
+void RKlase() {
+    RELATE_KLASE->Open();
+    dh::db::View v(KLA);
+    v.setOrder(KLA.BY_KLASA);
+    dh::ledgerline::PrintList("RKlase", "Report KLASE", {"KONTNI PLAN", "KLASE"},
+                              {{"KLASA", [] { return dh::report::Value(KLA.KLASA.clipped()); }, "@N01", 20},
+                               {"NAZIV", [] { return dh::report::Value(KLA.NAZIV.clipped()); }, "@s50", 120}},
+                              v);
+    RELATE_KLASE->Close();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, RKlase);

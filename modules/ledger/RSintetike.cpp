@@ -1,0 +1,18 @@
+// RSintetike: the printed list of every synthetic account in account order.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+
+void RSintetike() {
+    RELATE_SINTETIK->Open();
+    dh::db::View v(SIN);
+    v.setOrder(SIN.PO_SINT);
+    dh::ledgerline::PrintList("RSintetike", "Report SINTETIK", {"KONTNI PLAN", "SINTETIČKA KONTA"},
+                              {{"SINTETIKA", [] { return dh::report::Value(SIN.SINTETIKA.clipped()); }, "@N03", 25},
+                               {"NAZIV", [] { return dh::report::Value(SIN.NAZIV.clipped()); }, "@s50", 120}},
+                              v);
+    RELATE_SINTETIK->Close();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, RSintetike);

@@ -1,0 +1,16 @@
+// UpdateIzborA: the short form of one analytic account that the pick list
+// IzaberiAnalitiku opens (through IZABERIIZBORA), on the ANA buffer.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+
+void UpdateIzborA() {
+    RELATE_SINTETIK->Open();
+    dh::ledgerline::AnalyticForm f("UpdateIzborA", dh::ledgerline::AnalyticForm::Kind::Choice);
+    dh::ledgerline::UseLibraryObjects(f);
+    f.Run();
+    RELATE_SINTETIK->Close();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, UpdateIzborA);

@@ -1,0 +1,37 @@
+// UpdateKLASE: the form of one account class, on the KLA buffer. The class
+// digit is stored as typed; in change mode it cannot be edited.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+
+namespace {
+
+class KlaseForm : public dh::ledgerline::LedgerForm {
+public:
+    KlaseForm() : LedgerForm("UpdateKLASE", "Form KLASE", KLA, *RELATE_KLASE) {
+        AddSheet({"&1) General"});
+        klasa_ = AddField("KLASA:", KLA.KLASA, "@N01");
+        AddField("NAZIV:", KLA.NAZIV, "@s50");
+    }
+    int Init() override {
+        const int rc = LedgerForm::Init();
+        if (rc == 0) {
+            if (Request() == dh::ui::ChangeRecord) Disable(klasa_);
+        }
+        return rc;
+    }
+
+private:
+    int klasa_ = 0;
+};
+
+}  // namespace
+
+void UpdateKLASE() {
+    KlaseForm f;
+    dh::ledgerline::UseLibraryObjects(f);
+    f.Run();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, UpdateKLASE);

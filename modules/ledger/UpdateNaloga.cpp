@@ -1,0 +1,67 @@
+// UpdateNaloga: the form of one voucher header of kind FIN. A voucher dated
+// before the posting lock date can be neither opened, changed nor deleted;
+// its number is fixed once it is saved.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+#include "modules/ledger/voucher_support.h"
+#include "platform/rt/date.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frontend.h"
+
+namespace {
+
+using namespace dh::ui;
+
+class NalogForm : public Form {
+public:
+    NalogForm() : Form("UpdateNaloga", "Form NALOZI", NAL, *RELATE_NALOZI) {
+        AddSheet({"&1) General"});
+        dokument_ = AddField("NALOG:", NAL.DOKUMENT, "@s6");
+        datum_ = AddField("DATUM:", NAL.DATUM, "@d5");
+        AddField("OPIS:", NAL.OPIS, "@s25");
+    }
+    void PrimeRecord() override { NAL.VRSTA = "FIN"; }
+    bool CheckDelete() override { return NotLocked(); }
+    bool CheckOpen() override { return NotLocked(); }
+    int Init() override {
+        const int rc = Form::Init();
+        if (rc == 0 && Request() == ChangeRecord) Disable(dokument_);
+        return rc;
+    }
+    bool CheckField(int entry, bool finalPass) override {
+        if (entry != datum_ || Request() == ViewRecord) return true;
+        // A date outside the business year is refused as well: the voucher
+        // would be posted into the wrong year.
+        bool ok = true;
+        if (dh::rt::year(NAL.DATUM) != RAD_GOD.get()) {
+            Refuse("Godina datuma i radna godina nisu iste!");
+            ok = false;
+        }
+        if (dh::ledger::BeforeLockDate(NAL.DATUM)) {
+            dh::ledger::RefuseLocked();
+            return false;
+        }
+        if (NAL.DATUM > dh::rt::today()) Refuse("Uneti datum je u budućnosti!");
+        return ok;
+    }
+
+private:
+    static bool NotLocked() {
+        if (!dh::ledger::BeforeLockDate(NAL.DATUM)) return true;
+        dh::ledger::RefuseLocked();
+        return false;
+    }
+    int dokument_ = 0, datum_ = 0;
+};
+
+}  // namespace
+
+void UpdateNaloga() {
+    NalogForm f;
+    dh::ledgerline::UseLibraryObjects(f);
+    f.Run();
+}
+
+DH_EXPORT_PROCEDURE(ledgerline, UpdateNaloga);

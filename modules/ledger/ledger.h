@@ -1,0 +1,85 @@
+// ledgerline: the general-ledger library. The procedures it exports (each
+// takes no parameters; request and answer travel in GLOBALREQUEST and
+// GLOBALRESPONSE, the record in the thread's record buffers) and its start
+// and stop procedures.
+//
+// Pick lists follow one contract: the caller copies the wanted code into the
+// list's record buffer, sets GLOBALREQUEST to 4 (select) and calls the list;
+// GLOBALRESPONSE 1 leaves the chosen row in that buffer, 2 means cancelled.
+#pragma once
+
+namespace dh::rt {
+class ErrorClass;
+class IniManager;
+}  // namespace dh::rt
+
+// ===== Library start and stop =====
+
+// Starts the library: the first call fixes the error handler and the INI
+// manager every window of the library uses (a null argument keeps the
+// library's own); later calls do nothing.
+void LEDGERLINE_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini);
+// Stops the library: only marks it stopped; the windows stay usable.
+void LEDGERLINE_KILL();
+
+namespace dh::ledgerline {
+// The error handler and the INI manager the library's windows use now.
+dh::rt::ErrorClass& CurrentErrors();
+dh::rt::IniManager& CurrentIni();
+}  // namespace dh::ledgerline
+
+// ===== Account classes and synthetic accounts =====
+
+void BrowseKLASE();       // list of account classes (KLASE)
+void UpdateKLASE();       // form of one class, on the KLA buffer
+void RKlase();            // printed list of the classes
+void BrowseSintetike();   // list and pick list of synthetic accounts (SIN buffer)
+void UpdateSintetike();   // form of one synthetic account, on the SIN buffer
+void RSintetike();        // printed list of the synthetic accounts
+void BrowseSintAlias();   // the same list over SINTETIKAlias (SIN1 buffer)
+void UpdateSintAlias();   // form of one synthetic account, on the SIN1 buffer
+
+// ===== Analytic accounts and account pickers =====
+
+void BrowseAnalitike();      // list and pick list of all analytic accounts (ANA buffer)
+void UpdateAnalitike();      // full form of one analytic account, on the ANA buffer
+void RAnalitike();           // printed list of the analytic accounts
+void IzaberiAnalitiku();     // pick list of the analytic accounts of the synthetic
+                             // account in ANA:SINTETIKA (ANA buffer)
+void UpdateIzborA();         // short form the pick list opens
+void UpdateBudIzborA();      // the same for budget-funded organisations
+void UpdateSamoAnalitike();  // short form of the chart tree
+void UpdateBudAnalitik();    // form of one analytic account of budget users
+void IZABERIIZBORA();        // runs UpdateBudIzborA when BUDZET is "DA", else UpdateIzborA
+void IZBORAFORMA();          // runs UpdateBudAnalitik when BUDZET is "DA", else UpdateAnalitike
+
+// ===== Cost centres =====
+
+void BrowseTRMesta();  // list and pick list of cost centres (TRM buffer)
+void UpdateTRMesta();  // form of one cost centre, on the TRM buffer
+void RTRMesta();       // printed list of the cost centres
+void BrowseTMAlias();  // the same list over TRMESTAAlias (TRM1 buffer)
+void UpdateTMAlias();  // form of one cost centre, on the TRM1 buffer
+
+// ===== Vouchers, lines, checks and print (declared below by their owner) =====
+
+// ----- ledger-vouchers section: vouchers, lines, checks and print -----
+// The voucher being worked on travels in the thread's NALOZI buffer.
+
+void FINNalozi();      // list of the FIN vouchers ("KNJIŽENJE")
+void UpdateNaloga();   // form of one voucher header, on the NAL buffer
+// The posting list of the voucher in the NAL buffer; exported to the host
+// menu as "BrowseGKPROMETByGKP:PO_DOKUM" (the colon made an underscore here).
+void BrowseGKPROMETByGKP_PO_DOKUM();
+void StavkeNaloga();       // read-only view of the voucher's lines
+void IZBORFORMA();         // runs UpdateBudGKPROMET when BUDZET is "DA", else UpdateGKPROMET
+void UpdateGKPROMET();     // posting-line form, on the GKP buffer
+void UpdateBudGKPROMET();  // the same for budget-funded organisations
+void IspisNaloga();        // print of the voucher in the NAL buffer
+void Nezatvoreni();        // vouchers whose header totals do not balance
+void StanjaNaloga();       // every voucher header with its totals
+void StanjaNalogaGK();     // voucher totals computed from the lines
+void ProveraNaloga();      // vouchers unbalanced between classes 0-4 and 5-6
+void NalogKto();           // lines of the voucher in the KNALOG buffer
+void PRESABIRNALOGAGK();   // re-totals every voucher header from its lines
+void PROVERAPROMETA();     // ledger integrity check and rebuild

@@ -1,0 +1,153 @@
+// The fixture of the chart-of-accounts and cost-centre tests. See master_fixture.h.
+#include "modules/ledger/tests/master_fixture.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "datalib/runtime/globals.h"
+#include "datalib/runtime/runtime.h"
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "platform/db/registry.h"
+#include "platform/rt/paths.h"
+#include "platform/rt/threads.h"
+
+namespace {
+
+// The data library is loaded once for the test program, with its folders in
+// a temporary folder.
+class MasterEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "dh_lgm_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+        dh::rt::setBaseDir(dir_);
+        std::filesystem::create_directories(dir_ / "work");
+        dh::rt::setWorkingDir(dir_ / "work");
+        lib_ = std::make_unique<dh::datalib::LoadedLibrary>();
+    }
+    void TearDown() override {
+        lib_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::unique_ptr<dh::datalib::LoadedLibrary> lib_;
+};
+
+[[maybe_unused]] ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new MasterEnvironment);
+
+}  // namespace
+
+namespace mastertest {
+
+void Driver::deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) {
+    documents_.push_back(document);
+    ScriptedDriver::deliver(document, choice);
+}
+
+std::string Driver::lastReportText() const {
+    if (documents_.empty()) return {};
+    std::string out;
+    for (const auto& p : documents_.back().pages) out += dh::report::dumpPage(p, true);
+    return out;
+}
+
+void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
+
+void addClass(const std::string& klasa, const std::string& naziv) {
+    inThread([&] {
+        RELATE_KLASE->Open();
+        KLA.clear();
+        KLA.KLASA = klasa;
+        KLA.NAZIV = naziv;
+        EXPECT_EQ(ACCESS_KLASE->Insert(), 0);
+        RELATE_KLASE->Close();
+    });
+}
+
+void addSynthetic(const std::string& sint, const std::string& naziv, int model) {
+    inThread([&] {
+        RELATE_SINTETIK->Open();
+        SIN.clear();
+        SIN.SINTETIKA = sint;
+        SIN.NAZIV = naziv;
+        SIN.MODEL = static_cast<uint8_t>(model);
+        EXPECT_EQ(ACCESS_SINTETIK->Insert(), 0);
+        RELATE_SINTETIK->Close();
+    });
+}
+
+void addAnalytic(const std::string& sint, const std::string& anal, const std::string& naziv, int lastUser) {
+    inThread([&] {
+        RELATE_ANALITIK->Open();
+        ANA.clear();
+        ANA.SINTETIKA = sint;
+        ANA.ANALITIKA = anal;
+        ANA.NAZIV = naziv;
+        ANA.LASTUSER = static_cast<uint8_t>(lastUser);
+        EXPECT_EQ(ACCESS_ANALITIK->Insert(), 0);
+        RELATE_ANALITIK->Close();
+    });
+}
+
+void addCostCentre(const std::string& tm, const std::string& naziv) {
+    inThread([&] {
+        RELATE_TRMESTA->Open();
+        TRM.clear();
+        TRM.TM = tm;
+        TRM.NAZIV = naziv;
+        EXPECT_EQ(ACCESS_TRMESTA->Insert(), 0);
+        RELATE_TRMESTA->Close();
+    });
+}
+
+void addPosting(const std::string& sint, const std::string& anal, const std::string& tm) {
+    inThread([&] {
+        RELATE_GKPROMET->Open();
+        GKP.clear();
+        GKP.KLASA = sint.substr(0, 1);
+        GKP.SINTETIKA = sint;
+        GKP.ANALITIKA = anal;
+        GKP.TM = tm;
+        GKP.VRSTA = "FIN";
+        GKP.DOKUMENT = "1";
+        GKP.DATUM = 80000;
+        GKP.RECNO = "R" + sint + anal + tm;
+        GKP.DUGUJE = 10;
+        EXPECT_EQ(ACCESS_GKPROMET->Insert(), 0);
+        RELATE_GKPROMET->Close();
+    });
+}
+
+long rows(const std::string& label) {
+    long n = 0;
+    inThread([&] {
+        const dh::db::TableEntry* e = dh::db::findTable(label);
+        ASSERT_NE(e, nullptr);
+        dh::db::FileManager& fm = *e->access();
+        fm.Open();
+        n = static_cast<long>(fm.Records());
+        fm.Close();
+    });
+    return n;
+}
+
+}  // namespace mastertest
+
+void MasterTest::SetUp() {
+    DbTest::SetUp();
+    CON = owner;
+    GLO_NAME = "tester";
+    BUDZET = "";
+    NAZIVFIRME = "Firma d.o.o.";
+    ADRESA = "Glavna 1";
+    MESTO = "Novi Sad";
+    COPYRIGHT = "(c) proba";
+    driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
+}

@@ -1,0 +1,66 @@
+// Library start and stop: which error handler and INI manager the windows
+// use. The start flags are process-wide and set once, so each case runs in a
+// child process of its own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/ini.h"
+
+namespace {
+
+// Exits 0 when check holds, 1 otherwise (the child's answer).
+[[noreturn]] void answer(bool check) { _exit(check ? 0 : 1); }
+
+class LedgerStart : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "fast"); }
+};
+
+}  // namespace
+
+TEST_F(LedgerStart, OnlyTheFirstStartTakesEffect) {
+    EXPECT_EXIT(({
+                    static dh::rt::ErrorClass e1, e2;
+                    static dh::rt::IniManager i1, i2;
+                    LEDGERLINE_INIT(&e1, &i1);
+                    LEDGERLINE_INIT(&e2, &i2);
+                    answer(&dh::ledgerline::CurrentErrors() == &e1 && &dh::ledgerline::CurrentIni() == &i1);
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LedgerStart, NullHandlerKeepsTheLibrarysOwn) {
+    EXPECT_EXIT(({
+                    dh::rt::ErrorClass* own = &dh::ledgerline::CurrentErrors();
+                    static dh::rt::ErrorClass e2;
+                    static dh::rt::IniManager i1, i2;
+                    LEDGERLINE_INIT(nullptr, &i1);
+                    LEDGERLINE_INIT(&e2, &i2);
+                    answer(&dh::ledgerline::CurrentErrors() == own && &dh::ledgerline::CurrentIni() == &i1);
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LedgerStart, StopBeforeStartDoesNotPreventTheStart) {
+    EXPECT_EXIT(({
+                    static dh::rt::ErrorClass e1, e2;
+                    LEDGERLINE_KILL();
+                    LEDGERLINE_INIT(&e1, nullptr);
+                    LEDGERLINE_KILL();
+                    LEDGERLINE_INIT(&e2, nullptr);
+                    answer(&dh::ledgerline::CurrentErrors() == &e1);
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LedgerStart, WithoutStartTheOwnIniFileIsUsed) {
+    EXPECT_EXIT(({
+                    const std::string file = dh::ledgerline::CurrentIni().FileName().filename().string();
+                    answer(file == "ledgerline.INI");
+                }),
+                ::testing::ExitedWithCode(0), "");
+}

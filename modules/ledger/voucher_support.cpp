@@ -1,0 +1,121 @@
+// What the voucher windows share. See voucher_support.h.
+#include "modules/ledger/voucher_support.h"
+
+#include <random>
+
+#include "datalib/runtime/globals.h"
+#include "platform/rt/date.h"
+#include "platform/rt/number.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+
+namespace dh::ledger {
+
+std::string LockMessage() {
+    return "ZABRANJENO JE KNJIŽENJE PRE " + rt::format(static_cast<long long>(ZKDATUM.get()), "@D5");
+}
+
+bool BeforeLockDate(int32_t date) { return date < ZKDATUM.get(); }
+
+void RefuseLocked() { dh::ui::Refuse(LockMessage()); }
+
+bool IsBudgetUser() { return rt::upper(rt::clip(BUDZET.get())) == "DA"; }
+
+double SaldoNaloga() { return rt::roundPlaces(NAL.DUGUJE - NAL.POTRAZUJE, 2); }
+
+void StyleVoucherRow(dh::ui::ListRow& row, int iconColumn, bool withLock) {
+    const double diff = NAL.DUGUJE - NAL.POTRAZUJE;
+    if (rt::roundPlaces(diff, 2) != 0) {
+        row.colors = {dh::ui::kRed, dh::ui::kDefaultColor, dh::ui::kDefaultColor, dh::ui::kRed};
+    } else if (withLock && BeforeLockDate(NAL.DATUM)) {
+        row.colors = {dh::ui::kGrey, dh::ui::kDefaultColor, dh::ui::kDefaultColor, dh::ui::kGrey};
+    }
+    if (iconColumn >= 0 && iconColumn < static_cast<int>(row.icons.size()))
+        row.icons[static_cast<size_t>(iconColumn)] = diff != 0 ? "DELETE.ICO" : "MARK.ICO";
+}
+
+std::string NewLineRecno() {
+    thread_local std::mt19937 rng{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(1, 999);
+    std::string name = rt::clip(GLO_NAME.get());
+    // The first ten characters (not bytes) of the user's name.
+    std::string ten;
+    int chars = 0;
+    for (size_t i = 0; i < name.size() && chars < 10; ++chars) {
+        size_t n = 1;
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c >= 0xF0) n = 4;
+        else if (c >= 0xE0) n = 3;
+        else if (c >= 0xC0) n = 2;
+        ten += name.substr(i, n);
+        i += n;
+    }
+    return rt::format(static_cast<long long>(rt::today()), "@N05") +
+           rt::format(static_cast<long long>(rt::clock()), "@N07") +
+           rt::format(static_cast<long long>(pick(rng)), "@n03") + ten;
+}
+
+bool IsSubLedgerLine(int model, const std::string& sintetika) {
+    if (model != 0) return true;
+    const std::string s = rt::clip(sintetika);
+    return s == "132" || s == "133" || s == "134" || s == "120" || s == "101";
+}
+
+// ---- the lines of one voucher ----
+
+VoucherLines::VoucherLines(std::string procedure) : Browse(std::move(procedure), "KNJIŽENJE", GKP) {
+    Join(SIN, {{&SIN.SINTETIKA, &GKP.SINTETIKA}});
+    Join(ANA, {{&ANA.SINTETIKA, &GKP.SINTETIKA}, {&ANA.ANALITIKA, &GKP.ANALITIKA}});
+    AddRange(GKP.VRSTA, NAL.VRSTA);
+    AddRange(GKP.DOKUMENT, NAL.DOKUMENT);
+    AddTab({"&1) Nalog", &GKP.PO_DOKUM, false, dh::ui::LocatorKind::Incremental, &GKP.DATUM, "@d5"});
+    AddColumn("SINTETIKA", GKP.SINTETIKA, "@N03");
+    AddColumn("ANALITIKA", GKP.ANALITIKA, "@N05");
+    AddColumn("NAZIV KONTA", ANA.NAZIV, "@s50");
+    AddColumn("DATUM", GKP.DATUM, "@d5");
+    AddColumn("NALOG", GKP.DOKUMENT, "@s6");
+    AddColumn("TM", GKP.TM, "@N06");
+    AddColumn("SY", GKP.SIMBOL, "@n02");
+    AddColumn("OPIS", GKP.OPIS, "@s15");
+    AddColumn("DUGUJE", GKP.DUGUJE, "@n-17.2B", 'R');
+    AddColumn("POTRAZUJE", GKP.POTRAZUJE, "@n-17.2B", 'R');
+    AddTotal(GKP.DUGUJE, sumDebit_);
+    AddTotal(GKP.POTRAZUJE, sumCredit_);
+    AddCount(UKSTAVKI);
+    SetStatus({"STAVKE NALOGA"});
+    // The voucher header above the list.
+    int c = AddString(dh::ui::Binding::of(NAL.DOKUMENT), "@s6");
+    C(c).label = "NALOG";
+    c = AddString(dh::ui::Binding::of(NAL.DATUM), "@d5");
+    C(c).label = "DATUM";
+    c = AddString(dh::ui::Binding::of(NAL.OPIS), "@s25");
+    C(c).label = "OPIS";
+    // The totals below it.
+    AddPrompt("Br. stavki:");
+    c = AddString(dh::ui::Binding::of(UKSTAVKI, "UKSTAVKI"), "@n6");
+    C(c).label = "Br. stavki:";
+    AddPrompt("Saldo naloga:");
+    c = AddString(dh::ui::Binding::of(SALDONALOGA, "SALDONALOGA"), "@n-17.2");
+    C(c).label = "Saldo naloga:";
+    AddString(dh::ui::Binding::of(UKDUGUJE, "UKDUGUJE"), "@n-18.2");
+    AddString(dh::ui::Binding::of(UKPOTRAZUJE, "UKPOTRAZUJE"), "@n-18.2");
+    UseListFormats("ledgerline");
+}
+
+int VoucherLines::Init() {
+    const int rc = Browse::Init();
+    started_ = rc == 0;
+    return rc;
+}
+
+void VoucherLines::TakeFilled() {}
+
+void VoucherLines::BeforeDisplay() {
+    // The sums are kept as two-place decimals, the balance is their difference.
+    UKDUGUJE = rt::roundPlaces(sumDebit_, 2);
+    UKPOTRAZUJE = rt::roundPlaces(sumCredit_, 2);
+    SALDONALOGA = rt::roundPlaces(UKDUGUJE - UKPOTRAZUJE, 2);
+}
+
+}  // namespace dh::ledger

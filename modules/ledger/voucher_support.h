@@ -1,0 +1,85 @@
+// What the voucher windows of the ledger share: the posting lock test and its
+// message, the balance of a voucher header, the row colours and icons of the
+// voucher lists, the budget-user switch, the identifier of a line entered by
+// hand, and the list of a voucher's posting lines that the posting list and
+// the read-only line view are built on.
+//
+// The caller must hold: the running thread's record buffers (NAL, GKP ...)
+// and, for the lists, the voucher in the NALOZI buffer.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "platform/ui/browse.h"
+
+namespace dh::ledger {
+
+// "ZABRANJENO JE KNJIŽENJE PRE " followed by the lock date ZKDATUM.
+std::string LockMessage();
+// True when a date lies before the posting lock date ZKDATUM.
+bool BeforeLockDate(int32_t date);
+// The error beep and the lock message.
+void RefuseLocked();
+
+// True when the company is a budget user: BUDZET in upper case, trailing
+// blanks ignored, equals "DA".
+bool IsBudgetUser();
+
+// NAL:DUGUJE - NAL:POTRAZUJE of the header in the buffer, two decimals.
+double SaldoNaloga();
+
+// Colours and icon of a voucher row (header in the NAL buffer): red when the
+// balance rounded to 0.01 is not zero, otherwise grey when withLock and the
+// voucher is dated before the lock date; the icon "DELETE.ICO" when the two
+// totals differ at all, else "MARK.ICO".
+void StyleVoucherRow(dh::ui::ListRow& row, int iconColumn, bool withLock);
+
+// The identifier of a line entered by hand: today's day number (5 digits),
+// the clock in hundredths (7 digits), a random number 1..999 (3 digits) and
+// the first ten characters of the user's name.
+std::string NewLineRecno();
+
+// True when the synthetic account keeps a sub-ledger: its SIN:MODEL flag, or
+// for a flag of 0 one of the accounts 132, 133, 134, 120 and 101.
+bool IsSubLedgerLine(int model, const std::string& sintetika);
+
+// The lines of the voucher in the NALOZI buffer with their account names, the
+// header shown above them and the line count, debit, credit and balance
+// totals below. The posting list and the line view derive from it.
+class VoucherLines : public dh::ui::Browse {
+public:
+    VoucherLines(std::string procedure);
+
+    void TakeFilled() override;
+    void BeforeDisplay() override;
+    int Init() override;
+    // True once the window has opened (its tables were opened).
+    bool Opened() const { return started_; }
+
+    long UKSTAVKI = 0;
+    double UKDUGUJE = 0;
+    double UKPOTRAZUJE = 0;
+    double SALDONALOGA = 0;
+
+protected:
+    double sumDebit_ = 0, sumCredit_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace dh::ledger
+
+namespace dh::report {
+class ReportUi;
+}
+
+namespace dh::ledger {
+
+// Prints the voucher in the NALOZI buffer through the given report windows
+// (IspisNaloga passes the window engine's): its lines in key order, filtered
+// by a non-blank QUERYRESULT, which is then cleared. Leaves the answer in
+// GLOBALRESPONSE and returns it. The caller holds GKPROMET, ANALITIK and
+// NALOZI open.
+int PrintVoucher(dh::report::ReportUi& ui);
+
+}  // namespace dh::ledger
