@@ -1,0 +1,31 @@
+// BrowseTIPEVID: the list of VAT record types, used as the pick list of the
+// posting-line form.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/vat/vat_tables.h"
+#include "modules/vat/taxbook.h"
+#include "platform/ui/browse.h"
+
+namespace {
+
+class TipEvidList : public dh::ui::Browse {
+public:
+    TipEvidList() : Browse("BrowseTIPEVID", "VRSTE PDV EVIDENCIJE", TIP) {
+        AddColumn("TIP", TIP.TIP, "@n03", 'R');
+        AddColumn("NAZIV", TIP.NAZIV, "@s30");
+        AddTab({"&1) Tip", &TIP.PO_TIP, false, dh::ui::LocatorKind::Incremental, &TIP.TIP, "@n03"});
+        UseListFormats("taxbook");
+    }
+};
+
+}  // namespace
+
+void BrowseTIPEVID() {
+    RELATE_TIPEVID->Open();
+    {
+        TipEvidList w;
+        w.Run();
+    }
+    RELATE_TIPEVID->Close();
+}
+
+DH_EXPORT_PROCEDURE(taxbook, BrowseTIPEVID);
