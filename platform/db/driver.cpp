@@ -12,6 +12,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/db/open_registry.h"
 #include "platform/db/sql.h"
 #include "platform/rt/text.h"
 
@@ -24,6 +25,10 @@ void Driver::passThrough(std::string_view, const Params&) {
 }
 
 void Driver::lock(int) {}
+
+void Driver::setOpenMode(int mode) { openMode_ = mode; }
+
+std::string Driver::sendCommand(std::string_view) { return {}; }
 
 // ---- registry of drivers ----
 
@@ -67,20 +72,32 @@ public:
     void remove() override {
         conn().dropTable(name());
         open_ = false;
+        mark_.release();
         resetReading();
     }
+    // The open takes the thread's "in use" mark of the table in the open
+    // mode (open_registry.h); a conflicting open of another user refuses it.
     void open() override {
         Connection& c = conn();
         const std::string n = name();
         if (!c.tableExists(n))
             throw DbError("42S02", "table " + n + " does not exist");
+        mark_.markTable(c, owner_, n, openMode());
         openedName_ = n;
         open_ = true;
         resetReading();
     }
     void close() override {
         open_ = false;
+        mark_.release();
         resetReading();
+    }
+    void setOpenMode(int mode) override {
+        if (open_) {
+            Connection& c = conn();
+            mark_.markTable(c, owner_, openedName_, mode);
+        }
+        Driver::setOpenMode(mode);
     }
     bool isOpen() const override { return open_; }
 
@@ -174,6 +191,7 @@ private:
     std::string owner_;
     std::string openedName_;
     bool open_ = false;
+    OpenMark mark_;
     ReadState state_;
     std::deque<Row> batch_;
     int batchDirection_ = 0;

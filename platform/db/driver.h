@@ -24,6 +24,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/db/engine.h"
@@ -41,6 +42,9 @@ using RowId = SqlValue;
 inline constexpr const char* kErrNoCurrentRow = "DH001";  // update/delete without a current row
 inline constexpr const char* kErrRowChanged = "DH002";    // the current row was changed or removed by another station
 inline constexpr const char* kErrNotSupported = "DH003";  // the driver does not do this
+// The open was refused for access: another user holds the table or file in a
+// conflicting open mode (open_registry.h), or the file may not be read.
+inline constexpr const char* kErrAccessDenied = "DH004";
 
 class Driver {
 public:
@@ -60,10 +64,25 @@ public:
     virtual void create() = 0;
     // Drops the table or deletes the file; a missing one is not an error.
     virtual void remove() = 0;
-    // Physical open. A missing table throws DbError with isMissingTable().
+    // Physical open. A missing table throws DbError with isMissingTable();
+    // one that another user holds in a conflicting open mode throws DbError
+    // kErrAccessDenied (drivers that keep open marks: open_registry.h).
     virtual void open() = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+
+    // ---- open mode and commands ----
+    // The open mode of the physical open (the runtime's open-mode byte, see
+    // open_registry.h; 0x42 until set). Set before open(), it applies to
+    // that open; set on an open table, a driver that keeps open marks changes
+    // its mark to the new mode, or throws DbError kErrAccessDenied and keeps
+    // the mark it had (and its mode) when another user's open conflicts.
+    virtual void setOpenMode(int mode);
+    int openMode() const { return openMode_; }
+    // A command for the driver (the runtime's SEND), such as "Recover=10" for
+    // the local file drivers. Returns the driver's answer; a command the
+    // driver does not know is ignored (empty answer).
+    virtual std::string sendCommand(std::string_view command);
 
     // ---- reading ----
     // Reads the row whose key components equal the buffer's key fields
@@ -117,6 +136,7 @@ public:
 
 private:
     Table& table_;
+    int openMode_ = 0x42;
 };
 
 using DriverFactory = std::unique_ptr<Driver> (*)(Table& table);

@@ -125,10 +125,12 @@ int FileManager::Open() {
     return LevelOk;
 }
 
-int FileManager::TryOpen() {
+int FileManager::TryOpen() { return TryOpen(OpenMode); }
+
+int FileManager::TryOpen(int openMode) {
     UseFile();
     ++useCount_;
-    const int r = PhysicalOpen(false);
+    const int r = OpenIn(openMode, true, false);
     if (r != LevelOk) --useCount_;
     return r;
 }
@@ -146,13 +148,38 @@ int FileManager::Close() {
     return LevelOk;
 }
 
-int FileManager::PhysicalOpen(bool handleErrors) {
+int FileManager::PhysicalOpen(bool handleErrors) { return OpenIn(OpenMode, false, handleErrors); }
+
+namespace {
+
+// Runs an open step; when the driver refuses it for access, sends it the
+// lock-recovery command and runs the step once more.
+template <class Step>
+void withRecovery(Driver* d, int lockRecover, Step step) {
+    try {
+        step();
+    } catch (const DbError& e) {
+        if (e.code != kErrAccessDenied) throw;
+        d->sendCommand("Recover=" + std::to_string(lockRecover));
+        step();
+    }
+}
+
+}  // namespace
+
+// The physical open in `mode`. An open table stays as it is, unless `remark`
+// asks for its mark to follow `mode`.
+int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
     ClearError();
     try {
         Driver* d = GetDriver();
-        if (d->isOpen()) return LevelOk;
+        if (d->isOpen()) {
+            if (remark && d->openMode() != mode) withRecovery(d, LockRecover, [&] { d->setOpenMode(mode); });
+            return LevelOk;
+        }
+        d->setOpenMode(mode);
         try {
-            d->open();
+            withRecovery(d, LockRecover, [&] { d->open(); });
         } catch (const DbError& e) {
             if (!e.isMissingTable() || !Create) throw;
             try {
@@ -162,11 +189,16 @@ int FileManager::PhysicalOpen(bool handleErrors) {
                 if (handleErrors) Throw(kMsgCreateError, {}, ce.message.empty() ? ce.what() : ce.message);
                 return LevelFailed;
             }
-            d->open();
+            withRecovery(d, LockRecover, [&] { d->open(); });
         }
         return LevelOk;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
+        if (e.code == kErrAccessDenied) {
+            SetDbError(e, kErrCodeAccessDenied);
+            lastError_.text = "Access Denied";
+        } else {
+            SetDbError(e, kErrDriver);
+        }
         if (handleErrors) Throw(kMsgOpenError, {}, e.message.empty() ? e.what() : e.message);
         return LevelFailed;
     }

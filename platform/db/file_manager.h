@@ -12,6 +12,15 @@
 // definition when Create is on; message 12 when that fails). An operation on
 // a file manager that counts no open use fails with message 45.
 //
+// The physical open is made in OpenMode (open_registry.h): it leaves the
+// thread's "in use" mark on the table, which other users (threads,
+// connections, programs) see. An open that another user's mark refuses
+// (access denied, runtime error 5) is tried once more after the driver has
+// been sent "Recover=" and LockRecover; if it is refused again it fails with
+// message 29 ("File Access Error"), or quietly from TryOpen, and LastError()
+// holds error 5. The mark ends when the last use is closed (Close, Kill) or
+// with the thread's connection.
+//
 // The caller must hold: the running thread owns this manager (managers never
 // cross threads); Init() has run (the table's relation manager does it).
 #pragma once
@@ -87,6 +96,9 @@ class AccessRef : public AccessRefBase {};
 // FileError::code of a write refused because a field check failed (the
 // check's own message has been shown already).
 inline constexpr int kErrFieldCheck = 1001;
+// FileError::code of an open refused for access: another user holds the
+// table in a conflicting open mode (the runtime's "Access Denied").
+inline constexpr int kErrCodeAccessDenied = 5;
 
 struct FileError {
     int code = 0;               // the runtime's error number (0: none; 33 not found, 40 duplicate key, 90 driver error ...)
@@ -123,14 +135,26 @@ public:
     const TableInfo& Info() const { return record_.info(); }
     const std::string& FileNameValue() const { return record_.label(); }
     bool Create = true;     // create a missing table at open
-    int LockRecover = 10;   // lock-recovery value for the local file drivers
-    int OpenMode = 0x42;    // access and sharing of the open (0x22 deny write)
+    int LockRecover = 10;   // lock-recovery value for the local file drivers ("Recover=")
+    // Access and sharing of the physical open: 0x42 read-write shared, 0x22
+    // read-write with writing denied to others, 0x12 exclusive
+    // (open_registry.h). Read at every physical open.
+    int OpenMode = 0x42;
 
     // ---- open and close ----
     // Counts one more use; the physical open waits for the first real use.
     int Open();
-    // Opens physically now (for callers that want the outcome at once).
+    // Counts one more use and opens physically now in OpenMode (for callers
+    // that want the outcome at once); on a table open already in another
+    // mode, the thread's mark changes to OpenMode. On failure the use is not
+    // counted, the table stays as it was, nothing is shown, and LastError()
+    // tells why (code 5: another user holds the table).
     int TryOpen();
+    // The same in `openMode` for this open only (OpenMode stays as it is):
+    // TryOpen(0x12) takes the table for the thread's sole use, failing at
+    // once while any other user has it open; the sole use lasts until the
+    // last use is closed.
+    int TryOpen(int openMode);
     // Counts one use less; the last one closes the stored table.
     int Close();
     int UseCount() const { return useCount_; }
@@ -265,6 +289,7 @@ private:
     int DoDelete(bool handleErrors);
     int DoRead(bool forward, bool handleErrors);
     int PhysicalOpen(bool handleErrors);
+    int OpenIn(int mode, bool remark, bool handleErrors);
     int CheckCp1250(bool handleErrors);
 
     Table& record_;

@@ -2,6 +2,7 @@
 #include "platform/db/localfile_driver.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/db/open_registry.h"
 #include "platform/rt/decimal.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/text.h"
@@ -221,7 +225,12 @@ bool emptyValue(const Field& f, const SqlValue& v) {
 
 std::string readWhole(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    if (!in) throw DbError(kErrFileAccess, "cannot read " + p.string() + ": " + std::strerror(errno));
+    if (!in) {
+        const int err = errno;
+        if (err == EACCES || err == EPERM)
+            throw DbError(kErrAccessDenied, "Access Denied: cannot read " + p.string() + ": " + std::strerror(err));
+        throw DbError(kErrFileAccess, "cannot read " + p.string() + ": " + std::strerror(err));
+    }
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -246,6 +255,34 @@ void writeReplacing(const fs::path& p, const std::string& bytes) {
         std::string why = std::strerror(errno);
         ::unlink(tmp.c_str());
         throw DbError(kErrFileAccess, "cannot write " + p.string() + ": " + why);
+    }
+}
+
+// Removes the temporary files ("<file>.tmp<pid>_<n>", see writeReplacing)
+// that writers of `file` left behind when they stopped half-way: those older
+// than `seconds` whose process no longer runs on this machine.
+void recoverLeftovers(const fs::path& file, int seconds) {
+    std::error_code ec;
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string prefix = file.filename().string() + ".tmp";
+    const auto now = fs::file_time_type::clock::now();
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t underscore = rest.find('_');
+        if (underscore == 0 || underscore == std::string::npos) continue;
+        long long pid = 0;
+        bool digits = underscore <= 9;
+        for (size_t i = 0; digits && i < underscore; ++i) {
+            if (rest[i] < '0' || rest[i] > '9') digits = false;
+            else pid = pid * 10 + (rest[i] - '0');
+        }
+        if (!digits || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its writer still runs
+        const auto written = fs::last_write_time(entry.path(), ec);
+        if (ec || now - written < std::chrono::seconds(seconds)) continue;
+        fs::remove(entry.path(), ec);
     }
 }
 
@@ -333,10 +370,18 @@ public:
         if (ec) throw DbError(kErrFileAccess, "cannot remove " + path().string() + ": " + ec.message());
     }
 
+    // The open takes the thread's "in use" mark of the file in the open mode
+    // (open_registry.h); a conflicting open of another user refuses it.
     void open() override {
         fs::path p = path();
         if (!fs::exists(p)) throw DbError(kErrFileMissing, "file not found: " + p.string());
-        load(p);
+        mark_.markFile(p.string(), openMode());
+        try {
+            load(p);
+        } catch (...) {
+            mark_.release();
+            throw;
+        }
         openPath_ = p;
         open_ = true;
         state_ = {};
@@ -344,9 +389,35 @@ public:
 
     void close() override {
         open_ = false;
+        mark_.release();
         rows_.clear();
         stamp_ = {};
         state_ = {};
+    }
+
+    void setOpenMode(int mode) override {
+        if (open_) mark_.markFile(openPath_.string(), mode);
+        Driver::setOpenMode(mode);
+    }
+
+    // "Recover=n" (n: the lock-recovery value in seconds): clears what a
+    // writer that stopped half-way left beside the file, namely its
+    // temporary file, once it is older than n seconds and its process no
+    // longer runs. The locks themselves end with their holder, so none can
+    // be left behind. Other commands are ignored.
+    std::string sendCommand(std::string_view command) override {
+        constexpr std::string_view kRecover = "recover=";
+        if (command.size() < kRecover.size()) return {};
+        for (size_t i = 0; i < kRecover.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(command[i])) != kRecover[i]) return {};
+        int seconds = 0;
+        for (char c : command.substr(kRecover.size())) {
+            if (c < '0' || c > '9') break;
+            seconds = seconds * 10 + (c - '0');
+            if (seconds > 86400) break;
+        }
+        recoverLeftovers(path(), seconds);
+        return {};
     }
 
     bool isOpen() const override { return open_; }
@@ -684,6 +755,7 @@ private:
     std::vector<Field*> columns_;
     std::map<const Field*, size_t> index_;
     bool open_ = false;
+    OpenMark mark_;
     fs::path openPath_;
     std::vector<Row> rows_;
     int64_t nextId_ = 1;

@@ -23,6 +23,14 @@
 // A missing file throws kErrFileMissing at open (the file manager then
 // creates it); create() makes an empty file, replacing one of that name, with
 // its folder.
+//
+// Open modes: the open takes the thread's "in use" mark of the file in the
+// driver's open mode (open_registry.h; the marks live in the lock file
+// ".datahall-opens" of the file's folder), so an open that another user's
+// mark excludes, like a file that may not be read, is refused with DbError
+// kErrAccessDenied. The command "Recover=n" (sendCommand, sent by the file
+// manager before it tries a refused open once more) clears the temporary
+// files of writers that stopped half-way, older than n seconds.
 #pragma once
 #include <memory>
 

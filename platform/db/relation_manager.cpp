@@ -280,11 +280,18 @@ int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& frami
         for (RelationManager* t : tables) {
             failed = t;
             if (!t->UseLogout || !t->Me) continue;
-            if (int r = t->Me->MakeUsable()) {
+            // An alias that is not open takes part through the aliased
+            // table's file manager (ALIASEDFILE), when that one is in use:
+            // the same stored table, so its connection and lock cover the
+            // alias's writes, and the alias stays unopened until it is used.
+            FileManager* fm = t->Me;
+            if (FileManager* aliased = fm->AliasedFile(); aliased && !fm->IsOpen() && aliased->UseCount() > 0)
+                fm = aliased;
+            if (int r = fm->MakeUsable()) {
                 framing.rollback();
                 return r;
             }
-            Connection* c = t->Me->TransactionConnection();
+            Connection* c = fm->TransactionConnection();
             if (!c) {
                 // This table's driver cannot take part: it goes without.
                 t->UseLogout = false;
@@ -301,7 +308,7 @@ int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& frami
                     framing.entries.push_back({c, false});
                 }
             }
-            t->Me->GetDriver()->lock(waitMs);
+            fm->GetDriver()->lock(waitMs);
         }
         return LevelOk;
     } catch (const DbError& e) {

@@ -19,7 +19,10 @@
 // Update and Delete run in one transaction over every table the rules may
 // write (with a 2-second lock wait) and roll back whole on any failure; a
 // restrict refusal shows message 36 (delete) or 37 (change), a transaction
-// that cannot be framed message 27.
+// that cannot be framed message 27. An alias that is not open when the
+// transaction enlists it takes part through the aliased table's file manager
+// (its ALIASEDFILE), when that one is in use: the same stored table, on the
+// same connection, so the alias is not opened for the framing alone.
 //
 // The caller must hold: the running thread owns this manager and every
 // manager it is related to (RELATE references are per thread).
