@@ -4,9 +4,10 @@
 // but that are missing, rebuilds the control totals by account class in
 // KNALOG, and rewrites every line's account codes with leading zeros.
 //
-// Exclusive use is a transaction that locks both tables at once without
-// waiting: it fails at once while another user holds either, and keeps other
-// users out until the run ends. The whole run commits or rolls back as one.
+// Exclusive use is the tables' exclusive open: it fails at once while any
+// other user has the table open, and keeps every other user from opening it
+// until the run closes it. The run itself is one transaction: it commits
+// whole or, on an error, rolls back whole and says why.
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 namespace {
 
 const char* kMissing = "Nije ga bilo OTVORI GA!";
+// Open mode of the run's two tables: read and write, nobody else at all.
+constexpr int kExclusive = 0x12;
 
 }  // namespace
 
@@ -33,36 +36,35 @@ void PROVERAPROMETA() {
     RELATE_GKPROMET->Open();
     RELATE_SINTETIK->Open();
     RELATE_NALOZI->Open();
-    for (auto* fm : {ACCESS_ANALITIK.get(), ACCESS_KNALOG.get(), ACCESS_GKPROMET.get(), ACCESS_SINTETIK.get(),
-                     ACCESS_NALOZI.get()})
-        fm->TryOpen();
+    // The tables are opened physically at once (created when missing), so
+    // that the statements of the run find them.
+    const auto tables = {ACCESS_ANALITIK.get(), ACCESS_GKPROMET.get(), ACCESS_SINTETIK.get()};
+    for (auto* fm : tables) fm->TryOpen();
     auto& conn = dh::db::threadConnection(CON.get());
-    auto closeAll = [] {
+    auto closeAll = [&tables] {
+        for (auto* fm : tables) fm->Close();
         RELATE_NALOZI->Close();
         RELATE_SINTETIK->Close();
         RELATE_GKPROMET->Close();
         RELATE_KNALOG->Close();
         RELATE_ANALITIK->Close();
     };
-    try {
-        conn.begin(0);
-        conn.lockTable("KNALOG", 0);
-    } catch (const dh::db::DbError& e) {
-        if (conn.inTransaction()) conn.rollback();
-        dh::ui::Refuse("Pokusaj ponovo! " + e.code);
+    // Exclusive use of KNALOG, once, without waiting.
+    if (ACCESS_KNALOG->TryOpen(kExclusive) != 0) {
+        dh::ui::Refuse("Pokusaj ponovo! " + std::to_string(ACCESS_KNALOG->LastError().code));
         closeAll();
         return;
     }
-    try {
-        conn.lockTable("NALOZI", 0);
-    } catch (const dh::db::DbError&) {
-        conn.rollback();
+    ACCESS_KNALOG->Empty();
+    // Exclusive use of NALOZI as well; KNALOG stays empty when it fails.
+    if (ACCESS_NALOZI->TryOpen(kExclusive) != 0) {
         dh::ui::Refuse("Samo Vi mozete trenutno koristiti program!");
+        ACCESS_KNALOG->Close();
         closeAll();
         return;
     }
     try {
-        ACCESS_KNALOG->Empty();
+        conn.begin(1000);
         std::string poruka;
         dh::ui::ProgressWindow progress("PROVERAPROMETA", "PROVERA U TOKU ...");
         int porukaId = progress.AddString(dh::ui::Binding::of(poruka, "PORUKA"), "@s20");
@@ -143,9 +145,12 @@ void PROVERAPROMETA() {
         }
         progress.Shut();
         conn.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (conn.inTransaction()) conn.rollback();
+        dh::ui::Refuse(std::string("Transaction Error - ") + e.what());
     }
+    ACCESS_NALOZI->Close();
+    ACCESS_KNALOG->Close();
     closeAll();
 }
 
