@@ -69,6 +69,11 @@ LoginDialog::LoginDialog(const LoginFields& initial, std::function<std::string(c
     password->setObjectName("password");
     password->setEchoMode(QLineEdit::Password);
     error_ = makeErrorLabel(this);
+    note = new QLabel("Ugrađena baza: dok instalacija nema korisnika, korisničko ime i lozinka "
+                      "unete pri prvoj prijavi postaju prvi korisnik, administrator.",
+                      this);
+    note->setObjectName("note");
+    note->setWordWrap(true);
 
     auto* form = new QFormLayout;
     form->addRow("&Baza podataka:", engine);
@@ -78,6 +83,7 @@ LoginDialog::LoginDialog(const LoginFields& initial, std::function<std::string(c
     form->addRow("&Lozinka:", password);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(note);
     layout->addWidget(error_);
     layout->addWidget(okCancel(this));
     connect(engine, &QComboBox::currentIndexChanged, this, &LoginDialog::engineChanged);
@@ -88,7 +94,7 @@ LoginDialog::LoginDialog(const LoginFields& initial, std::function<std::string(c
 void LoginDialog::engineChanged() {
     const bool pg = engine->currentIndex() == 1;
     server->setEnabled(pg);
-    password->setEnabled(pg);
+    note->setVisible(!pg);
     database->setPlaceholderText(pg ? "datahall" : "folder sa bazama");
 }
 

@@ -27,7 +27,9 @@ struct LoginFields {
 
 using Attempt = std::function<std::string()>;
 
-// "Prijava": engine, server, database, user, password.
+// "Prijava": engine, server, database, user, password. Both engines check
+// the password; on the embedded engine a note says that the first login of
+// an installation without users makes its first user.
 class LoginDialog : public QDialog {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ public:
     QLineEdit* database;
     QLineEdit* user;
     QLineEdit* password;
+    QLabel* note;  // shown for the embedded engine
 
 public slots:
     void accept() override;

@@ -1,7 +1,6 @@
 // The host's session. See session.h.
 #include "host/session.h"
 
-#include <libpq-fe.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -16,6 +15,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "platform/db/engine.h"
+#include "platform/db/users.h"
 #include "platform/rt/date.h"
 #include "platform/rt/errors.h"
 
@@ -60,40 +60,14 @@ std::string serverPart(const Login& l) {
     return l.server + "/" + db;
 }
 
-// A libpq connection to the installation database, closed at scope end.
-struct PgConn {
-    PGconn* c = nullptr;
-    ~PgConn() {
-        if (c) PQfinish(c);
+// True when the data folder's user store has users (or cannot be read, which
+// must not open the installation without a password either).
+bool installationHasUsers() {
+    try {
+        return dh::db::UserStore::hasUsers(dh::db::dataFolder());
+    } catch (const std::exception&) {
+        return true;
     }
-};
-
-void pgConnect(const Login& l, PgConn& out) {
-    std::string host = l.server, port;
-    if (const size_t colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos) {
-        port = host.substr(colon + 1);
-        host.resize(colon);
-    }
-    const std::string db = l.database.empty() ? kDefaultInstallation : l.database;
-    const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "application_name", nullptr};
-    const char* values[] = {host.c_str(),   port.empty() ? nullptr : port.c_str(), db.c_str(), l.user.c_str(),
-                            l.password.c_str(), "10", "host", nullptr};
-    out.c = PQconnectdbParams(keys, values, 0);
-    if (!out.c || PQstatus(out.c) != CONNECTION_OK) {
-        std::string msg = out.c ? PQerrorMessage(out.c) : "out of memory";
-        while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
-        throw LoginError(msg);
-    }
-}
-
-// Rows of a one-column query without parameters.
-std::vector<std::string> pgColumn(PGconn* c, const char* sql) {
-    std::vector<std::string> out;
-    PGresult* r = PQexec(c, sql);
-    if (PQresultStatus(r) == PGRES_TUPLES_OK)
-        for (int i = 0; i < PQntuples(r); ++i) out.emplace_back(PQgetvalue(r, i, 0));
-    PQclear(r);
-    return out;
 }
 
 std::string sanitizedName(const std::string& s) {
@@ -110,7 +84,11 @@ std::string sanitizedName(const std::string& s) {
 
 // ---- settings ----
 
-bool Settings::firstStart() const { return !ini_.TryFetch(kLogin, "Engine").has_value(); }
+bool Settings::firstStart() const {
+    // A new working folder beside an installation that has users already
+    // logs in like any other start.
+    return !ini_.TryFetch(kLogin, "Engine").has_value() && !installationHasUsers();
+}
 
 Login Settings::lastLogin() const {
     Login l;
@@ -196,24 +174,26 @@ LoginResult login(const Login& l, const Settings& settings) {
     if (l.user.empty()) throw LoginError("Unesite korisničko ime.");
     LoginResult result;
     std::vector<std::string> names;
-    if (l.engine == Engine::Embedded) {
-        const fs::path folder = installationFolder(l);
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (!fs::is_directory(folder)) throw LoginError("Folder baze ne postoji: " + folder.string());
-        for (const auto& e : fs::directory_iterator(folder, ec))
-            if (e.path().extension() == ".sqlite") names.push_back(e.path().stem().string());
-        // Whoever can open the files administers the embedded installation.
-        result.administrator = true;
-    } else {
-        if (l.server.empty()) throw LoginError("Unesite server.");
-        PgConn c;
-        pgConnect(l, c);
-        names = pgColumn(c.c, "SELECT nspname FROM pg_namespace WHERE nspname ~ '^[a-z0-9_]+_[0-9]{4}$'");
-        const auto admin = pgColumn(c.c,
-                                    "SELECT (r.rolsuper OR r.rolcreaterole OR d.datdba = r.oid)::int FROM pg_roles r, "
-                                    "pg_database d WHERE r.rolname = current_user AND d.datname = current_database()");
-        result.administrator = !admin.empty() && admin.front() == "1";
+    try {
+        if (l.engine == Engine::Embedded) {
+            const fs::path folder = installationFolder(l);
+            std::error_code ec;
+            fs::create_directories(folder, ec);
+            if (!fs::is_directory(folder)) throw LoginError("Folder baze ne postoji: " + folder.string());
+            // The installation's own users stand in for the server's logins.
+            const auto signedIn = dh::db::UserStore(folder.string()).signIn(l.user, l.password);
+            result.administrator = signedIn.administrator;
+            result.firstUser = signedIn.firstUser;
+            dh::db::setDataFolder(folder.string());
+            names = dh::db::listDatabases(dh::db::OwnerString{"sqlite", "", l.user, ""});
+        } else {
+            if (l.server.empty()) throw LoginError("Unesite server.");
+            const dh::db::OwnerString owner{serverPart(l), "", l.user, l.password};
+            names = dh::db::listDatabases(owner);  // the server checks the password here
+            result.administrator = dh::db::isAdministrator(owner);
+        }
+    } catch (const dh::db::DbError& e) {
+        throw LoginError(e.message.empty() ? e.what() : e.message);
     }
     for (const auto& n : names) {
         CompanyYear cy;
@@ -278,6 +258,10 @@ Login firstStart(const std::string& companyName, int year, Settings& settings) {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     while (!name.empty() && name.front() == ' ') name.erase(0, 1);
     if (name.empty()) throw LoginError("Unesite naziv firme.");
+    // Opening without a password is only for an installation nobody has
+    // signed in to yet.
+    if (installationHasUsers())
+        throw LoginError("Ova instalacija već ima korisnike: prijavite se korisničkim imenom i lozinkom.");
     Login l;
     l.engine = Engine::Embedded;
     l.user = systemUserName();

@@ -59,6 +59,9 @@ struct CompanyYear {
 // which company-year databases exist.
 struct LoginResult {
     bool administrator = false;
+    // Embedded engine: the installation had no users, and the name and
+    // password of this login became its first user, an administrator.
+    bool firstUser = false;
     std::vector<CompanyYear> companies;  // by base, then year
 };
 
@@ -66,7 +69,8 @@ struct LoginResult {
 class Settings {
 public:
     explicit Settings(dh::rt::IniManager& ini) : ini_(ini) {}
-    // True when no login has ever been saved (a fresh machine).
+    // True when no login has ever been saved and the data folder's
+    // installation has no users yet (a fresh machine).
     bool firstStart() const;
     // The last login (without password) and the last company and year.
     Login lastLogin() const;
@@ -91,9 +95,15 @@ std::string systemUserName();
 std::string workstationName();
 
 // Checks the login against the engine and lists the company-year databases.
-// Embedded: the folder must exist (or be creatable) and the user must be
-// named. PostgreSQL: connects to the installation database with the user and
-// password. Throws LoginError with the engine's message.
+// Embedded: the folder must exist (or be creatable); the user and password
+// are checked against the installation's users (the file "users.sqlite" in
+// that folder; see platform/db/users.h), whose administrator flag tells
+// the administrator. While the installation has no users, the name and
+// password typed become its first user, an administrator. A wrong password
+// and an unknown user are refused alike. The folder becomes the data folder.
+// PostgreSQL: the server checks user and password; administrators are the
+// superusers, the roles that may create roles and the owner of the
+// installation database. Throws LoginError with the reason.
 LoginResult login(const Login& login, const Settings& settings);
 
 // The base name made from a company's name: lower-case ASCII letters, digits
@@ -117,8 +127,9 @@ void openCompany(const Login& login, const CompanyYear& company, bool administra
 
 // The first start: creates the embedded company-year database of a new
 // company and opens it as above, logged in as the system user, and saves
-// the login so that the next start asks the usual questions. Returns the
-// login used.
+// the login so that the next start asks the usual questions (where the first
+// login makes the first user). Refused once the data folder's installation
+// has users: they log in. Returns the login used.
 Login firstStart(const std::string& companyName, int year, Settings& settings);
 
 // The procedures started from the menu, each in a thread of its own. A

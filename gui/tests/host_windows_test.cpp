@@ -55,14 +55,17 @@ TEST(HostWindows, FailedLoginShowsWhyAndLetsTheUserTryAgain) {
     EXPECT_TRUE(d.password->text().isEmpty()) << "the typed password is not kept";
 }
 
-TEST(HostWindows, EmbeddedEngineAsksNoServerOrPassword) {
+TEST(HostWindows, EmbeddedEngineAsksNoServerButAPassword) {
     ensureApp();
     LoginDialog d(LoginFields{}, nullptr);
     EXPECT_FALSE(d.server->isEnabled());
-    EXPECT_FALSE(d.password->isEnabled());
+    EXPECT_TRUE(d.password->isEnabled());
+    EXPECT_FALSE(d.note->isHidden());
+    EXPECT_TRUE(d.note->text().contains("prvi korisnik, administrator"));
     d.engine->setCurrentIndex(1);
     EXPECT_TRUE(d.server->isEnabled());
     EXPECT_TRUE(d.password->isEnabled());
+    EXPECT_TRUE(d.note->isHidden());
 }
 
 TEST(HostWindows, NewCompanyNeedsAName) {

@@ -14,6 +14,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "platform/db/engine.h"
+#include "platform/db/users.h"
 #include "platform/rt/date.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
@@ -164,6 +165,89 @@ TEST_F(HostFolders, MissingCompanyYearIsRefusedAndGlobalsStay) {
     EXPECT_EQ(MSBASE.clip(), "staro_2020");
 }
 
+// Logins on the embedded engine: the installation's users.
+TEST_F(HostFolders, EmbeddedFirstLoginMakesTheFirstUserAnAdministrator) {
+    Settings settings(ini);
+    firstStart("Moja Firma", 2023, settings);
+    Login l = settings.lastLogin();
+    l.user = "Đorđe";
+    l.password = "Prva-Lozinka-4411";
+    const LoginResult first = login(l, settings);
+    EXPECT_TRUE(first.firstUser);
+    EXPECT_TRUE(first.administrator);
+    ASSERT_EQ(first.companies.size(), 1u);  // the store is no company
+    EXPECT_EQ(first.companies[0].database(), "moja_firma_2023");
+
+    l.user = "đORĐE";  // names ignore case, Serbian letters too
+    const LoginResult again = login(l, settings);
+    EXPECT_FALSE(again.firstUser);
+    EXPECT_TRUE(again.administrator);
+    openCompany(l, first.companies[0], again.administrator, settings);
+    EXPECT_EQ(ONJEADMIN.get(), 1);
+    settings.saveLogin(l, "moja_firma", 2023);
+
+    // Neither the store nor the settings hold the password.
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << f.rdbuf();
+        EXPECT_EQ(text.str().find("Prva-Lozinka-4411"), std::string::npos) << e.path();
+    }
+}
+
+TEST_F(HostFolders, EmbeddedLoginRefusesWrongPasswordAndUnknownUserAlike) {
+    Settings settings(ini);
+    Login l;
+    l.user = "ana";
+    l.password = "tajna-ana";
+    login(l, settings);
+    const std::pair<const char*, const char*> refused[] = {{"ana", "pogresna"}, {"ANA", "TAJNA-ANA"}, {"ana", ""},
+                                                           {"nepoznat", "tajna-ana"}};
+    for (const auto& [user, password] : refused) {
+        Login bad = l;
+        bad.user = user;
+        bad.password = password;
+        try {
+            login(bad, settings);
+            ADD_FAILURE() << user << " logged in with " << password;
+        } catch (const LoginError& e) {
+            EXPECT_EQ(std::string(e.what()), dh::db::kWrongLogin) << user;
+        }
+    }
+    EXPECT_NO_THROW(login(l, settings));  // the user may try again
+}
+
+TEST_F(HostFolders, EmbeddedUserWithoutTheFlagIsNoAdministrator) {
+    Settings settings(ini);
+    Login admin;
+    admin.user = "ana";
+    admin.password = "tajna-ana";
+    login(admin, settings);
+    dh::db::UserStore((root / "data").string()).addUser("Mika", "tajna-mika", false);
+    Login mika;
+    mika.user = "mika";
+    mika.password = "tajna-mika";
+    const LoginResult r = login(mika, settings);
+    EXPECT_FALSE(r.administrator);
+    EXPECT_FALSE(r.firstUser);
+    openCompany(mika, {"firma", "Firma", 2022}, r.administrator, settings, true);
+    EXPECT_EQ(ONJEADMIN.get(), 0);
+}
+
+TEST_F(HostFolders, FirstStartIsOverOnceTheInstallationHasUsers) {
+    Settings settings(ini);
+    EXPECT_TRUE(settings.firstStart());
+    Login l;
+    l.user = "ana";
+    l.password = "tajna-ana";
+    login(l, settings);
+    // A new working folder (no settings) beside those users logs in too.
+    EXPECT_FALSE(settings.firstStart());
+    EXPECT_THROW(firstStart("Druga firma", 2024, settings), LoginError);
+    EXPECT_FALSE(fs::exists(root / "data" / "druga_firma_2024.sqlite"));
+}
+
 // Login and the list of company-year databases on the engine of this run.
 TEST(HostLogin, ListsCompanyYearsOfTheEngine) {
     const std::string owner = dh::testing::freshDatabase(2024);
@@ -180,8 +264,12 @@ TEST(HostLogin, ListsCompanyYearsOfTheEngine) {
         if (slash != std::string::npos) l.database = o.server.substr(slash + 1);
     } else {
         l.database = dh::db::dataFolder();
+        l.password = "tester-lozinka";  // the first login makes the first user
     }
     const LoginResult r = login(l, settings);
+    // The test's login administers the installation on both engines: the
+    // PostgreSQL test role owns the database, the embedded user came first.
+    EXPECT_TRUE(r.administrator);
     bool found = false;
     for (const auto& c : r.companies)
         if (c.database() == dh::db::OwnerString::parse(owner).database) found = true;

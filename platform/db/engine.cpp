@@ -100,6 +100,21 @@ void dropDatabase(const OwnerString& owner) {
         postgres::dropDatabase(owner);
 }
 
+std::vector<std::string> listDatabases(const OwnerString& owner) {
+    return owner.engine() == EngineKind::SQLite ? sqlite::listDatabases(dataFolder()) : postgres::listDatabases(owner);
+}
+
+bool isCompanyYearName(std::string_view name) {
+    if (name.size() < 6 || name[name.size() - 5] != '_') return false;
+    for (size_t i = name.size() - 4; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    for (size_t i = 0; i + 5 < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    }
+    return true;
+}
+
 // ---- data folder ----
 
 namespace {

@@ -121,6 +121,16 @@ bool databaseExists(const OwnerString& owner);
 // Removes a company-year database with everything in it (tests, tools).
 // A missing one is not an error.
 void dropDatabase(const OwnerString& owner);
+// The company-year databases that an owner string's login reaches, by name
+// ("preduzece_2021"), sorted; a name is a company-year database when it
+// ends in "_" and a four-digit year. SQLite: the files <name>.sqlite of the
+// data folder; PostgreSQL: the schemas so named of the installation database,
+// after the server has checked user and password. The owner's database part
+// is not used. Throws DbError when the engine refuses the login.
+std::vector<std::string> listDatabases(const OwnerString& owner);
+// True when a name is a company-year database's: ASCII letters, digits and
+// "_", ending in "_" and a four-digit year ("preduzece_2021").
+bool isCompanyYearName(std::string_view name);
 
 // The folder of the embedded engine's database files: the one set here, else
 // the environment variable DH_DATA_DIR, else ~/.local/share/datahall.

@@ -536,4 +536,49 @@ void dropDatabase(const OwnerString& owner) {
     run(g.c, "DROP SCHEMA IF EXISTS " + quoteIdent(schemaName(owner.database)) + " CASCADE");
 }
 
+std::vector<std::string> listDatabases(const OwnerString& owner) {
+    ConnGuard g{openServer(owner)};
+    Result r = run(g.c, "SELECT nspname FROM pg_namespace WHERE nspname ~ '^[a-z0-9_]+_[0-9]{4}$' ORDER BY nspname");
+    std::vector<std::string> names;
+    for (int i = 0; i < PQntuples(r.r); ++i) {
+        std::string n = PQgetvalue(r.r, i, 0);
+        if (isCompanyYearName(n)) names.push_back(std::move(n));
+    }
+    return names;
+}
+
+bool isAdministrator(const OwnerString& owner) {
+    ConnGuard g{openServer(owner)};
+    Result r = run(g.c,
+                   "SELECT (r.rolsuper OR r.rolcreaterole OR d.datdba = r.oid)::int FROM pg_roles r, "
+                   "pg_database d WHERE r.rolname = current_user AND d.datname = current_database()");
+    return PQntuples(r.r) == 1 && std::strcmp(PQgetvalue(r.r, 0, 0), "1") == 0;
+}
+
+void changePassword(const OwnerString& owner, const std::string& newPassword) {
+    if (newPassword.empty()) throw DbError("22023", "Unesite novu lozinku.");
+    ConnGuard g{openServer(owner)};  // the server checks the old password here
+    char* verifier = PQencryptPasswordConn(g.c, newPassword.c_str(), owner.user.c_str(), nullptr);
+    if (!verifier) throw DbError("HY000", trimMessage(PQerrorMessage(g.c)));
+    std::string sql;
+    try {
+        sql = "ALTER ROLE CURRENT_USER PASSWORD " + literal(g.c, verifier);
+    } catch (...) {
+        PQfreemem(verifier);
+        throw;
+    }
+    PQfreemem(verifier);
+    PGresult* res = PQexec(g.c, sql.c_str());
+    if (PQresultStatus(res) != PGRES_COMMAND_OK) {
+        // The statement carries the verifier: the error keeps only the server's words.
+        const char* state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+        const char* msg = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+        DbError e(stateCode(state ? state : "HY000"), msg ? msg : trimMessage(PQerrorMessage(g.c)), {},
+                  state ? state : "");
+        PQclear(res);
+        throw e;
+    }
+    PQclear(res);
+}
+
 }  // namespace dh::db::postgres

@@ -13,6 +13,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/engine.h"
 
@@ -22,6 +23,21 @@ std::unique_ptr<Connection> connect(const OwnerString& owner);
 void createDatabase(const OwnerString& owner);
 bool databaseExists(const OwnerString& owner);
 void dropDatabase(const OwnerString& owner);
+
+// The schemas of the installation database that are company-year databases
+// (isCompanyYearName), sorted. Throws DbError when the server refuses the login.
+std::vector<std::string> listDatabases(const OwnerString& owner);
+
+// True when the owner string's user administers the installation: a
+// superuser, a role that may create roles (the security administrator), or
+// the owner of the installation database.
+bool isAdministrator(const OwnerString& owner);
+
+// Changes the password of the owner string's user: the server checks the old
+// one (owner.password) by a new connection, and the new one is sent only as
+// the server's salted verifier, made here, so that the password itself never
+// reaches the server's statement log. Throws DbError.
+void changePassword(const OwnerString& owner, const std::string& newPassword);
 
 // The schema of a company-year database name.
 std::string schemaName(const std::string& database);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <set>
 
 #include "platform/db/sql.h"
@@ -506,6 +507,19 @@ void dropDatabase(const OwnerString& owner) {
     const std::string path = pathFor(owner.database);
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
+}
+
+std::vector<std::string> listDatabases(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() != ".sqlite" || !it->is_regular_file(ec)) continue;
+        const std::string stem = p.stem().string();
+        if (isCompanyYearName(stem)) names.push_back(stem);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace dh::db::sqlite

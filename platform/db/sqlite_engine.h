@@ -10,6 +10,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/engine.h"
 
@@ -22,5 +23,9 @@ std::unique_ptr<Connection> connect(const OwnerString& owner);
 void createDatabase(const OwnerString& owner);
 bool databaseExists(const OwnerString& owner);
 void dropDatabase(const OwnerString& owner);
+// The company-year databases among the files of a folder: the names of its
+// files "<name>.sqlite" for which isCompanyYearName(name) holds, sorted.
+// A missing folder has none.
+std::vector<std::string> listDatabases(const std::string& folder);
 
 }  // namespace dh::db::sqlite
