@@ -1,13 +1,24 @@
 // Speed of the report layout: a 100-page list report (page header and
 // footer with page totals and carried-forward totals, one group level with
 // group totals, a detail row of five fields with pictures and a rule) laid
-// out from its rows, then written as the text form of every page. Prints
-// the time per report and per page.
+// out from its rows, then written as the text form of every page; and, when
+// the Qt front end is built, the same pages written to a PDF file. Prints
+// the time per report and per page. The PDF is written on Qt's offscreen
+// platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/report/layout.h"
+
+#ifdef DH_BENCH_PDF
+#include <QGuiApplication>
+#include <QString>
+
+#include "gui/report_render.h"
+#endif
 
 namespace {
 
@@ -77,6 +88,42 @@ void BM_Layout100Pages(benchmark::State& state) {
 }
 BENCHMARK(BM_Layout100Pages)->Unit(benchmark::kMillisecond);
 
+#ifdef DH_BENCH_PDF
+// The laid-out 100 pages written to a PDF file (the layout is not timed).
+void BM_Pdf100Pages(benchmark::State& state) {
+    ListReport rep;
+    const Document d = rep.run(4480);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "dh_report_bench.pdf";
+    uintmax_t size = 0;
+    for (auto _ : state) {
+        QString error;
+        if (!dh::gui::writeReportPdf(d, QString::fromStdString(path.string()), &error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            break;
+        }
+        size = std::filesystem::file_size(path);
+    }
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    state.counters["pages"] = static_cast<double>(d.pages.size());
+    state.counters["pdf_bytes"] = static_cast<double>(size);
+    state.counters["time_per_page"] = benchmark::Counter(static_cast<double>(d.pages.size()) * state.iterations(),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Pdf100Pages)->Unit(benchmark::kMillisecond);
+#endif
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef DH_BENCH_PDF
+    if (!std::getenv("QT_QPA_PLATFORM") || !*std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Fonts and the PDF writer need an application object.
+    QGuiApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

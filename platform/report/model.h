@@ -181,6 +181,11 @@ struct Report {
     int firstPageNumber = 1;
     int copies = 1;              // printer copy count; 0 counts as 1
     bool askTarget = true;       // false: straight to the print preview
+    // The orders the report offers ("PO ŠIFRI", "PO NAZIVU" ...). With more
+    // than one, the run first asks which in the order window ("Select the
+    // Order"); `order` then holds the chosen one's index (0: the first).
+    std::vector<std::string> orders;
+    int order = 0;
 
     Band form;                   // printed first on every page at the print area's corner
     Band pageHeader, pageFooter;

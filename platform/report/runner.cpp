@@ -14,6 +14,12 @@ void ReportUi::noRecords() {
 }
 
 int runReport(Report& report, const RowFeed& feed, ReportUi& ui) {
+    ui.begin(report);
+    if (report.orders.size() > 1) {
+        std::optional<int> order = ui.chooseOrder(report);
+        if (!order || *order < 0 || *order >= static_cast<int>(report.orders.size())) return kCancelled;
+        report.order = *order;
+    }
     OutputChoice choice;
     if (report.askTarget) {
         choice = ui.chooseOutput(report);
@@ -28,6 +34,7 @@ int runReport(Report& report, const RowFeed& feed, ReportUi& ui) {
         ui.progressOpen(report.progressTitle.empty() ? "Report " + report.name : report.progressTitle);
         ProgressGuard guard{ui};
         int lastPercent = -1;
+        if (feed.start) feed.start();
         while (feed.next && feed.next()) {
             if (!feed.onRow || feed.onRow(layout)) layout.row();
             int percent = lastPercent < 0 ? 0 : lastPercent;

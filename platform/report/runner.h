@@ -4,11 +4,13 @@
 // and gui/, which implement ReportUi; tests use a scripted one.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/report/layout.h"
 #include "platform/report/model.h"
 #include "platform/report/page.h"
+#include "platform/rt/ini.h"
 
 namespace dh::report {
 
@@ -20,10 +22,20 @@ constexpr int kCancelled = 2;
 // printer directly, or a PDF file.
 enum class Target { Preview, Printer, Pdf };
 
+// The print preview's own settings, kept per report in the INI file: its
+// window (maximised unless the user changed it) and its zoom in percent
+// (0: the whole page width).
+struct PreviewSettings {
+    rt::WindowGeometry geometry{0, 0, 0, 0, true};
+    int zoom = 0;
+    bool operator==(const PreviewSettings&) const = default;
+};
+
 struct OutputChoice {
     bool cancelled = false;
     Target target = Target::Preview;
     std::string pdfPath;  // Pdf: the file chosen by the user
+    PreviewSettings preview;  // Preview: how the preview opens
 };
 
 // The windows a report run needs. Every call comes from the report's own
@@ -32,6 +44,13 @@ struct OutputChoice {
 class ReportUi {
 public:
     virtual ~ReportUi() = default;
+    // The run of `report` starts (before any window): the report's name
+    // names its progress window and its preview settings.
+    virtual void begin(const Report& report) {}
+    // The order window over report.orders: the chosen index, or nothing
+    // when cancelled (the report then ends without output). The default
+    // takes the first.
+    virtual std::optional<int> chooseOrder(const Report& report) { return 0; }
     // The output chooser: print preview then printer, or a PDF file.
     // Cancelled: the report ends without output.
     virtual OutputChoice chooseOutput(const Report& report) = 0;
@@ -59,14 +78,18 @@ struct RowFeed {
     // variables, show or hide controls, print an opening block through the
     // Layout). False skips the row; it still counts as read.
     std::function<bool(Layout&)> onRow;
+    // Optional: called once when the order and the output are chosen,
+    // before the first row is read (a view feed sets the chosen order).
+    std::function<void()> start;
 };
 
-// Runs the report: asks for the output (unless report.askTarget is false,
-// which goes to the print preview), reads every row under the progress
-// window and delivers the pages. Returns kCompleted, or kCancelled when the
-// output choice or the progress window was cancelled (nothing is delivered)
-// and when no row was printed (after the no-records notice). An exception
-// from the feed closes the progress window and passes on.
+// Runs the report: asks the order when the report offers several, then the
+// output (unless report.askTarget is false, which goes to the print
+// preview), reads every row under the progress window and delivers the
+// pages. Returns kCompleted, or kCancelled when the order window, the output
+// choice or the progress window was cancelled (nothing is delivered) and
+// when no row was printed (after the no-records notice). An exception from
+// the feed closes the progress window and passes on.
 int runReport(Report& report, const RowFeed& feed, ReportUi& ui);
 
 }  // namespace dh::report

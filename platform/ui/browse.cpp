@@ -6,6 +6,7 @@
 
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"
+#include "platform/db/relation_manager.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 
@@ -96,6 +97,27 @@ int Browse::AddIconColumn(std::string header) {
     return static_cast<int>(defs_.size()) - 1;
 }
 
+int Browse::AddCheckColumn(std::string header, const db::Field& f, std::string trueValue, std::string falseValue,
+                           bool editable) {
+    int i = AddColumn(std::move(header), f, {}, 'C');
+    Column& c = C(list_).columns[static_cast<size_t>(i)];
+    c.check = true;
+    c.width = 2;
+    ColumnDef& d = defs_[static_cast<size_t>(i)];
+    d.check = true;
+    d.trueValue = std::move(trueValue);
+    d.falseValue = std::move(falseValue);
+    if (editable) EditInPlace(i);
+    return i;
+}
+
+void Browse::EditInPlace(int column, bool on) {
+    if (column < 0 || column >= static_cast<int>(defs_.size())) return;
+    const db::Field* f = defs_[static_cast<size_t>(column)].field;
+    if (on && (!f || &f->table() != tables_[0])) return;
+    C(list_).columns[static_cast<size_t>(column)].editable = on;
+}
+
 void Browse::AddTab(BrowseTab tab) { tabs_.push_back(std::move(tab)); }
 
 void Browse::AddTotal(const db::Field& f, double& into) { totals_.emplace_back(&f, &into); }
@@ -158,8 +180,10 @@ int Browse::Init() {
     C(SelectButton).isDefault = mode_ == SelectRecord;
     const bool forms = static_cast<bool>(update_);
     for (int b : {ViewButton, InsertButton, ChangeButton, DeleteButton}) C(b).hidden = !forms || HideStandardButtons;
-    if (mode_ == ViewRecord)
+    if (mode_ == ViewRecord) {
         for (int b : {InsertButton, ChangeButton, DeleteButton}) C(b).hidden = true;
+        for (Column& c : C(list_).columns) c.editable = false;
+    }
     if (HideStandardButtons) {
         C(CloseButton).hidden = true;
         C(HelpButton).hidden = true;
@@ -206,7 +230,9 @@ void Browse::Fill(std::vector<db::ViewRow> rows, int select) {
             const std::string& pic = l.columns[i].picture;
             std::string cell;
             try {
-                if (d.field) {
+                if (d.check && d.field) {
+                    cell = SameValue(*d.field, d.trueValue) ? "1" : "0";
+                } else if (d.field) {
                     Binding b = Binding::of(const_cast<db::Field&>(*d.field));
                     cell = showValue(b, pic);
                 } else if (d.number) {
@@ -451,6 +477,10 @@ void Browse::TakeEvent(const Event& e) {
         break;
     }
     case EventKind::HeaderClick: SortByColumn(e.index); break;
+    case EventKind::Edit:
+        EditCell(e.index, e.keyCode, e.text);
+        Select(list_);
+        break;
     case EventKind::Locator: Locate(e.text); break;
     case EventKind::Columns: {
         ApplyFormat(e.text);
@@ -592,6 +622,80 @@ void Browse::Scroll(int keyCode) {
     }
 }
 
+// ---- editing in place ----
+
+bool Browse::SameValue(const db::Field& f, const std::string& value) {
+    if (f.isNumeric() && rt::isNumericText(value))
+        return std::strtod(f.text().c_str(), nullptr) == std::strtod(value.c_str(), nullptr);
+    return rt::clip(f.text()) == rt::clip(value);
+}
+
+bool Browse::EditCell(int row, int column, std::string_view text) {
+    Control& l = C(list_);
+    if (mode_ == ViewRecord || row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 ||
+        column >= static_cast<int>(defs_.size()) || !l.columns[static_cast<size_t>(column)].editable)
+        return false;
+    const ColumnDef& d = defs_[static_cast<size_t>(column)];
+    db::Field* field = const_cast<db::Field*>(d.field);
+    db::Table& table = *tables_[0];
+    const db::TableEntry* entry = db::findTable(table.label());
+    db::RelationManager* rm = entry ? entry->relate().get() : nullptr;
+    if (!field || !rm || !rm->Me || &rm->Me->Record() != &table) return false;
+
+    l.selected = row;
+    const db::ViewPosition position = rows_[static_cast<size_t>(row)].position;
+    // Whatever happens, the list shows what is stored afterwards.
+    struct Refresh {
+        Browse& b;
+        ~Refresh() {
+            try {
+                b.RefreshList();
+            } catch (...) {
+            }
+        }
+    } refresh{*this};
+    if (!view_.reread(position)) return false;
+    if (!TakeEditRequest(column)) return false;
+
+    // Make the stored row the file manager's current row, so that the save
+    // writes over it, and take the relations' baseline.
+    rm->Open();
+    struct CloseRm {
+        db::RelationManager* rm;
+        ~CloseRm() { rm->Close(); }
+    } closeRm{rm};
+    db::Key* pk = table.primaryKey();
+    const bool fetched = pk && pk->isUnique() ? rm->Me->TryFetch(*pk) == 0 : rm->Me->Reget(position.id) == 0;
+    if (!fetched) return false;
+    rm->Save();
+    const db::RecordImage stored = table.save();
+
+    try {
+        if (d.check) {
+            const std::string t = rt::upper(rt::trim(text));
+            const bool on = t == "1" || t == "TRUE" || t == "X";
+            field->setText(on ? d.trueValue : d.falseValue);
+        } else {
+            takeValue(Binding::of(*field), l.columns[static_cast<size_t>(column)].picture, text);
+        }
+    } catch (const std::exception&) {
+        table.restore(stored);
+        Sound(Beep::Error);
+        return false;
+    }
+    if (table.equals(stored)) return false;  // nothing changed: nothing to write
+    if (!CheckEdit(column)) {
+        table.restore(stored);
+        return false;
+    }
+    if (rm->Update() != 0) {
+        table.restore(stored);
+        return false;
+    }
+    TakeEditCompleted(column);
+    return true;
+}
+
 // ---- tabs, sort header, locators ----
 
 std::string Browse::SortOrderName() const { return "SortOrder" + std::to_string(tab_ + 1); }
@@ -668,8 +772,12 @@ void Browse::Locate(const std::string& text) {
         db::ViewPosition from;
         int sel = C(list_).selected;
         if (sel >= 0) from = rows_[static_cast<size_t>(sel)].position;
-        auto row = view_.stepLocate(text.substr(0, 1), from);
-        if (!row) row = view_.stepLocate(text.substr(0, 1));
+        // The first character typed (a Serbian letter is several bytes).
+        size_t n = 1;
+        while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
+        const std::string ch = text.substr(0, n);
+        auto row = view_.stepLocate(ch, from);
+        if (!row) row = view_.stepLocate(ch);
         if (!row) return;
         auto before = view_.page(1, row->position, false);
         Fill(view_.page(PageSize, before.empty() ? db::ViewPosition{} : before.front().position), 0);

@@ -19,6 +19,16 @@
 // Selecting a row loads it into the record buffers. Totals are summed over
 // the whole view (range, filter, locator and query) at every reset.
 //
+// In-place editing: a column over a field of the primary table may be made
+// editable (EditInPlace, or a tick column from AddCheckColumn). When the
+// user edits a cell the list reads the row again into the buffers, asks
+// TakeEditRequest (the procedure may refuse: it shows its own message), puts
+// the typed value into the field under the column's picture, asks
+// CheckEdit, and saves the row through the table's relation manager (its
+// field checks and rules apply). A refusal at any step writes nothing and
+// the list shows the stored value again; after a save the list and its
+// totals are read again. View mode offers no editing.
+//
 // The caller must hold: the tables of the view belong to the running thread
 // (the procedure usually opens their relation managers first; a registered
 // table it left closed is opened by the list for its own life).
@@ -77,6 +87,14 @@ public:
                         std::string group = {});
     // A column of icons; FormatRow sets row.icons[index].
     int AddIconColumn(std::string header = {});
+    // A tick column over a field: ticked when the field holds trueValue.
+    // Edited in place unless editable is false; a tick stores trueValue,
+    // clearing it falseValue.
+    int AddCheckColumn(std::string header, const db::Field& f, std::string trueValue = "1",
+                       std::string falseValue = "0", bool editable = true);
+    // Lets the user edit a column in place. The column must show a field of
+    // the primary table; others are left alone.
+    void EditInPlace(int column, bool on = true);
     void AddTab(BrowseTab tab);
     // Totals: the sum of a field, or the count of rows, over the whole view.
     void AddTotal(const db::Field& f, double& into);
@@ -101,6 +119,13 @@ public:
     virtual void FormatRow(ListRow& row) {}
     // After each fill of the list.
     virtual void TakeFilled() {}
+    // In-place editing, with the edited row in the buffers. TakeEditRequest
+    // sees the stored values, CheckEdit the new one; false refuses the edit
+    // (the override shows its own message). TakeEditCompleted runs after the
+    // row was saved.
+    virtual bool TakeEditRequest(int column) { return true; }
+    virtual bool CheckEdit(int column) { return true; }
+    virtual void TakeEditCompleted(int column) {}
 
     // ---- state and operations ----
     int Mode() const { return mode_; }
@@ -120,6 +145,9 @@ public:
     // without running). handQuery stores the query in force in QUERYRESULT
     // first. reread: the list is read again afterwards.
     int Call(const ::dh::ui::Procedure& p, int request = NoRequest, bool handQuery = false);
+    // Saves an edit of a cell (row of the page shown, column, typed text) as
+    // described above; true when the row was saved.
+    bool EditCell(int row, int column, std::string_view text);
     // The query filter in force ("" for none).
     std::string QueryFilter() const { return view_.query(); }
     int CurrentTab() const { return tab_; }
@@ -139,6 +167,8 @@ protected:
         std::function<std::string()> text;
         std::function<double()> number;
         bool icon = false;
+        bool check = false;
+        std::string trueValue, falseValue;
     };
     struct Action {
         int button = 0;
@@ -160,6 +190,7 @@ protected:
     std::string SortOrderName() const;
     std::optional<db::SqlValue> LocatorValue(const db::Field& f, const std::string& typed) const;
     const db::Field* OrderField() const;
+    static bool SameValue(const db::Field& f, const std::string& value);
 
     db::View view_;
     std::vector<db::Table*> tables_;

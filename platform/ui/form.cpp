@@ -106,6 +106,11 @@ int Form::Init() {
     if (request_ == ChangeRecord || request_ == ViewRecord) {
         if (pk && rm_.Me->Fetch(*pk) != 0) return 1;
         rm_.Save();
+        // What a save compares with: the row as read, when it can be found
+        // again (by a unique primary key or by its position).
+        storedPosition_ = rm_.Me->Position();
+        if ((pk && pk->isUnique()) || !std::holds_alternative<std::monostate>(storedPosition_))
+            stored_ = record_.save();
         if (!CheckOpen()) return 1;
         model_.toolbar = TbFirst | TbPrevious | TbNext | TbLast | TbPageUp | TbPageDown;
     }
@@ -172,13 +177,60 @@ bool Form::Save() {
     }
     for (const Entry& e : entries_)
         if (!AcceptField(e.control, true)) return false;
-    t_history[Procedure()] = record_.save();
-    int rc = request_ == InsertRecord ? rm_.Insert() : rm_.Update(true);
+    const db::RecordImage mine = record_.save();
+    t_history[Procedure()] = mine;
+    int rc = request_ == InsertRecord ? rm_.Insert() : SaveChange(mine);
     if (rc != 0) return false;
     opening_ = record_.save();
     TakeCompleted();
     Close(RequestCompleted);
     return true;
+}
+
+// Reads the stored row again into the buffer, found by the key values (or
+// the position) it had when the form read it. False when it is gone; the
+// buffer then holds the row as read.
+bool Form::ReadStored() {
+    record_.restore(stored_);
+    db::Key* pk = record_.primaryKey();
+    if (pk && pk->isUnique()) return rm_.Me->TryFetch(*pk) == 0;
+    return rm_.Me->Reget(storedPosition_) == 0;
+}
+
+// Writes the changed record over the row read at opening, unless another
+// station changed that row in the meantime (see form.h). The stored row is
+// read and compared just before the relation manager's framed write; a
+// change that slips in between is caught by that write itself where the
+// engine's row identity changes with every write (message 8 from the
+// relation manager), and the form then shows the stored row the same way.
+int Form::SaveChange(const db::RecordImage& mine) {
+    if (stored_.empty()) return rm_.Update(true);
+    db::FileManager& fm = *rm_.Me;
+    // The other station's values are shown; the user's own stay in the
+    // history for the history key.
+    auto showStored = [&] {
+        if (ReadStored()) {
+            stored_ = record_.save();
+            storedPosition_ = fm.Position();
+            opening_ = stored_;
+            rm_.Save();
+        } else {
+            record_.restore(mine);
+        }
+    };
+    if (!ReadStored() || !record_.equals(stored_)) {
+        fm.Throw(8);
+        showStored();
+        return db::LevelFailed;
+    }
+    record_.restore(mine);
+    const int rc = rm_.Update(true);
+    if (rc != 0 && fm.LastError().code == 7) showStored();
+    if (rc == 0) {
+        stored_ = record_.save();
+        storedPosition_ = fm.Position();
+    }
+    return rc;
 }
 
 void Form::TakeAccepted(int control) {

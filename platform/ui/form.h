@@ -24,6 +24,12 @@
 // - OK saves through the relation manager: insert, or update of the row
 //   read at opening; a refused save (duplicate key, a rule, a check) keeps
 //   the form open with what was typed.
+// - A change is saved only over the row as it was read: just before the
+//   save the stored row is read again and compared, field by field, with
+//   the row read when the form opened. When another station changed
+//   (or removed) it meanwhile, nothing is written, message 8 is shown, and
+//   the form shows the stored values; the history key then recalls what the
+//   user had typed. The same holds on both engines.
 // - Cancel after a change asks first (CancelQuestion).
 //
 // The caller must hold: the table's relation manager of the running thread is
@@ -126,9 +132,13 @@ private:
     Entry* entryOf(int control);
     bool RunLookup(Entry& e);
     bool Changed() const;
+    int SaveChange(const db::RecordImage& mine);
+    bool ReadStored();
     std::vector<Entry> entries_;
     std::vector<Lookup> lookups_;
     db::RecordImage opening_;
+    db::RecordImage stored_;      // the row as read when the form opened
+    db::RowId storedPosition_;
     int request_ = 0;
     bool opened_rm_ = false;
 };

@@ -63,6 +63,14 @@ public:
     virtual void beep(Beep kind) = 0;
     // A laid-out report for the print preview, the printer or a PDF file.
     virtual void deliver(const report::Document& document, const report::OutputChoice& choice) = 0;
+    // The print preview of a laid-out report, opened with choice.preview
+    // (the settings kept for the report); returns the settings as the user
+    // left them (window, zoom), which are then kept for the next time. The
+    // default shows the pages through deliver() and keeps the settings.
+    virtual report::PreviewSettings preview(const report::Document& document, const report::OutputChoice& choice) {
+        deliver(document, choice);
+        return choice.preview;
+    }
 };
 
 // The process-wide front end. Without one (nullptr), the headless front end

@@ -105,6 +105,9 @@ struct Column {
     bool icon = false;
     bool editable = false;  // edited in place
     std::string tip;
+    // A tick column: each cell is "1" (ticked) or "0"; an edit in place
+    // sends "1" or "0" back.
+    bool check = false;
 };
 
 // The colours of a row: text, background, and the two of the highlight bar.
@@ -217,11 +220,12 @@ struct Input {
         Popup,        // list: popup item chosen (text); text2 carries a name where one is asked
         Toolbar,      // frame toolbar action (index = ToolbarAction)
         Columns,      // list: column widths changed (text "w1,w2,...")
-        Edit,         // list: a cell edited in place (index row, key column, text)
+        Edit,         // list: a cell edited in place (index: the row, keyCode: the column, text: the new text)
         Geometry,     // the window was moved or resized
         Close,        // the close box (or Esc)
         Cancel,       // a progress window's Cancel
         User,         // an event of the program's own (index = code)
+        Timer,        // the window's timer ran out (a front end may send it instead of answering nothing)
     };
     Kind kind = Value;
     int control = 0;

@@ -10,7 +10,10 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
@@ -54,17 +57,37 @@ private:
     long done_ = 0;
 };
 
-// The windows of a report run on the window engine.
+// The order window "Select the Order": the prompt "Select the order to
+// process the data." over a list of the orders with the first highlighted.
+// "&OK", Enter or a double click take the highlighted order (its 0-based
+// index); "&Cancel" or closing the window answer nothing.
+std::optional<int> SelectOrder(const std::vector<std::string>& orders);
+
+// The windows of a report run on the window engine: the order window, the
+// output chooser, the progress window and the hand-over of the pages to the
+// front end. The progress window is named after the report, so its position
+// is kept in the INI file under the report's name; the print preview's
+// settings are kept in the same section (keys PreviewX, PreviewY,
+// PreviewWidth, PreviewHeight, PreviewMaximized, PreviewZoom).
 class WindowReportUi : public report::ReportUi {
 public:
+    void begin(const report::Report& report) override;
+    std::optional<int> chooseOrder(const report::Report& report) override;
     report::OutputChoice chooseOutput(const report::Report& report) override;
     void progressOpen(const std::string& title) override;
     bool progressUpdate(int percent) override;
     void progressClose() override;
     void deliver(report::Document document, const report::OutputChoice& choice) override;
 
+    // The preview settings kept for a report (defaults when none are).
+    report::PreviewSettings LoadPreview(const std::string& reportName) const;
+    void StorePreview(const std::string& reportName, const report::PreviewSettings& s) const;
+    rt::IniManager* Ini = nullptr;  // null: the library's shared one
+
 private:
+    rt::IniManager* IniManager() const;
     std::unique_ptr<ProgressWindow> progress_;
+    std::string report_;
 };
 
 }  // namespace dh::ui

@@ -301,6 +301,38 @@ WindowView& WindowView::user(int code) {
     return *this;
 }
 
+WindowView& WindowView::edit(int row, int column, std::string_view text, std::string_view listName) {
+    const Control* c = listControl(listName);
+    if (!c) return *this;
+    if (c->hidden || !c->enabled || c->readOnly) {
+        problems_.push_back("the list cannot be edited in " + m_.describe());
+        return *this;
+    }
+    if (row < 0 || row >= static_cast<int>(c->rows.size()) || column < 0 ||
+        column >= static_cast<int>(c->columns.size())) {
+        problems_.push_back("no cell " + std::to_string(row) + "," + std::to_string(column) + " to edit in " +
+                            m_.describe());
+        return *this;
+    }
+    if (!c->columns[static_cast<size_t>(column)].editable) {
+        problems_.push_back("column " + std::to_string(column) + " is not edited in place in " + m_.describe());
+        return *this;
+    }
+    Input in = listInput(Input::Edit, c->id);
+    in.index = row;
+    in.keyCode = column;
+    in.text = std::string(text);
+    inputs_.push_back(std::move(in));
+    return *this;
+}
+
+WindowView& WindowView::timer() {
+    Input in;
+    in.kind = Input::Timer;
+    inputs_.push_back(std::move(in));
+    return *this;
+}
+
 // ---- Script ----
 
 std::string Script::Step::describe() const {
@@ -357,6 +389,12 @@ Script& Script::date(std::optional<int32_t> answer) {
     s.dateAnswer = answer;
     std::lock_guard l(m_);
     steps_.push_back(std::move(s));
+    return *this;
+}
+
+Script& Script::onPreview(std::function<void(report::PreviewSettings&)> user) {
+    std::lock_guard l(m_);
+    preview_ = std::move(user);
     return *this;
 }
 
@@ -641,6 +679,22 @@ void ScriptedDriver::deliver(const report::Document& document, const report::Out
         sh.choice = choice;
         s->shown_.push_back(std::move(sh));
     }
+}
+
+}  // namespace dh::ui
+
+namespace dh::ui {
+
+report::PreviewSettings ScriptedDriver::preview(const report::Document& document, const report::OutputChoice& choice) {
+    deliver(document, choice);
+    report::PreviewSettings s = choice.preview;
+    std::function<void(report::PreviewSettings&)> user;
+    if (Script* sc = t_script) {
+        std::lock_guard l(sc->m_);
+        user = sc->preview_;
+    }
+    if (user) user(s);
+    return s;
 }
 
 }  // namespace dh::ui

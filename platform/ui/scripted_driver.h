@@ -98,6 +98,11 @@ public:
     WindowView& close();
     WindowView& cancel();
     WindowView& user(int code);
+    // Edits a cell of a list in place (the column must be editable); a tick
+    // column takes "1" or "0".
+    WindowView& edit(int row, int column, std::string_view text, std::string_view listName = {});
+    // The window's timer runs out now.
+    WindowView& timer();
 
     const std::vector<Input>& inputs() const { return inputs_; }
     const std::vector<std::string>& problems() const { return problems_; }
@@ -136,6 +141,10 @@ public:
     // A file or folder dialog answered with a path, or cancelled (nullopt).
     Script& file(std::optional<std::string> answer);
     Script& date(std::optional<int32_t> answer);
+    // What the user does in every print preview this script meets: changes
+    // the settings it opened with (window, zoom), which are then kept. Not a
+    // step: without it a preview is recorded and closed unchanged.
+    Script& onPreview(std::function<void(report::PreviewSettings&)> user);
 
     std::vector<Shown> shown() const;
     std::vector<rt::Message> messages() const;
@@ -162,6 +171,7 @@ private:
     size_t next_ = 0;
     std::map<int, std::vector<Input>> pending_;  // by window id, in order
     std::vector<Shown> shown_;
+    std::function<void(report::PreviewSettings&)> preview_;
 };
 
 class ScriptedDriver : public FrontEnd {
@@ -208,6 +218,7 @@ public:
     void showHelp(const std::string& file, const std::string& topic) override;
     void beep(Beep kind) override;
     void deliver(const report::Document& document, const report::OutputChoice& choice) override;
+    report::PreviewSettings preview(const report::Document& document, const report::OutputChoice& choice) override;
 
 private:
     Script* script(const char* what);

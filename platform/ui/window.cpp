@@ -630,6 +630,9 @@ bool WindowManager::Translate(const Input& in, Event& e) {
         e.kind = EventKind::User;
         e.keyCode = in.index;
         return true;
+    case Input::Timer:
+        e.kind = EventKind::Timer;
+        return true;
     }
     return false;
 }

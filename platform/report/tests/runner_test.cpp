@@ -15,6 +15,14 @@ struct ScriptedUi : ReportUi {
     std::vector<int> percents;
     std::optional<Document> delivered;
     OutputChoice deliveredTo;
+    std::optional<int> orderAnswer = 0;
+
+    std::vector<std::string> begun;
+    void begin(const Report& r) override { begun.push_back(r.name); }
+    std::optional<int> chooseOrder(const Report& r) override {
+        events.push_back("order " + std::to_string(r.orders.size()));
+        return orderAnswer;
+    }
 
     OutputChoice chooseOutput(const Report& r) override {
         events.push_back("choose " + r.name);
@@ -68,6 +76,7 @@ TEST(ReportRun, CompletesAndDeliversToTheChosenTarget) {
     ui.answer.pdfPath = "/tmp/x.pdf";
     EXPECT_EQ(runReport(f.r, f.feed(), ui), kCompleted);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"choose IspisNaloga", "open Report GKPROMET", "close", "deliver"}));
+    EXPECT_EQ(ui.begun, (std::vector<std::string>{"IspisNaloga"}));
     EXPECT_EQ(ui.percents, (std::vector<int>{25, 50, 75, 100, 100}));
     ASSERT_TRUE(ui.delivered);
     EXPECT_EQ(ui.deliveredTo.target, Target::Pdf);
@@ -149,6 +158,59 @@ TEST(ReportRun, AFailingFeedClosesTheProgressWindow) {
     ScriptedUi ui;
     EXPECT_THROW(runReport(f.r, feed, ui), std::runtime_error);
     EXPECT_EQ(ui.events.back(), "close");
+}
+
+TEST(ReportRun, SeveralOrdersAreAskedFirstAndTheChoiceIsKept) {
+    struct Case {
+        std::vector<std::string> orders;
+        std::optional<int> answer;
+        int result;
+        int order;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        // One order or none: no question.
+        {{"PO ŠIFRI"}, 0, kCompleted, 0, {"choose IspisNaloga", "open Report GKPROMET"}},
+        {{"PO ŠIFRI", "PO NAZIVU", "PO MESTU"}, 2, kCompleted, 2, {"order 3", "choose IspisNaloga"}},
+        // Cancelled (or an answer out of range): nothing else happens.
+        {{"PO ŠIFRI", "PO NAZIVU"}, std::nullopt, kCancelled, 0, {"order 2"}},
+        {{"PO ŠIFRI", "PO NAZIVU"}, 5, kCancelled, 0, {"order 2"}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.rows = {1, 2};
+        f.r.orders = c.orders;
+        ScriptedUi ui;
+        ui.orderAnswer = c.answer;
+        int started = 0;
+        RowFeed feed = f.feed();
+        feed.start = [&] { ++started; };
+        EXPECT_EQ(runReport(f.r, feed, ui), c.result) << c.orders.size();
+        EXPECT_EQ(f.r.order, c.order) << c.orders.size();
+        std::vector<std::string> head(ui.events.begin(), ui.events.begin() + std::min(ui.events.size(), c.events.size()));
+        EXPECT_EQ(head, c.events) << c.orders.size();
+        if (c.result == kCancelled) {
+            EXPECT_EQ(ui.events.size(), c.events.size()) << c.orders.size();
+            EXPECT_FALSE(ui.delivered.has_value());
+        }
+        EXPECT_EQ(started, c.result == kCompleted ? 1 : 0) << c.orders.size();
+    }
+}
+
+TEST(ReportRun, StartRunsOnceAfterTheTargetBeforeTheFirstRow) {
+    Fixture f;
+    f.rows = {1, 2, 3};
+    ScriptedUi ui;
+    std::vector<std::string> order;
+    RowFeed feed = f.feed();
+    auto next = feed.next;
+    feed.start = [&] { order.push_back("start after " + ui.events.back()); };
+    feed.next = [&, next] {
+        order.push_back("row");
+        return next();
+    };
+    EXPECT_EQ(runReport(f.r, feed, ui), kCompleted);
+    EXPECT_EQ(order, (std::vector<std::string>{"start after open Report GKPROMET", "row", "row", "row", "row"}));
 }
 
 }  // namespace
