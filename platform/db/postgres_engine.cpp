@@ -1,6 +1,7 @@
 // The server engine on libpq.
 #include "platform/db/postgres_engine.h"
 
+#include <cctype>
 #include <libpq-fe.h>
 
 #include <cmath>
@@ -399,6 +400,15 @@ public:
     }
 
 private:
+    static bool isSavepointCommand(std::string_view sql) {
+        size_t i = 0;
+        while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+        std::string word;
+        while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])))
+            word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i++])));
+        return word == "SAVEPOINT" || word == "RELEASE" || word == "ROLLBACK";
+    }
+
     void setLockTimeout(int waitMs) {
         const int ms = waitMs <= 0 ? 1 : waitMs;  // 0 would mean "wait for ever"
         run(conn_, "SET LOCAL lock_timeout = " + std::to_string(ms));
@@ -408,9 +418,21 @@ private:
     // statement undoes only itself and the transaction stays usable (as on
     // the embedded engine). The savepoint of the previous statement is
     // released in the same round trip that sets the next one.
+    //
+    // A caller's own savepoint command (SAVEPOINT, RELEASE, ROLLBACK TO) runs
+    // outside that per-statement savepoint: set inside it, the caller's
+    // savepoint would vanish when the next statement releases it.
     template <class F>
     Result guarded(std::string_view sql, F call) {
         const bool inTx = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+        if (inTx && isSavepointCommand(sql)) {
+            if (savepointOpen_) run(conn_, "RELEASE SAVEPOINT dh_statement");
+            savepointOpen_ = false;
+            PGresult* res = call();
+            const ExecStatusType st = PQresultStatus(res);
+            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) failResult(conn_, res, sql);
+            return Result(res);
+        }
         if (inTx) {
             run(conn_, savepointOpen_ ? "RELEASE SAVEPOINT dh_statement; SAVEPOINT dh_statement"
                                       : "SAVEPOINT dh_statement");

@@ -171,6 +171,25 @@ TEST_F(Engine, RollbackUndoesTheWholeTransactionAndAFailedStatementOnlyItself) {
     conn->rollback();
 }
 
+// A caller's own savepoints inside a transaction outlive the statements
+// that follow them (the relation manager frames its work that way when its
+// caller has a transaction open).
+TEST_F(Engine, CallersSavepointsSurviveLaterStatements) {
+    makeTable(*conn, "MJESTA", kMjesta);
+    conn->begin(1000);
+    conn->execute("INSERT INTO MJESTA VALUES (1, 'a', 'a')");
+    conn->execute("SAVEPOINT dh_caller");
+    conn->execute("INSERT INTO MJESTA VALUES (2, 'b', 'b')");
+    conn->execute("UPDATE MJESTA SET NAZIV = 'x' WHERE SIFRA = 2");
+    conn->execute("ROLLBACK TO SAVEPOINT dh_caller");
+    conn->execute("INSERT INTO MJESTA VALUES (3, 'c', 'c')");
+    conn->execute("SAVEPOINT dh_caller");
+    conn->execute("INSERT INTO MJESTA VALUES (4, 'd', 'd')");
+    conn->execute("RELEASE SAVEPOINT dh_caller");
+    conn->commit();
+    EXPECT_EQ(texts(*conn, "SELECT NAZIV FROM MJESTA ORDER BY SIFRA"), (std::vector<std::string>{"a", "c", "d"}));
+}
+
 TEST_F(Engine, LockWaitRunsOutWithLockTimeout) {
     makeTable(*conn, "MJESTA", kMjesta);
     auto other = connect(OwnerString::parse(owner));
