@@ -7,12 +7,6 @@
 #include "modules/ledger/ledger_windows.h"
 
 void UpdateSintAlias() {
-    // A delete is made through the SINTETIK managers, so that the relation
-    // rules of SINTETIK apply to the row chosen in the SIN1 buffer.
-    if (GLOBALREQUEST == dh::ui::DeleteRecord) {
-        dh::ledgerline::DeleteThroughMainTable(*RELATE_SINTETIK, SIN, SIN.PO_SINT, SIN1);
-        return;
-    }
     dh::ledgerline::SyntheticForm f("UpdateSintAlias", "Form SINTETIKAlias", SIN1, *RELATE_SINTETIKAlias,
                                     "UpdateSINTETIKAliase.htm");
     dh::ledgerline::UseLibraryObjects(f);

@@ -7,12 +7,6 @@
 #include "modules/ledger/ledger_windows.h"
 
 void UpdateTMAlias() {
-    // A delete is made through the TRMESTA managers, so that the relation
-    // rules of TRMESTA apply to the row chosen in the TRM1 buffer.
-    if (GLOBALREQUEST == dh::ui::DeleteRecord) {
-        dh::ledgerline::DeleteThroughMainTable(*RELATE_TRMESTA, TRM, TRM.PO_TM, TRM1);
-        return;
-    }
     dh::ledgerline::CostCentreForm f("UpdateTMAlias", "Form TRMESTAAlias", TRM1, *RELATE_TRMESTAAlias,
                                      "UpdateTRMESTAAlias.htm");
     dh::ledgerline::UseLibraryObjects(f);

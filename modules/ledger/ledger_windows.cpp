@@ -162,20 +162,6 @@ void AnalyticForm::BeforeDisplay() {
     if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != 0) SIN.clear();
 }
 
-void DeleteThroughMainTable(dh::db::RelationManager& rm, dh::db::Table& mainBuffer, dh::db::Key& key,
-                            dh::db::Table& aliasBuffer) {
-    GLOBALREQUEST = 0;
-    GLOBALRESPONSE = 0;
-    const dh::db::RecordImage saved = mainBuffer.save();
-    mainBuffer.restore(aliasBuffer.save());
-    rm.Open();
-    int response = dh::ui::RequestCancelled;
-    if (rm.Me->Fetch(key) == 0 && rm.Delete(true) == 0) response = dh::ui::RequestCompleted;
-    rm.Close();
-    mainBuffer.restore(saved);
-    GLOBALRESPONSE = static_cast<uint8_t>(response);
-}
-
 dh::ui::RowColors SubLedgerColors() {
     return {dh::ui::kRed, dh::ui::kDefaultColor, dh::ui::kDefaultColor, dh::ui::kRed};
 }

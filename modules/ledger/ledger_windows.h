@@ -94,15 +94,6 @@ private:
     bool inSave_ = false;
 };
 
-// Deletes the row held in a second buffer (SIN1, TRM1) through the relation
-// manager of the table it is a second view of, so that its rules apply: the
-// row is copied into that table's buffer, read again by its key, confirmed
-// and deleted; the table's buffer is put back afterwards. Clears the
-// request and leaves 1 in GLOBALRESPONSE when the row was deleted, 2
-// otherwise.
-void DeleteThroughMainTable(dh::db::RelationManager& rm, dh::db::Table& mainBuffer, dh::db::Key& key,
-                            dh::db::Table& aliasBuffer);
-
 // The colours of a line whose account keeps a sub-ledger: red text, red bar.
 dh::ui::RowColors SubLedgerColors();
 

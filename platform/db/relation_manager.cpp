@@ -336,7 +336,37 @@ bool RelationManager::LinkedFieldsChanged(const Relation& r) const {
     return false;
 }
 
+int RelationManager::ThroughAliased(bool update, bool fromForm, bool ask) {
+    RelationManager& main = *AliasFile;
+    Table& mine = Me->Record();
+    Table& theirs = main.Me->Record();
+    const RecordImage savedTheirs = theirs.save();
+    const RowId position = Me->Position();
+    main.Open();
+    int result = LevelOk;
+    if (main.Me->Reget(position) != LevelOk) {
+        Me->Throw(update ? kMsgUpdateError : kMsgDeleteError, {}, "the record is no longer there");
+        result = LevelFailed;
+    } else if (update) {
+        main.Save();  // the row as stored: the baseline of the linked fields
+        theirs.restore(mine.save());
+        result = main.Update(fromForm);
+        mine.restore(theirs.save());  // linked fields a rule put back
+        if (result == LevelOk) Me->Reget(main.Me->Position());
+    } else {
+        if (ask && Me->Throw(kMsgConfirmDelete) != LevelOk) {
+            result = LevelCancelled;
+        } else {
+            result = main.Delete(false);
+        }
+    }
+    main.Close();
+    theirs.restore(savedTheirs);
+    return result;
+}
+
 int RelationManager::Update(bool fromForm) {
+    if (AliasFile && AliasFile != this) return ThroughAliased(true, fromForm, false);
     const long stamp = ++t_walkStamp;
     int result = OpenWalk(stamp, true);
     if (result) {
@@ -394,6 +424,7 @@ int RelationManager::Update(bool fromForm) {
 }
 
 int RelationManager::Delete(bool ask) {
+    if (AliasFile && AliasFile != this) return ThroughAliased(false, false, ask);
     if (ask && Me->Throw(kMsgConfirmDelete) != LevelOk) return LevelCancelled;
     const RowId position = Me->Position();
     int result = LevelOk;

@@ -102,6 +102,8 @@ public:
     // file manager object.
     virtual void Kill();
     // For an alias: the relation manager of the aliased table.
+    // Makes this the relation manager of an alias: its changes and deletions
+    // then obey the relations of the aliased table (ThroughAliased).
     void SetAlias(RelationManager* aliased) { AliasFile = aliased; }
     // The owned file manager object (before Init sets Me).
     FileManager* OwnedFileManager() const { return owned_.get(); }
@@ -138,6 +140,10 @@ public:
     // Writes the current record and applies the update rules. fromForm: the
     // change comes from a form (message 7 becomes 8).
     virtual int Update(bool fromForm = false);
+    // An alias's Update and Delete: the alias's current row is handed to the
+    // aliased table's relation manager (its buffer saved and put back after),
+    // so that the aliased table's update and delete rules apply.
+    int ThroughAliased(bool update, bool fromForm, bool ask);
     // Deletes the current row and applies the delete rules; ask: confirm
     // with message 11 first.
     virtual int Delete(bool ask = true);

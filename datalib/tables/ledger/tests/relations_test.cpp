@@ -236,3 +236,31 @@ TEST_F(LedgerRelationTest, EveryDefinitionHasItsPlainCounterpart) {
     }
     EXPECT_GE(definitions, 13) << "the ledger's own definitions";
 }
+
+// Changes and deletions through an alias obey the rules of the aliased table,
+// and leave the aliased table's own buffer as it was.
+TEST_F(LedgerRelationTest, AnAliasObeysTheRulesOfItsTable) {
+    ASSERT_EQ(RELATE_SINTETIKAlias->Open(), LevelOk);
+    SIN.SINTETIKA = "999";
+
+    SIN1.SINTETIKA = "241";
+    fetched(RELATE_SINTETIKAlias, SIN1.PO_SINT);
+    SIN1.SINTETIKA = "249";
+    EXPECT_NE(RELATE_SINTETIKAlias->Update(), LevelOk);
+    EXPECT_EQ(shown(), std::vector<int>{37});
+    EXPECT_EQ(SIN1.SINTETIKA.clipped(), "241") << "the linking field is set back";
+
+    sink.clear();
+    fetched(RELATE_SINTETIKAlias, SIN1.PO_SINT);
+    EXPECT_NE(RELATE_SINTETIKAlias->Delete(false), LevelOk);
+    EXPECT_EQ(shown(), std::vector<int>{36});
+    EXPECT_EQ(count("SINTETIK WHERE SINTETIKA = '241'"), 1);
+
+    sink.clear();
+    fetched(RELATE_SINTETIKAlias, SIN1.PO_SINT);
+    SIN1.NAZIV = "Novi naziv";
+    EXPECT_EQ(RELATE_SINTETIKAlias->Update(), LevelOk) << lastText();
+    EXPECT_EQ(count("SINTETIK WHERE SINTETIKA = '241' AND NAZIV = 'Novi naziv'"), 1);
+    EXPECT_EQ(SIN.SINTETIKA.clipped(), "999") << "the aliased table's buffer is untouched";
+    RELATE_SINTETIKAlias->Close();
+}
