@@ -506,7 +506,7 @@ bool databaseExists(const OwnerString& owner) { return fs::exists(pathFor(owner.
 void dropDatabase(const OwnerString& owner) {
     const std::string path = pathFor(owner.database);
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal", "-opens"}) fs::remove(path + suffix, ec);
 }
 
 std::vector<std::string> listDatabases(const std::string& folder) {
