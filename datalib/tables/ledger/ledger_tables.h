@@ -27,7 +27,6 @@
 
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"
-#include "platform/db/registry.h"
 
 // ===== Chart of accounts and cost centres =====
 

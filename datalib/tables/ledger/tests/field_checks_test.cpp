@@ -85,6 +85,19 @@ TEST_F(LedgerFieldCheckTest, TheLookupLeavesTheCodeTableAsItWas) {
         EXPECT_EQ(SIN.SINTETIKA.clipped(), "242");
         EXPECT_EQ(SIN.NAZIV.clipped(), "edited, not saved");
     }
+    // A reading in key order goes on where it was.
+    ASSERT_EQ(ACCESS_SINTETIK->Set(SIN.PO_SINT, false), LevelOk);
+    ASSERT_EQ(ACCESS_SINTETIK->Next(), LevelOk);
+    ASSERT_EQ(SIN.SINTETIKA.clipped(), "241");
+    for (const char* code : {"242", "249"}) {
+        BIL.clear();
+        BIL.SINTETIKA = code;
+        ACCESS_Bilans->ValidateField(3);
+    }
+    EXPECT_EQ(SIN.SINTETIKA.clipped(), "241");
+    ASSERT_EQ(ACCESS_SINTETIK->Next(), LevelOk);
+    EXPECT_EQ(SIN.SINTETIKA.clipped(), "242");
+    EXPECT_EQ(ACCESS_SINTETIK->Next(), LevelFailed) << "the end of the table";
     EXPECT_EQ(ACCESS_SINTETIK->UseCount(), 1);
     ACCESS_SINTETIK->Close();
     EXPECT_EQ(ACCESS_SINTETIK->UseCount(), 0) << "a lookup that opened the code table closed it again";

@@ -264,3 +264,122 @@ TEST_F(LedgerRelationTest, AnAliasObeysTheRulesOfItsTable) {
     EXPECT_EQ(SIN.SINTETIKA.clipped(), "999") << "the aliased table's buffer is untouched";
     RELATE_SINTETIKAlias->Close();
 }
+
+// A new code that another row already holds is refused as a duplicate, and the
+// cascade that went with it is rolled back: every line keeps its voucher and
+// cost centre.
+TEST_F(LedgerRelationTest, CascadeOntoAnExistingCodeIsRefusedWhole) {
+    NAL.VRSTA = "FIN";
+    NAL.DOKUMENT = "000001";
+    RelationManager& voucher = fetched(RELATE_NALOZI, NAL.PO_DOKUM);
+    NAL.DOKUMENT = "000002";
+    EXPECT_NE(voucher.Update(), LevelOk);
+    EXPECT_FALSE(shown().empty()) << "the refusal is shown";
+    EXPECT_EQ(count("GKPROMET WHERE VRSTA = 'FIN' AND DOKUMENT = '000001'"), 2);
+    EXPECT_EQ(count("GKPROMET WHERE DOKUMENT = '000002'"), 0);
+    EXPECT_EQ(count("NALOZI WHERE VRSTA = 'FIN'"), 2);
+
+    sink.clear();
+    TRM.TM = "000001";
+    RelationManager& centre = fetched(RELATE_TRMESTA, TRM.PO_TM);
+    TRM.TM = "000002";
+    EXPECT_NE(centre.Update(), LevelOk);
+    EXPECT_FALSE(shown().empty());
+    EXPECT_EQ(count("GKPROMET WHERE TM = '000001'"), 2);
+    EXPECT_EQ(count("GKPROMET WHERE TM = '000002'"), 1);
+    EXPECT_EQ(count("TRMESTA"), 3);
+}
+
+// The synthetic account's rule over the postings looks at the account alone,
+// whatever analytic account the lines carry.
+TEST_F(LedgerRelationTest, SyntheticAccountWithPostingsOnlyIsKept) {
+    addSynthetic("244");
+    addPosting("FIN", "000002", "244", "", "000001", "C1", 10);
+    sink.clear();
+    SIN.SINTETIKA = "244";
+    EXPECT_NE(fetched(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
+    EXPECT_EQ(shown(), std::vector<int>{36});
+    EXPECT_NE(lastText().find("GKPROMET"), std::string::npos) << lastText();
+    EXPECT_EQ(count("SINTETIK WHERE SINTETIKA = '244'"), 1);
+}
+
+// A refused change puts back the linking field only; the user's other edits
+// stay in the buffer, and nothing of the change is stored.
+TEST_F(LedgerRelationTest, RefusedChangeKeepsTheUsersOtherEdits) {
+    SIN.SINTETIKA = "241";
+    RelationManager& rm = fetched(RELATE_SINTETIK, SIN.PO_SINT);
+    SIN.SINTETIKA = "249";
+    SIN.NAZIV = "Izmenjen naziv";
+    EXPECT_NE(rm.Update(), LevelOk);
+    EXPECT_EQ(SIN.SINTETIKA.clipped(), "241");
+    EXPECT_EQ(SIN.NAZIV.clipped(), "Izmenjen naziv");
+    EXPECT_EQ(count("SINTETIK WHERE NAZIV = 'Izmenjen naziv'"), 0);
+}
+
+namespace {
+
+// One registration as "LABEL" (plain) or "LABEL u/d KEY mine=theirs,..." (a
+// definition; rules n none, r restrict, c cascade).
+std::string describe(const Relation& r) {
+    std::string s = r.related->Me->Record().label();
+    if (!r.isDefinition) return s;
+    auto rule = [](int v) { return v == RuleRestrict ? "r" : v == RuleCascade ? "c" : v == RuleNone ? "n" : "?"; };
+    s += std::string(" ") + rule(r.updateRule) + "/" + rule(r.deleteRule) + " " + r.relatedKey->fullName() + " ";
+    for (size_t i = 0; i < r.links.size(); ++i)
+        s += (i ? "," : "") + r.links[i].mine->fullName() + "=" + r.links[i].other->fullName();
+    return s;
+}
+
+}  // namespace
+
+// The registrations of every ledger table, in their order, with the rules,
+// keys and links of its definitions. Registrations of tables the library does
+// not hold yet are passed over.
+TEST_F(LedgerRelationTest, EachTableRegistersItsRelationsInOrder) {
+    const std::vector<std::pair<const char*, std::vector<std::string>>> catalogue = {
+        {"KLASE", {"Bilans", "B1", "B3"}},
+        {"SINTETIK",
+         {"SKPDEV", "STANJA", "ANALITIK r/r ANA:PO_ANALITICI SIN:SINTETIKA=ANA:SINTETIKA",
+          "GKPROMET r/r GKP:PO_ANALITICI SIN:SINTETIKA=GKP:SINTETIKA", "Bilans", "B3", "SKPROMET", "FKPOREZI",
+          "TIPEVID", "KOOKVIR", "MAGACINI", "DSKPROM", "FAKTURE", "ULKALKUL", "IZVODI", "BKPROMET", "KONNAL",
+          "STANJAD n/n STAD:PO_KONTU SIN:SINTETIKA=STAD:SINTETIKA"}},
+        {"ANALITIK",
+         {"GKPROMET r/r GKP:PO_ANALITICI ANA:SINTETIKA=GKP:SINTETIKA,ANA:ANALITIKA=GKP:ANALITIKA", "SINTETIK",
+          "MAGACINI", "BKPROMET",
+          "IZVODI r/r IZV:PO_ANALITICI ANA:SINTETIKA=IZV:SINTETIKA,ANA:ANALITIKA=IZV:ANALITIKA"}},
+        {"TRMESTA",
+         {"GKPROMET c/r GKP:PO_TM TRM:TM=GKP:TM", "KONNAL", "KONPRO", "KONTPRO", "KONFAK", "MKALKUL", "FAKTURE",
+          "ULKALKUL", "Onalozi", "LStavke", "OStavkez", "IRACUNI", "BKPROMET", "ZStavke", "Posta", "KADROVI",
+          "PRODAV", "KOMPSTA", "DSKPROM"}},
+        {"NALOZI", {"GKPROMET c/r GKP:PO_DOKUM NAL:VRSTA=GKP:VRSTA,NAL:DOKUMENT=GKP:DOKUMENT"}},
+        {"GKPROMET", {"ANALITIK", "NALOZI", "SINTETIK", "TRMESTA"}},
+        {"B1", {"KLASE n/n KLA:BY_KLASA B1:KLASA=KLA:KLASA"}},
+        {"B3", {"KLASE n/n KLA:BY_KLASA B3:KLASA=KLA:KLASA", "SINTETIK n/n SIN:PO_SINT B3:SINTETIKA=SIN:SINTETIKA"}},
+        {"Bilans",
+         {"KLASE n/n KLA:BY_KLASA BIL:KLASA=KLA:KLASA", "SINTETIK n/n SIN:PO_SINT BIL:SINTETIKA=SIN:SINTETIKA"}},
+        {"MatAOP", {"REKAOP n/n REK:PO_AOP MAT:AOP=REK:AOP_01"}},
+        {"VPoste", {"Posta r/r POS:PO_VRSTI VPO:VRSTA=POS:VRSTA"}},
+        {"PStranke", {"Posta r/r POS:PO_SIFRI PST:SIFRA=POS:SIFRA"}},
+        {"Posta", {"VPoste", "PStranke", "TRMESTA n/n TRM:PO_TM POS:TM=TRM:TM"}},
+    };
+    for (const auto& [label, expected] : catalogue) {
+        SCOPED_TRACE(label);
+        std::vector<std::string> want;
+        for (const std::string& e : expected) {
+            const TableEntry* other = findTable(e.substr(0, e.find(' ')));
+            if (other && other->created()) want.push_back(e);
+        }
+        RelationManager& rm = *findTable(label)->relate().get();
+        rm.EnsureRelations();
+        std::vector<std::string> got;
+        for (const Relation& r : rm.Relations()) got.push_back(describe(r));
+        EXPECT_EQ(got, want);
+    }
+    // The tables without relations register none.
+    for (const char* label : {"KNALOG", "ZATVKART", "NALFINSTANJE", "KKNJIZ", "MENJAKON", "BS", "POPUNJEN", "BBSA",
+                              "BUD5", "Plan", "KIR", "Odluke", "Poslov", "Firma", "Pisma", "MESTA", "SINTETIKAlias"}) {
+        RelationManager& rm = *findTable(label)->relate().get();
+        rm.EnsureRelations();
+        EXPECT_TRUE(rm.Relations().empty()) << label;
+    }
+}

@@ -25,6 +25,7 @@ protected:
         BS_DAT = "zzz_keys_bs";
         BU_DAT = "zzz_keys_bu";
         TG_DAT = "zzz_keys_tg";
+        OSREZ_DAT = "zzz_keys_osrez";
         BABS_DAT = "zzz_keys_babs";
         KIR_DAT = "#zzz_kpr";
         KEPO_DAT = "#zzz_tmpknj_kk";
@@ -50,6 +51,7 @@ TEST_F(LedgerKeyTest, RepeatedUniqueValueIsRefusedNamingTheRegisteredKey) {
     const std::vector<Case> cases = {
         {&ACCESS_BS, [] { BS.AOP = 1; BS.RB = 1; }, [] { BS.AOP = 1; BS.RB = 2; }, "BS:SamoAOP"},
         {&ACCESS_BS, [] { BS.AOP = 2; BS.RB = 3; }, [] { BS.AOP = 3; BS.RB = 3; }, "BS:Po_RB"},
+        {&ACCESS_BS, [] { BS.AOP = 0; BS.RB = 5; }, [] { BS.AOP = 0; BS.RB = 6; }, "BS:SamoAOP"},  // 0 too
         {&ACCESS_BU, [] { BU.AOP = 201; BU.RB = 201; }, [] { BU.AOP = 202; BU.RB = 201; }, "BU:PO_RB"},
         {&ACCESS_BU, [] { BU.AOP = 203; BU.RB = 203; }, [] { BU.AOP = 203; BU.RB = 204; }, "BU:SamoAOP"},
         {&ACCESS_MatAOP, [] { MAT.AOP = 7; }, [] { MAT.AOP = 7; }, "MAT:Po_aop"},
@@ -58,6 +60,25 @@ TEST_F(LedgerKeyTest, RepeatedUniqueValueIsRefusedNamingTheRegisteredKey) {
         {&ACCESS_TPisma, [] { TPI.ID = 0; }, [] { TPI.ID = 0; }, "TPI:Po_Id"},
         {&ACCESS_Poslov, [] { PK1.RB = 1; }, [] { PK1.RB = 1; }, "PK1:PoRB"},
         {&ACCESS_SINTETIK, [] { SIN.SINTETIKA = "241"; }, [] { SIN.SINTETIKA = "241"; }, "SIN:PO_SINT"},
+        {&ACCESS_KLASE, [] { KLA.KLASA = "2"; }, [] { KLA.KLASA = "2"; }, "KLA:BY_KLASA"},
+        {&ACCESS_NALOZI, [] { NAL.VRSTA = "FIN"; NAL.DOKUMENT = "000001"; },
+         [] { NAL.VRSTA = "fin"; NAL.DOKUMENT = "000001"; }, "NAL:PO_DOKUM"},
+        // A posting line repeats another when class, accounts, month, date, symbol and identifier agree.
+        {&ACCESS_GKPROMET, [] { GKP.DATUM = 80000; GKP.MESEC = 1; GKP.RECNO = "80000a1"; GKP.DUGUJE = 1; },
+         [] { GKP.DATUM = 80000; GKP.MESEC = 1; GKP.RECNO = "80000A1"; GKP.POTRAZUJE = 1; }, "GKP:PO_K_D_S"},
+        {&ACCESS_ANALITIK, [] { ANA.ANALITIKA = "00001"; }, [] { ANA.ANALITIKA = "00001"; }, "ANA:PO_ANALITICI"},
+        {&ACCESS_TRMESTA, [] { TRM.TM = "000001"; }, [] { TRM.TM = "000001"; }, "TRM:PO_TM"},
+        // The aliases reach the same rows and name the key by their own prefix.
+        {&ACCESS_SINTETIKAlias, [] { SIN1.SINTETIKA = "242"; }, [] { SIN1.SINTETIKA = "242"; }, "SIN1:PO_SINT"},
+        {&ACCESS_TRMESTAAlias, [] { TRM1.TM = "000002"; }, [] { TRM1.TM = "000002"; }, "TRM1:PO_TM"},
+        {&ACCESS_ANALITIKAlias, [] { ANA1.ANALITIKA = "00002"; }, [] { ANA1.ANALITIKA = "00002"; }, "ANA1:PO_ANALITICI"},
+        {&ACCESS_MENJAKON, [] { MENK.RB = 1; }, [] { MENK.RB = 1; }, "MENK:PO_RB"},
+        {&ACCESS_Odluke, [] { ODL.RB = 1; }, [] { ODL.RB = 1; }, "ODL:Po_RB"},
+        {&ACCESS_Pisma, [] { PIS.ID = 0; PIS.NAZIV = "Ugovor"; }, [] { PIS.ID = 0; PIS.NAZIV = "Ugovor"; }, "PIS:Po_Id"},
+        // The position lists: one row per RB, whatever the position number.
+        {&ACCESS_BSSH, [] { BSSH.RB = 1; BSSH.AOP = 1; }, [] { BSSH.RB = 1; BSSH.AOP = 2; }, "BSSH:PO_RB"},
+        {&ACCESS_OSREZSH, [] { ORSH.RB = 1; ORSH.AOP = 1; }, [] { ORSH.RB = 1; ORSH.AOP = 2; }, "ORSH:PO_RB"},
+        {&ACCESS_OSREZ, [] { OSREZ.RB = 1; OSREZ.AOP = 1; }, [] { OSREZ.RB = 1; OSREZ.AOP = 2; }, "OSREZ:PO_RB"},
         {&ACCESS_KEPO, [] { KEP.DATUM = 5; KEP.RECNO = "a"; }, [] { KEP.DATUM = 5; KEP.RECNO = "A"; }, "KEP:Po_Datumu"},
     };
     for (const Case& c : cases) {
@@ -79,6 +100,14 @@ TEST_F(LedgerKeyTest, KeysThatAllowRepeatsTakeThem) {
     ASSERT_EQ(ACCESS_Posta->Open(), LevelOk);
     EXPECT_EQ(insertInto(ACCESS_TG, [] { TG.AOP = 1; TG.RB = 1; }), LevelOk);
     EXPECT_EQ(insertInto(ACCESS_TG, [] { TG.AOP = 1; TG.RB = 2; }), LevelOk) << "TG has no key on AOP";
+    ASSERT_EQ(ACCESS_BUSH->Open(), LevelOk);
+    EXPECT_EQ(insertInto(ACCESS_BUSH, [] { BUSH.RB = 1; BUSH.AOP = 201; }), LevelOk);
+    EXPECT_EQ(insertInto(ACCESS_BUSH, [] { BUSH.RB = 2; BUSH.AOP = 201; }), LevelOk) << "a position list may repeat AOP";
+    ACCESS_BUSH->Close();
+    ASSERT_EQ(ACCESS_Pisma->Open(), LevelOk);
+    EXPECT_EQ(insertInto(ACCESS_Pisma, [] { PIS.ID = 1; PIS.NAZIV = "Opomena"; }), LevelOk);
+    EXPECT_EQ(insertInto(ACCESS_Pisma, [] { PIS.ID = 2; PIS.NAZIV = "Opomena"; }), LevelOk) << "letters may share a name";
+    ACCESS_Pisma->Close();
     EXPECT_EQ(insertInto(ACCESS_BBSA, [] { BBSA.OP = "1001"; BBSA.BROJKONTA = "011000"; }), LevelOk);
     EXPECT_EQ(insertInto(ACCESS_BBSA, [] { BBSA.OP = "1002"; BBSA.BROJKONTA = "011000"; }), LevelOk);
     EXPECT_EQ(insertInto(ACCESS_BBSA, [] { BBSA.OP = ""; }), LevelOk) << "a heading row with a blank mark";

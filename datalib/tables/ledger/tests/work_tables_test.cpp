@@ -148,3 +148,36 @@ TEST_F(LedgerWorkTableTest, WorkTablesOpenWithWriteDeniedToOthers) {
     ACCESS_BS->UseFile();
     EXPECT_EQ(ACCESS_BS->OpenMode, 0x12);
 }
+
+// The statements read a trial balance from the key position of a class and a
+// two-digit group onward: the group's rows come one after another in account
+// order, then the next group.
+TEST_F(LedgerWorkTableTest, TrialBalanceIsReadFromAGroupInAccountOrder) {
+    BILANS_DAT = dh::ledger::WorkTableName("tmpbilR5");
+    ASSERT_EQ(ACCESS_Bilans->CreateTable(), LevelOk);
+    ASSERT_EQ(ACCESS_Bilans->Open(), LevelOk);
+    for (const char* account : {"25000001", "24900001", "12000001", "24100002", "24100001", "24000001"}) {
+        const std::string a = account;
+        BIL.clear();
+        BIL.KLASA = a.substr(0, 1);
+        BIL.K2 = a.substr(0, 2);
+        BIL.SINTETIKA = a.substr(0, 3);
+        BIL.K4 = a.substr(0, 4);
+        BIL.ANALITIKA = a.substr(3);
+        ASSERT_EQ(ACCESS_Bilans->Sql("INSERT INTO " + sqlTableName(BILANS_DAT.get()) +
+                                     " VALUES (?, ?, ?, ?, ?, '', 0, 0, 0, 0, 0, 0)",
+                                     {BIL.KLASA.clipped(), BIL.K2.clipped(), BIL.SINTETIKA.clipped(),
+                                      BIL.K4.clipped(), BIL.ANALITIKA.clipped()}),
+                  LevelOk)
+            << ACCESS_Bilans->LastError().driverMessage;
+    }
+    BIL.clear();
+    BIL.KLASA = "2";
+    BIL.K2 = "24";
+    ASSERT_EQ(ACCESS_Bilans->Set(BIL.PO_KONTU), LevelOk);
+    std::vector<std::string> read;
+    while (ACCESS_Bilans->Next() == LevelOk) read.push_back(BIL.SINTETIKA.clipped() + BIL.ANALITIKA.clipped());
+    EXPECT_EQ(read, (std::vector<std::string>{"24000001", "24100001", "24100002", "24900001", "25000001"}));
+    ACCESS_Bilans->Close();
+    EXPECT_EQ(ACCESS_Bilans->RemoveTable(), LevelOk);
+}
