@@ -28,6 +28,29 @@ void forEachBand(Report& r, F f) {
     f(r.total, -1);
 }
 
+// The 13 digits of an EAN-13 written for a bar-code font (16 characters:
+// the leading digit as the character 35 + d, "!", six digits as '0'..'9'
+// or 'A'..'J', "-", six digits as 'a'..'j', "!"), or "" when `s` is not
+// such a string. The bars drawn from the digits are the ones the font
+// draws, since the font string's left-hand sets follow the leading digit.
+std::string digitsOfEan13FontString(const std::string& s) {
+    if (s.size() != 16 || s[1] != '!' || s[8] != '-' || s[15] != '!') return {};
+    if (s[0] < '#' || s[0] > ',') return {};
+    std::string digits(1, static_cast<char>('0' + (s[0] - '#')));
+    for (size_t i = 2; i < 8; ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') digits += c;
+        else if (c >= 'A' && c <= 'J') digits += static_cast<char>('0' + (c - 'A'));
+        else return {};
+    }
+    for (size_t i = 9; i < 15; ++i) {
+        const char c = s[i];
+        if (c < 'a' || c > 'j') return {};
+        digits += static_cast<char>('0' + (c - 'a'));
+    }
+    return digits;
+}
+
 bool isPlainField(const Control& c) {
     return c.kind == ControlKind::Field && c.total == TotalKind::None && !c.pageNumber;
 }
@@ -225,6 +248,7 @@ void Layout::addBarcode(const Control& c, Rendered& out) {
             name = "CODE39";
         } else {
             if (code.empty()) return;  // no code, no symbol
+            if (std::string digits = digitsOfEan13FontString(code); !digits.empty()) code = digits;
             p = ean13(code);
             name = "EAN13";
         }

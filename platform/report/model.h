@@ -144,7 +144,9 @@ Control imageFromBytes(double x, double y, double w, double h, std::function<std
 // A bar code drawn as bars; `value` gives the code. Code 39 takes the code
 // without its start/stop characters (a leading and trailing "!" as a bar-code
 // font wants them are dropped); EAN-13 takes 13 digits (12 digits get their
-// check digit added).
+// check digit added), or the 16 characters that an EAN-13 bar-code font
+// draws ("(!9AB23E-bcdefh!", trailing blanks dropped), which give the same
+// bars as their 13 digits.
 Control barcode(double x, double y, double w, double h, Symbology s, std::function<Value()> value);
 
 // A band: a strip of the page `height` mm high (or the label for a label

@@ -178,9 +178,11 @@ bool Form::Save() {
     for (const Entry& e : entries_)
         if (!AcceptField(e.control, true)) return false;
     const db::RecordImage mine = record_.save();
-    t_history[Procedure()] = mine;
     int rc = request_ == InsertRecord ? rm_.Insert() : SaveChange(mine);
     if (rc != 0) return false;
+    // The history key recalls saved records only: a save the database refused
+    // (a duplicate key, a rule) leaves the history as it was.
+    t_history[Procedure()] = mine;
     opening_ = record_.save();
     TakeCompleted();
     Close(RequestCompleted);
@@ -218,14 +220,20 @@ int Form::SaveChange(const db::RecordImage& mine) {
             record_.restore(mine);
         }
     };
+    // When the stored row was changed meanwhile, the history key recalls what
+    // the user typed (the form shows the stored values instead).
     if (!ReadStored() || !record_.equals(stored_)) {
+        t_history[Procedure()] = mine;
         fm.Throw(8);
         showStored();
         return db::LevelFailed;
     }
     record_.restore(mine);
     const int rc = rm_.Update(true);
-    if (rc != 0 && fm.LastError().code == 7) showStored();
+    if (rc != 0 && fm.LastError().code == 7) {
+        t_history[Procedure()] = mine;
+        showStored();
+    }
     if (rc == 0) {
         stored_ = record_.save();
         storedPosition_ = fm.Position();

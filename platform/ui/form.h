@@ -19,7 +19,8 @@
 //   puts the focus back on the entry and stops an OK.
 // - The history key (Ctrl+H, or the one set) in an entry puts back that
 //   field's value from the record last saved through this form in this
-//   thread (blank or 0 before the first save).
+//   thread (blank or 0 before the first save; a save the database refused
+//   does not count).
 // - Enter moves to the next entry as Tab does, except on buttons.
 // - OK saves through the relation manager: insert, or update of the row
 //   read at opening; a refused save (duplicate key, a rule, a check) keeps

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "platform/report/fonts.h"
@@ -410,6 +412,98 @@ TEST(Layout, BarcodesBecomeBarsWithTheirText) {
     EXPECT_EQ(ean.bars.size(), 30u);
     EXPECT_NEAR(ean.bars.front().x, 52, 1e-9);
     EXPECT_NEAR(ean.bars.back().x + ean.bars.back().w, 52 + 38, 1e-9);
+}
+
+TEST(Layout, Ean13FontStringDrawsTheBarsOfItsDigits) {
+    // The string an EAN-13 bar-code font draws for 5901234123457 (with the
+    // blanks that pad it to 20) gives the bars of the 13 digits; a string
+    // of the wrong shape draws nothing.
+    struct Case { std::string code; std::string dumped; };
+    const std::vector<Case> cases = {
+        {"(!9AB23E-bcdefh!    ", " EAN13 5901234123457\n"},
+        {"#!012345-fghijb!", " EAN13 0012345567891\n"},
+        {"(!9AB23E-bcdefh", ""},
+        {"(!9AB23E+bcdefh!", ""},
+    };
+    for (const Case& c : cases) {
+        Report r;
+        r.paper = Paper::customMm(100, 50).area(0, 0, 100, 50);
+        r.detail = Band("d", 15);
+        r.detail.add(barcode(1, 1, 38, 12, Symbology::Ean13, [&] { return Value(c.code); }));
+        r.detail.add(barcode(50, 1, 38, 12, Symbology::Ean13, [&] { return Value(std::string("5901234123457")); }));
+        Layout lay(r);
+        lay.row();
+        Document d = lay.finish();
+        const auto bars = linesOf(dumpPage(d.pages.at(0)), "C ");
+        if (c.dumped.empty()) {
+            EXPECT_EQ(bars.size(), 1u) << c.code;
+            continue;
+        }
+        ASSERT_EQ(bars.size(), 2u) << c.code;
+        EXPECT_NE((bars[0] + "\n").find(c.dumped), std::string::npos) << bars[0];
+        if (c.code[0] == '(') {  // the same code as the second symbol: the same bars, shifted
+            const auto& items = d.pages[0].items;
+            const Item& a = items[0];
+            const Item& b = items[2];
+            ASSERT_EQ(a.kind, ItemKind::Bars);
+            ASSERT_EQ(b.kind, ItemKind::Bars);
+            ASSERT_EQ(a.bars.size(), b.bars.size());
+            for (size_t i = 0; i < a.bars.size(); ++i) {
+                EXPECT_NEAR(a.bars[i].x + 49, b.bars[i].x, 1e-9);
+                EXPECT_NEAR(a.bars[i].w, b.bars[i].w, 1e-9);
+            }
+        }
+    }
+}
+
+TEST(Layout, PaperSizesGiveThePageSize) {
+    struct Case { Paper paper; double w, h; bool landscape; };
+    const std::vector<Case> cases = {
+        {Paper::a4Portrait(), 210, 297, false},
+        {Paper::a4Landscape(), 297, 210, true},
+        {Paper::customMm(50, 25), 50, 25, true},
+        {Paper::customInch1000(2760, 2160), 70.104, 54.864, true},  // the 70 x 55 mm label printer
+        {Paper::customInch1000(8250, 4000), 209.55, 101.6, true},   // 8.25 x 4 in
+    };
+    for (const Case& c : cases) {
+        Report r;
+        r.paper = c.paper;
+        r.detail = Band("d", 5);
+        r.detail.add(text(0, 0, "X"));
+        Layout lay(r);
+        lay.row();
+        Document d = lay.finish();
+        ASSERT_EQ(d.pages.size(), 1u);
+        EXPECT_NEAR(d.pages[0].width, c.w, 1e-9);
+        EXPECT_NEAR(d.pages[0].height, c.h, 1e-9);
+        EXPECT_EQ(c.paper.landscape(), c.landscape);
+        // The text sits at the print area's corner.
+        EXPECT_EQ(linesOf(dumpPage(d.pages[0], true)).at(0).substr(0, 2), "T ");
+    }
+}
+
+TEST(Layout, ImageFromAFileIsReadOnceForEveryRowShowingIt) {
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x64", 24);
+    const std::string path = ::testing::TempDir() + "dh_layout_logo.png";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << png;
+    }
+    Report r;
+    r.paper = Paper::customMm(100, 50).area(0, 0, 100, 50);
+    r.detail = Band("d", 12);
+    r.detail.add(imageFromFile(5, 1, 0, 10, [&] { return path; }));  // width from the picture: square
+    Layout lay(r);
+    lay.row();
+    lay.row();
+    Document d = lay.finish();
+    std::remove(path.c_str());
+    EXPECT_EQ(dumpPage(d.pages.at(0)), "I 5.0 1.0 10.0 10.0\nI 5.0 13.0 10.0 10.0\n");
+    const auto& items = d.pages[0].items;
+    ASSERT_EQ(items.size(), 2u);
+    ASSERT_TRUE(items[0].image);
+    EXPECT_EQ(*items[0].image, png);
+    EXPECT_EQ(items[0].image, items[1].image);  // one copy of the bytes
 }
 
 }  // namespace
