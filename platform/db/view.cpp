@@ -168,7 +168,18 @@ View& View::join(Table& t, std::string_view condition, bool outer) {
     }
     members_.back().on = f.where.empty() ? "1 = 1" : f.where;
     members_.back().onParams = f.params;
+    members_.back().onExpr = x;
     return *this;
+}
+
+void View::translate() {
+    for (Member& m : members_) {
+        if (m.onExpr.empty()) continue;
+        Resolver r(*this, false);
+        rt::SqlFilter f = m.onExpr.toSql(r, engine());
+        m.on = f.where.empty() ? "1 = 1" : f.where;
+        m.onParams = f.params;
+    }
 }
 
 void View::setOrder(const Key& key, bool reversed) {
@@ -361,6 +372,7 @@ std::vector<ViewRow> View::read(const std::string& extraWhere, const Params& ext
                                 bool wantRows) {
     std::vector<ViewRow> out;
     if (n == 0) return out;
+    translate();
     rt::Expr rest = residual();
     Resolver res(*this, true);
     std::vector<RecordImage> saved;
@@ -512,6 +524,7 @@ ViewTotals View::totals(const std::vector<const Field*>& fields) {
         for (size_t i = 0; i < members_.size(); ++i) members_[i].table->restore(saved[i]);
         return t;
     }
+    translate();
     Params params;
     for (size_t i = 1; i < members_.size(); ++i)
         params.insert(params.end(), members_[i].onParams.begin(), members_[i].onParams.end());

@@ -66,7 +66,9 @@ public:
     // pairs. An outer join keeps a row without a match (t's record empty).
     View& join(Table& t, std::vector<std::pair<Field*, Field*>> links, bool outer = true);
     // Joins by a condition in the expression language over fields of the
-    // view ("NAZ:ANALITIKA=KAST:KOMITENT"). Throws rt::ExprError.
+    // view ("NAZ:ANALITIKA=KAST:KOMITENT"). Values it takes from other
+    // tables' buffers or bound variables are read at every reading. Throws
+    // rt::ExprError.
     View& join(Table& t, std::string_view condition, bool outer = true);
 
     // Order by a key of the primary table, or that key reversed.
@@ -86,8 +88,11 @@ public:
     void clearRange();
 
     // Names other than the view's fields that expressions may use: bound
-    // variables of the window and globals. Fields of other tables' buffers
-    // (by prefix) are found without it. Not owned.
+    // variables of the window and globals, and values computed from each row
+    // (bound with ExprBindings::bind and a getter: conditions on them are
+    // tested row by row after the row is loaded into the record buffers).
+    // Fields of other tables' buffers (by prefix) are found without it. Not
+    // owned.
     void setBindings(const rt::ExprResolver* names) { bindings_ = names; }
     // The view's filter; blank for none. Throws rt::ExprError when malformed
     // or when it names something unknown.
@@ -143,6 +148,7 @@ private:
         bool outer = false;
         std::string on;  // join condition
         Params onParams;
+        rt::Expr onExpr;  // a join by expression, translated anew at each reading
     };
     struct OrderCol {
         const Field* field;
@@ -170,6 +176,8 @@ private:
     std::string orderBySql(bool forward) const;
     std::vector<ViewRow> read(const std::string& extraWhere, const Params& extraParams, bool forward, size_t n,
                               bool wantRows = true);
+    // Translates the joins by expression again, so that values they take
+    // from other buffers or bound variables are the current ones.
     void translate();
 
     std::vector<Member> members_;

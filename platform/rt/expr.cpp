@@ -85,35 +85,41 @@ std::string upperAscii(std::string_view s) {
 }
 }  // namespace
 
-void ExprBindings::bind(std::string_view name, Getter getter, FieldType type) {
+void ExprBindings::add(std::string_view name, Getter getter, FieldType type, bool perRow) {
     std::string key = upperAscii(name);
     auto it = byName_.find(key);
     if (it != byName_.end()) {
-        entries_[it->second] = {std::move(getter), type};
+        entries_[it->second] = {std::move(getter), type, perRow};
         return;
     }
-    entries_.push_back({std::move(getter), type});
+    entries_.push_back({std::move(getter), type, perRow});
     byName_[key] = static_cast<int>(entries_.size() - 1);
 }
 
+void ExprBindings::bind(std::string_view name, Getter getter, FieldType type) {
+    add(name, std::move(getter), type, true);
+}
+void ExprBindings::bindVariable(std::string_view name, Getter getter, FieldType type) {
+    add(name, std::move(getter), type, false);
+}
 void ExprBindings::bind(std::string_view name, const double* v) {
-    bind(name, [v] { return Value::num(*v); }, FieldType::Real);
+    bindVariable(name, [v] { return Value::num(*v); }, FieldType::Real);
 }
 void ExprBindings::bind(std::string_view name, const int* v) {
-    bind(name, [v] { return Value::num(*v); }, FieldType::Integer);
+    bindVariable(name, [v] { return Value::num(*v); }, FieldType::Integer);
 }
 void ExprBindings::bind(std::string_view name, const long* v) {
-    bind(name, [v] { return Value::num(static_cast<double>(*v)); }, FieldType::Integer);
+    bindVariable(name, [v] { return Value::num(static_cast<double>(*v)); }, FieldType::Integer);
 }
 void ExprBindings::bind(std::string_view name, const long long* v) {
-    bind(name, [v] { return Value::num(static_cast<double>(*v)); }, FieldType::Integer);
+    bindVariable(name, [v] { return Value::num(static_cast<double>(*v)); }, FieldType::Integer);
 }
 void ExprBindings::bind(std::string_view name, const std::string* v) {
-    bind(name, [v] { return Value::str(*v); }, FieldType::Text);
+    bindVariable(name, [v] { return Value::str(*v); }, FieldType::Text);
 }
 void ExprBindings::bindValue(std::string_view name, Value v) {
     FieldType t = v.kind == Value::Kind::Text ? FieldType::Text : FieldType::Real;
-    bind(name, [v] { return v; }, t);
+    bindVariable(name, [v] { return v; }, t);
 }
 void ExprBindings::unbind(std::string_view name) {
     auto it = byName_.find(upperAscii(name));
@@ -127,6 +133,7 @@ std::optional<NameRef> ExprBindings::lookup(std::string_view name) const {
     if (it != byName_.end()) {
         NameRef r;
         r.type = entries_[it->second].type;
+        r.perRow = entries_[it->second].perRow;
         r.handle = it->second;
         return r;
     }
@@ -835,7 +842,7 @@ private:
         if (n.t == Node::T::Sql) return true;
         if (n.t == Node::T::Name) {
             auto ref = r_.lookup(n.name);
-            return ref && !ref->column.empty();
+            return ref && (!ref->column.empty() || ref->perRow);
         }
         for (const auto& k : n.kids)
             if (hasColumns(*k)) return true;
@@ -987,6 +994,7 @@ private:
         auto ref = r_.lookup(n.name);
         if (!ref) throw ExprError("Unknown name " + n.name + " at position " + std::to_string(n.pos), n.pos);
         bool nc = ref->noCase && ref->type == FieldType::Text;
+        if (ref->column.empty() && ref->perRow) throw Untranslatable{};  // known only row by row
         if (ref->column.empty()) {
             Frag c = constant(nameValue(n, r_));
             c.noCase = nc;
@@ -1025,6 +1033,7 @@ private:
         if (f == "NULL") {
             auto ref = r_.lookup(n.kids[0]->name);
             if (!ref) throw ExprError("Unknown name " + n.kids[0]->name, n.kids[0]->pos);
+            if (ref->column.empty()) throw Untranslatable{};  // a value computed per row
             Frag c;
             c.sql = ref->column;
             return fill(Frag::Bool, "(@1 IS NULL)", {&c});

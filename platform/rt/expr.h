@@ -81,6 +81,11 @@ struct NameRef {
     size_t fixedWidth = 0;  // a fixed text is blank-padded to this width in memory
     bool noCase = false;    // a text column compared without regard to case
     int handle = 0;         // the resolver's own
+    // A value worked out from the row being read (a list's computed column
+    // such as SaldoNaloga): a view tests conditions on it row by row, once
+    // the row is in the record buffers, and never sends it to SQL as a
+    // constant.
+    bool perRow = false;
 };
 
 // Resolves the names of an expression. Names arrive upper-cased, as written
@@ -96,14 +101,25 @@ public:
 // Variables bound by name (the runtime's BIND): a window's locals, globals,
 // constants. Names ignore case. Another resolver may be chained behind: names
 // not bound here are looked up there.
+//
+// Two kinds of binding: a variable (bound by address, bindVariable or
+// bindValue) keeps its value while a view is read, so a condition on it goes
+// to SQL with that value as a parameter; a getter bound with bind() is read
+// at each use, for a view at every row after the row is loaded, so it may
+// compute its value from the record buffers (perRow in its NameRef).
 class ExprBindings : public ExprResolver {
 public:
     using Getter = std::function<Value()>;
     explicit ExprBindings(const ExprResolver* next = nullptr) : next_(next) {}
     void setNext(const ExprResolver* next) { next_ = next; }
-    // Binds name to a getter read at each use (the variable's current value).
+    // Binds name to a getter read at each use, in a view at every row (a
+    // value computed from the row, such as a list's SaldoNaloga).
     void bind(std::string_view name, Getter getter, FieldType type);
-    // Convenience: binds a variable by address (it must outlive the binding).
+    // Binds name to a getter of a variable that keeps its value while a view
+    // is read (a global such as ODDATUMA): read once per reading of the view.
+    void bindVariable(std::string_view name, Getter getter, FieldType type);
+    // Convenience: binds a variable by address (it must outlive the binding);
+    // as bindVariable.
     void bind(std::string_view name, const double* v);
     void bind(std::string_view name, const int* v);
     void bind(std::string_view name, const long* v);
@@ -120,7 +136,9 @@ private:
     struct Entry {
         Getter get;
         FieldType type;
+        bool perRow = false;
     };
+    void add(std::string_view name, Getter getter, FieldType type, bool perRow);
     std::vector<Entry> entries_;
     std::map<std::string, int> byName_;
     const ExprResolver* next_ = nullptr;

@@ -153,6 +153,41 @@ TEST_F(ViewTest, PagesForwardsAndBackwardsInOrderAcrossDuplicateKeys) {
     EXPECT_EQ(prev, std::vector<std::string>(want.begin() + 7, want.begin() + 10));
 }
 
+TEST_F(ViewTest, SortStringWithDescendingComponentPagesBothWays) {
+    dh::db::View v(lines);
+    v.addRange(lines.VRSTA, std::string("G"));
+    v.addRange(lines.DOKUMENT, std::string("000001"));
+    v.setOrder("-vst:DATUM, +VST:KONTO");  // duplicates keep the order of entry
+    std::vector<Line> doc;
+    for (const auto& l : data)
+        if (l.vrsta == "G" && l.dokument == "000001") doc.push_back(l);
+    std::stable_sort(doc.begin(), doc.end(), [](const Line& a, const Line& b) {
+        return a.datum != b.datum ? a.datum > b.datum : a.konto < b.konto;
+    });
+    std::vector<std::string> want;
+    for (const auto& l : doc) want.push_back(l.recno);
+
+    std::vector<std::string> forward, backward;
+    dh::db::ViewPosition pos;
+    for (;;) {
+        auto page = v.page(4, pos, true);
+        auto r = recnos(v, page);
+        forward.insert(forward.end(), r.begin(), r.end());
+        if (page.size() < 4) break;
+        pos = page.back().position;
+    }
+    pos = {};
+    for (;;) {
+        auto page = v.page(3, pos, false);
+        auto r = recnos(v, page);
+        backward.insert(backward.begin(), r.begin(), r.end());
+        if (page.size() < 3) break;
+        pos = page.front().position;
+    }
+    EXPECT_EQ(forward, want);
+    EXPECT_EQ(backward, want);
+}
+
 TEST_F(ViewTest, KeyOrderReversedAndRangeFromAnotherBuffer) {
     dh::db::View v(lines);
     v.setOrder(lines.PO_DOKUM, true);
@@ -276,6 +311,28 @@ TEST_F(ViewTest, OuterJoinKeepsLinesWithoutAccount) {
     EXPECT_EQ(inner.count(), static_cast<int64_t>(data.size()) - missing);
 }
 
+TEST_F(ViewTest, JoinByExpressionReadsCurrentValuesAtEachReading) {
+    // A join that takes a value from outside the view (here a bound
+    // variable; a buffer of another table works alike) sees its value now.
+    dh::rt::ExprBindings names;
+    std::string konto = "100";
+    names.bind("Konto", &konto);
+    dh::db::View v(lines);
+    v.setBindings(&names);
+    v.join(konta, "VKO:KONTO = VST:KONTO AND VKO:KONTO = Konto", false);
+    auto count = [&](const std::string& k) {
+        return static_cast<int64_t>(std::count_if(data.begin(), data.end(), [&](const Line& l) { return l.konto == k; }));
+    };
+    EXPECT_EQ(v.count(), count("100"));
+    konto = "300";
+    EXPECT_EQ(v.count(), count("300"));
+    auto rows = v.page(100);
+    ASSERT_EQ(static_cast<int64_t>(rows.size()), count("300"));
+    v.load(rows.front());
+    EXPECT_EQ(konta.NAZIV.value(), "Čačak");
+    EXPECT_NE(count("100"), count("300"));
+}
+
 TEST_F(ViewTest, FiltersWithSerbianLettersTrailingBlanksAndSql) {
     dh::db::View v(lines);
     dh::rt::ExprBindings names;
@@ -299,6 +356,45 @@ TEST_F(ViewTest, FiltersWithSerbianLettersTrailingBlanksAndSql) {
         EXPECT_EQ(lines.DATUM.value(), 2);
     }
     EXPECT_GT(v.count(), 0);
+}
+
+TEST_F(ViewTest, ValueComputedPerRowIsTestedOnEveryRow) {
+    // A list binds a computed column (its balance) for its queries; a
+    // condition on it must see each row's own value, also in the totals.
+    dh::db::View v(lines);
+    dh::rt::ExprBindings names;
+    names.bind("Saldo", [this] { return dh::rt::Value::num(lines.DUGUJE.toDouble() - lines.POTRAZUJE); },
+               dh::rt::FieldType::Real);
+    double od = 2;
+    names.bind("OdDatuma", &od);  // a variable: its value goes to SQL
+    v.setBindings(&names);
+    v.addRange(lines.VRSTA, std::string("G"));
+    v.addRange(lines.DOKUMENT, std::string("000001"));
+    v.setQuery("Saldo > 150 AND VST:DATUM >= OdDatuma");
+    int64_t n = 0;
+    double d = 0;
+    std::vector<std::string> want;
+    for (const auto& l : doc1ByDate())
+        if (l.duguje - l.potrazuje > 150 && l.datum >= 2) ++n, d += l.duguje;
+    std::vector<dh::db::ViewRow> all;
+    dh::db::ViewPosition pos;
+    for (;;) {  // pages of 4 fill up across rows the condition drops
+        auto page = v.page(4, pos);
+        all.insert(all.end(), page.begin(), page.end());
+        if (page.size() < 4) break;
+        pos = page.back().position;
+    }
+    ASSERT_EQ(static_cast<int64_t>(all.size()), n);
+    for (const auto& r : all) {
+        v.load(r);
+        EXPECT_GT(lines.DUGUJE.toDouble() - lines.POTRAZUJE, 150);
+        EXPECT_GE(lines.DATUM.value(), 2);
+    }
+    auto t = v.totals({&lines.DUGUJE});
+    EXPECT_EQ(t.count, n);
+    EXPECT_NEAR(t.sums[0], d, 1e-6);
+    EXPECT_GT(n, 0);
+    EXPECT_LT(n, static_cast<int64_t>(doc1ByDate().size()));
 }
 
 TEST_F(ViewTest, BadFilterIsRefusedAndTheOldOneStays) {

@@ -102,6 +102,10 @@ protected:
         bound.bindValue("GLO:RAD_GOD", Value::num(2024));
         bound.bindValue("TXT", Value::str("abc"));
         bound.bindValue("TXT2", Value::str("Niš   "));
+        // A value computed from the row being read, as a list binds its
+        // computed columns: it must be read per row, never sent to SQL once.
+        bound.bindVariable("GodinaRada", [] { return Value::num(2024); }, FieldType::Integer);
+        bound.bind("Dvaput", [this] { return Value::num(res.row ? res.row->iznos * 2 : 0); }, FieldType::Real);
     }
 
     std::set<int> evaluated(const Expr& x) {
@@ -180,11 +184,21 @@ TEST_F(ExprTest, EvaluatorAndSqlSelectTheSameRows) {
         {"TXT = 'abc'", {1, 2, 3, 4, 5}},
         {"GLO:RAD_GOD = 2024 AND T:ID=2", {2}},
         {"TXT = 'x' OR T:ID = 3", {3}},
+        {"T:DATUM <= TODAY() AND T:DATUM > 0", {1, 2, 3, 5}},
+        {"YEAR(T:DATUM) = GodinaRada", {1, 2, 5}},  // a variable read through a getter
         // Parts SQL cannot express exactly are tested row by row.
         {"LEFT(T:OPIS) = 'x'", {5}, false},
         {"T:SIFRA + 1 = 100", {1}, false},
         {"T:IZNOS > 0 AND RIGHT(T:SIFRA, 5) = '   12'", {}, false},
         {"T:IZNOS >= 0 AND RIGHT(T:SIFRA, 5) = '  099'", {1}, false},
+        // INSTRING with a step looks only at positions 1, 1+step, ...
+        {"INSTRING('za', T:OPIS, 3, 1)", {1}, false},
+        {"INSTRING('za', T:OPIS, 4, 1)", {}, false},
+        // A name computed per row is tested row by row.
+        {"Dvaput > 100", {1, 5}, false},
+        {"T:ID > 1 AND Dvaput > 100", {5}, false},
+        {"Dvaput < 0 OR T:ID = 4", {2, 4}, false},
+        {"NULL(Dvaput)", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
