@@ -14,7 +14,7 @@ public:
         AddColumn("NAZIV", KLA.NAZIV, "@s50");
         AddTab({"&1) Klasa", &KLA.BY_KLASA, false, dh::ui::LocatorKind::Incremental, &KLA.KLASA, "@N01B"});
         SetUpdateProcedure(UpdateKLASE);
-        AddAction("&ISPIS", 0, [this] { Call(RKlase); }, false);
+        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RKlase); }, false);
         UseListFormats("ledgerline");
         SetStatus({"KONTNI PLAN (KLASE)"});
         SetHelp("BrowseKLASE.htm");

@@ -32,8 +32,9 @@ public:
                 dh::ledger::RefuseLocked();
                 return;
             }
+            // Call reads the list again at the same voucher, so that the
+            // totals the posting list wrote show at once.
             Call(BrowseGKPROMETByGKP_PO_DOKUM);
-            ResetList();
         });
         AddAction("&ISPIS", key::F2, [this] { Call(IspisNaloga); });
         AddAction("&VIDI STAVKE", 0, [this] { Call(StavkeNaloga); });

@@ -32,7 +32,7 @@ public:
             if (GLOBALREQUEST == dh::ui::InsertRecord) ANA.SINTETIKA = synthetic_;
             IZABERIIZBORA();
         });
-        AddAction("ISPIS", 0, [this] { Call(RAnalitike); }, false);
+        AddAction("ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RAnalitike); }, false);
         UseListFormats("ledgerline");
         SetHelp("BrowseAnalitike.htm");
     }

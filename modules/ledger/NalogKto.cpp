@@ -1,5 +1,8 @@
 // NalogKto: the lines of the voucher in the KNALOG buffer with their account
-// names, the line count and the voucher's totals.
+// names, the line count and the voucher's totals; "&View" shows one line
+// read-only.
+#include <tuple>
+
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
@@ -10,6 +13,34 @@
 namespace {
 
 using namespace dh::ui;
+
+// The list's own read-only view of one line: the list's columns, nothing
+// can be changed, OK closes. No form is attached to the list.
+class LineView : public WindowManager {
+public:
+    LineView() : WindowManager("NalogKtoView", "View Record") {
+        SetHelp("BrowseGKPROMETByGKP:PO_DOKUM.htm");
+        for (auto [prompt, binding, picture] : {std::tuple{"SINTETIKA:", Binding::of(GKP.SINTETIKA), "@N03"},
+                                                std::tuple{"ANALITIKA:", Binding::of(GKP.ANALITIKA), "@N05"},
+                                                std::tuple{"NAZIV KONTA:", Binding::of(ANA.NAZIV), "@s50"},
+                                                std::tuple{"NALOG:", Binding::of(GKP.DOKUMENT), "@s6"},
+                                                std::tuple{"DATUM:", Binding::of(GKP.DATUM), "@d5"},
+                                                std::tuple{"TM:", Binding::of(GKP.TM), "@N06"},
+                                                std::tuple{"SY:", Binding::of(GKP.SIMBOL), "@n02"},
+                                                std::tuple{"OPIS:", Binding::of(GKP.OPIS), "@s15"},
+                                                std::tuple{"DUGUJE:", Binding::of(GKP.DUGUJE), "@n-17.2B"},
+                                                std::tuple{"POTRAZUJE:", Binding::of(GKP.POTRAZUJE), "@n-17.2B"}})
+            SetReadOnly(AddEntry(prompt, binding, picture));
+        ok_ = AddButton("&OK");
+        C(ok_).isDefault = true;
+    }
+    void TakeAccepted(int control) override {
+        if (control == ok_) Close(RequestCompleted);
+    }
+
+private:
+    int ok_ = 0;
+};
 
 class NalogKtoList : public Browse {
 public:
@@ -42,6 +73,24 @@ public:
         AddString(Binding::of(UKDUGUJE, "UKDUGUJE"), "@n-17.2");
         AddString(Binding::of(UKPOTRAZUJE, "UKPOTRAZUJE"), "@n-17.2");
         UseListFormats("ledgerline");
+    }
+    // "&View" shows the highlighted line in the list's own read-only view.
+    int Init() override {
+        const int rc = Browse::Init();
+        if (rc == 0) Unhide(ViewButton);
+        return rc;
+    }
+    void TakeEvent(const Event& e) override {
+        if (e.kind == EventKind::Accepted && e.control == ViewButton && ViewButton) {
+            if (LoadSelected()) {
+                LineView v;
+                dh::ledgerline::UseLibraryObjects(v);
+                v.Run();
+            }
+            Select(ListId());
+            return;
+        }
+        Browse::TakeEvent(e);
     }
     void BeforeDisplay() override {
         UKDUGUJE = dh::rt::roundPlaces(debit_, 2);

@@ -66,8 +66,10 @@ int SyntheticForm::Init() {
     return rc;
 }
 
+// The number is rewritten only where it can be typed: in change mode the
+// stored number stays exactly as it is, whatever its form.
 bool SyntheticForm::CheckField(int entry, bool) {
-    if (entry == number_) rec_.SINTETIKA = PadCode(rec_.SINTETIKA.clipped(), 3);
+    if (entry == number_ && C(number_).enabled) rec_.SINTETIKA = PadCode(rec_.SINTETIKA.clipped(), 3);
     return true;
 }
 
@@ -86,8 +88,9 @@ int CostCentreForm::Init() {
     return rc;
 }
 
+// As for synthetic accounts, a code that cannot be typed is left as stored.
 bool CostCentreForm::CheckField(int entry, bool) {
-    if (entry == code_) rec_.TM = PadCode(rec_.TM.clipped(), 6);
+    if (entry == code_ && C(code_).enabled) rec_.TM = PadCode(rec_.TM.clipped(), 6);
     return true;
 }
 
@@ -96,8 +99,8 @@ AnalyticForm::AnalyticForm(std::string procedure, Kind kind)
     primedSynthetic_ = ANA.SINTETIKA.clipped();
     AddSheet({"&1) General"});
     sint_ = AddField("SINTETIKA:", ANA.SINTETIKA, "@N03");
-    AddLookup(sint_, dh::ui::Lookup{ACCESS_SINTETIK.get(), &SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}},
-                                    BrowseSintetike, {{&ANA.SINTETIKA, &SIN.SINTETIKA}}, "n03"});
+    lookup_ = AddLookup(sint_, dh::ui::Lookup{ACCESS_SINTETIK.get(), &SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}},
+                                              BrowseSintetike, {{&ANA.SINTETIKA, &SIN.SINTETIKA}}, "n03"});
     AddString(dh::ui::Binding::of(SIN.NAZIV), "@s50");
     anal_ = AddField("ANALITIKA:", ANA.ANALITIKA, "@N05");
     main_ = AddFlag(kind == Kind::Full || kind == Kind::Budget ? "Glavni konto za pomoćnu knjigu na odabranoj sintetici"
@@ -140,17 +143,21 @@ int AnalyticForm::Init() {
 void AnalyticForm::PrimeRecord() { ANA.SINTETIKA = primedSynthetic_; }
 
 void AnalyticForm::TakeAccepted(int control) {
-    // An empty synthetic account is read as the number 0, "000", and looked up.
-    if (control == sint_ && ANA.SINTETIKA.clipped().empty()) ANA.SINTETIKA = "000";
+    // An empty synthetic account is read as the number 0, "000", and looked
+    // up, when the entry is left and again in OK's pass over the entries.
+    if ((control == sint_ || control == OkButton) && Request() != dh::ui::ViewRecord && C(sint_).enabled &&
+        ANA.SINTETIKA.clipped().empty())
+        ANA.SINTETIKA = "000";
     if (control == OkButton) inSave_ = true;
     LedgerForm::TakeAccepted(control);
+    // After the lookup button the focus goes on to the analytic part.
+    if (control == lookup_) Select(anal_);
     inSave_ = false;
 }
 
-bool AnalyticForm::CheckField(int entry, bool finalPass) {
-    if (entry == sint_ && finalPass && ANA.SINTETIKA.clipped().empty()) ANA.SINTETIKA = "000";
+bool AnalyticForm::CheckField(int entry, bool) {
     if (entry == anal_) {
-        ANA.ANALITIKA = PadCode(ANA.ANALITIKA.clipped(), 5);
+        if (C(anal_).enabled) ANA.ANALITIKA = PadCode(ANA.ANALITIKA.clipped(), 5);
         if (kind_ == Kind::Choice || kind_ == Kind::Tree) Hide(main_, !SubLedger());
     }
     return true;
@@ -160,6 +167,13 @@ void AnalyticForm::BeforeDisplay() {
     if (inSave_) return;
     SIN.SINTETIKA = ANA.SINTETIKA;
     if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != 0) SIN.clear();
+}
+
+void PrintFromList(dh::ui::Browse& list, const dh::ui::Procedure& report) {
+    list.LoadSelected();
+    dh::ui::CallProcedure(report);
+    list.RefreshList();
+    list.Select(list.ListId());
 }
 
 dh::ui::RowColors SubLedgerColors() {

@@ -11,6 +11,7 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "platform/db/view.h"
 #include "platform/report/model.h"
+#include "platform/ui/browse.h"
 #include "platform/ui/form.h"
 #include "platform/ui/window.h"
 
@@ -71,10 +72,12 @@ private:
 // UpdateBudIzborA, Tree is UpdateSamoAnalitike. The synthetic account is
 // written with three digits and looked up in SINTETIK (BrowseSintetike when
 // missing), the analytic part with five; the synthetic account's name is
-// shown beside it. The main-account check box (88 ticked, 0 clear) is shown
-// only for a synthetic account with a sub-ledger: Full and Budget decide
-// when the window opens for change or view, Choice each time the analytic
-// part is accepted, Tree at both times. On insert the form keeps the
+// shown beside it, and its lookup button hands the focus on to the analytic
+// part. Codes are rewritten only in entries the user can type in. The
+// main-account check box (88 ticked, 0 clear) is shown only for a synthetic
+// account with a sub-ledger: Full and Budget decide when the window opens
+// for change or view, Choice each time the analytic part is accepted, Tree
+// at both times. On insert the form keeps the
 // synthetic account the caller left in ANA:SINTETIKA.
 class AnalyticForm : public LedgerForm {
 public:
@@ -90,9 +93,15 @@ private:
     bool SubLedger();  // whether ANA:SINTETIKA keeps a sub-ledger (SIN buffer fetched)
     Kind kind_;
     std::string primedSynthetic_;
-    int sint_ = 0, anal_ = 0, main_ = 0;
+    int sint_ = 0, anal_ = 0, main_ = 0, lookup_ = 0;
     bool inSave_ = false;
 };
+
+// Runs the printed list of a list window ("&ISPIS"): the highlighted row is
+// read into the buffers first, and afterwards the list is refreshed and gets
+// the focus back. A report opens no form, so it runs in every mode of the
+// list, view-only included.
+void PrintFromList(dh::ui::Browse& list, const dh::ui::Procedure& report);
 
 // The colours of a line whose account keeps a sub-ledger: red text, red bar.
 dh::ui::RowColors SubLedgerColors();

@@ -129,6 +129,12 @@ void PostingLineForm::LookUpNames() {
     if (ACCESS_ANALITIK->TryFetch(ANA.PO_ANALITICI) != 0) ANA.NAZIV = "";
     SIN.SINTETIKA = GKP.SINTETIKA;
     if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != 0) SIN.NAZIV = "";
+    // The VAT record type's name as well, so that a name left in the buffer
+    // by an earlier line never stands beside another line's type.
+    if (!budget_) {
+        TIP.TIP = static_cast<int16_t>(GKP.IDPDV);
+        if (GKP.IDPDV == 0 || ACCESS_TIPEVID->TryFetch(TIP.PO_TIP) != 0) TIP.NAZIV = "";
+    }
 }
 
 void PostingLineForm::BeforeDisplay() {

@@ -212,3 +212,105 @@ TEST_F(MasterTest, AnalyticAccountsPrint) {
     for (const char* want : {"ANALITIČKA KONTA", "KONTO", "00001", "Blagajna 1"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }
+
+TEST_F(MasterTest, LookupButtonPicksTheSyntheticAndMovesOnToTheAnalyticPart) {
+    addSynthetic("100", "Blagajna");
+    addSynthetic("202", "Kupci", 1);
+    Script s;
+    s.window("BrowseAnalitike", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateAnalitike", [](WindowView& w) {
+            w.set("SINTETIKA:", "202");
+        })
+        .window("UpdateAnalitike", [](WindowView& w) { w.press("LOOKUP:ANA:SINTETIKA"); })
+        .window("BrowseSintetike", [](WindowView& w) {
+            EXPECT_TRUE(w.visible("&Select"));
+            w.choose(0).press("&Select");
+        })
+        .window("UpdateAnalitike", [](WindowView& w) {
+            EXPECT_EQ(w.value("SINTETIKA:"), "100");
+            EXPECT_EQ(w.value("SIN:NAZIV"), "Blagajna");
+            EXPECT_EQ(w.focused(), "ANALITIKA:");
+            w.set("ANALITIKA:", "3").set("NAZIV:", "Blagajna 3").press("&OK");
+        })
+        .window("BrowseAnalitike", [](WindowView& w) {
+            EXPECT_EQ(w.rows().at(0), (std::vector<std::string>{"100", "00003", "Blagajna 3"}));
+            w.press("&Close");
+        });
+    driver.run(BrowseAnalitike, s);
+}
+
+TEST_F(MasterTest, OkCannotSaveAnAccountWhoseSyntheticIsNotChosen) {
+    addSynthetic("100", "Blagajna");
+    struct Case {
+        const char* typed;
+    };
+    for (const Case& c : {Case{"999"}, Case{""}}) {
+        SCOPED_TRACE(c.typed);
+        Script s;
+        s.window("BrowseAnalitike", [](WindowView& w) { w.press("&Insert"); })
+            .window("UpdateAnalitike", [&](WindowView& w) {
+                w.set("ANALITIKA:", "1").set("NAZIV:", "Bez sintetike");
+                if (*c.typed) w.set("SINTETIKA:", c.typed);
+            });
+        if (*c.typed) s.window("BrowseSintetike", [](WindowView& w) { w.press("&Close"); });
+        s.window("UpdateAnalitike", [](WindowView& w) { w.press("&OK"); })
+            .window("BrowseSintetike", [](WindowView& w) { w.press("&Close"); })  // OK looks it up again
+            .window("UpdateAnalitike", [](WindowView& w) {
+                EXPECT_EQ(w.focused(), "SINTETIKA:");
+                w.press("&Cancel");
+            })
+            .message("Changes will be lost!", static_cast<int>(dh::rt::button::Yes))
+            .window("BrowseAnalitike", [](WindowView& w) { w.press("&Close"); });
+        driver.run(BrowseAnalitike, s);
+        EXPECT_EQ(rows("ANALITIK"), 0);
+    }
+}
+
+TEST_F(MasterTest, DuplicateAnalyticAccountIsRefusedAndTheFormStays) {
+    addSynthetic("100", "Blagajna");
+    addAnalytic("100", "00001", "Blagajna 1");
+    std::string text;
+    Script s;
+    s.window("BrowseAnalitike", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateAnalitike", [](WindowView& w) {
+            w.set("SINTETIKA:", "100").set("ANALITIKA:", "1").set("NAZIV:", "Druga").press("&OK");
+        })
+        .message([&](const dh::rt::Message& m) {
+            EXPECT_EQ(m.title, "Duplicate Key Error");
+            text = m.text;
+            return 0;
+        })
+        .window("UpdateAnalitike", [](WindowView& w) {
+            EXPECT_EQ(w.value("NAZIV:"), "Druga");
+            w.press("&Cancel");
+        })
+        .message("Changes will be lost!", static_cast<int>(dh::rt::button::Yes))
+        .window("BrowseAnalitike", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseAnalitike, s);
+    EXPECT_NE(text.find("PO_ANALITICI"), std::string::npos) << text;
+    EXPECT_EQ(rows("ANALITIK"), 1);
+}
+
+TEST_F(MasterTest, AnalyticAccountWithPostingsCannotBeDeleted) {
+    addSynthetic("100", "Blagajna");
+    addAnalytic("100", "00001", "Blagajna 1");
+    addAnalytic("100", "00002", "Blagajna 2");
+    addPosting("100", "00001", "");
+    auto yes = [](const dh::rt::Message&) { return static_cast<int>(dh::rt::button::Yes); };
+    Script s;
+    s.window("BrowseAnalitike", [](WindowView& w) { w.choose(0).press("&Delete"); })
+        .message(yes)
+        .message("Referential Integrity Delete Error")
+        .window("BrowseAnalitike", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 2u);
+            w.choose(1).press("&Delete");
+        })
+        .message(yes)
+        .window("BrowseAnalitike", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 1u);
+            EXPECT_EQ(w.cell(0, 1), "00001");
+            w.press("&Close");
+        });
+    driver.run(BrowseAnalitike, s);
+    EXPECT_EQ(rows("ANALITIK"), 1);
+}

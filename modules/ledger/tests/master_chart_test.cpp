@@ -223,3 +223,104 @@ TEST_F(MasterTest, ClassListPrints) {
     for (const char* want : {"KLASE", "KLASA", "NAZIV", "Gotovina"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }
+
+TEST_F(MasterTest, ViewOnlyListsStillPrint) {
+    addClass("1", "Gotovina");
+    addSynthetic("100", "Blagajna");
+    addAnalytic("100", "00001", "Blagajna 1");
+    addCostCentre("000001", "Uprava");
+    struct Case {
+        const char* proc;
+        Procedure list;
+        const char* row;
+    };
+    const Case cases[] = {{"BrowseKLASE", BrowseKLASE, "Gotovina"},
+                          {"BrowseSintetike", BrowseSintetike, "Blagajna"},
+                          {"BrowseAnalitike", BrowseAnalitike, "Blagajna 1"},
+                          {"BrowseTRMesta", BrowseTRMesta, "Uprava"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proc);
+        const int before = driver.reports();
+        Script s;
+        s.window(c.proc, [](WindowView& w) {
+             for (const char* b : {"&Insert", "&Change", "&Delete"}) EXPECT_FALSE(w.visible(b)) << b;
+             w.press("&ISPIS");
+         })
+            .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+            .window(c.proc, [](WindowView& w) {
+                EXPECT_EQ(w.rows().size(), 1u);
+                w.press("&Close");
+            });
+        EXPECT_EQ(driver.run(c.list, s, ViewRecord), RequestCompleted);
+        ASSERT_EQ(driver.reports(), before + 1);
+        EXPECT_NE(driver.lastReportText().find(c.row), std::string::npos) << driver.lastReportText();
+    }
+}
+
+TEST_F(MasterTest, HistoryKeyRecallsTheSubLedgerFlagOfTheLastSavedAccount) {
+    Script s;
+    s.window("BrowseSintAlias", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateSintAlias", [](WindowView& w) {
+            EXPECT_EQ(w.caption(), "Record Will Be Added");
+            w.set("SINTETIKA:", "202").set("NAZIV:", "Kupci").set("Knjiga analitika:", "1").press("&OK");
+        })
+        .window("BrowseSintAlias", [](WindowView& w) {
+            EXPECT_EQ(w.colors(0).text, kRed);
+            w.press("&Insert");
+        })
+        .window("UpdateSintAlias", [](WindowView& w) {
+            EXPECT_EQ(w.value("Knjiga analitika:"), "0");
+            w.key(key::CtrlH, "Knjiga analitika:").key(key::CtrlH, "NAZIV:");
+        })
+        .window("UpdateSintAlias", [](WindowView& w) {
+            EXPECT_EQ(w.value("Knjiga analitika:"), "1");
+            EXPECT_EQ(w.value("NAZIV:"), "Kupci");
+            w.set("SINTETIKA:", "204").press("&OK");
+        })
+        .window("BrowseSintAlias", [](WindowView& w) {
+            EXPECT_EQ(w.colors(1).text, kRed);
+            w.choose(1).press("&Change");
+        })
+        .window("UpdateSintAlias", [](WindowView& w) {
+            EXPECT_FALSE(w.enabled("SINTETIKA:"));
+            w.press("&Cancel");
+        })
+        .window("BrowseSintAlias", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseSintAlias, s);
+    EXPECT_EQ(rows("SINTETIK"), 2);
+}
+
+TEST_F(MasterTest, ChangingTheNameLeavesAStoredNumberAsItIs) {
+    // Numbers written by other means than these forms are not rewritten when
+    // only the name is changed (the number cannot be edited on change).
+    addSynthetic("20", "Kratko");
+    addCostCentre("12", "Kratka šifra");
+    Script s;
+    s.window("BrowseSintetike", [](WindowView& w) { w.choose(0).press("&Change"); })
+        .window("UpdateSintetike", [](WindowView& w) { w.set("NAZIV:", "Kratko 2").press("&OK"); })
+        .window("BrowseSintetike", [](WindowView& w) {
+            EXPECT_EQ(w.cell(0, 1), "Kratko 2");
+            w.press("&Close");
+        });
+    driver.run(BrowseSintetike, s);
+    Script t;
+    t.window("BrowseTRMesta", [](WindowView& w) { w.choose(0).press("&Change"); })
+        .window("UpdateTRMesta", [](WindowView& w) { w.set("NAZIV:", "Kratka 2").press("&OK"); })
+        .window("BrowseTRMesta", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseTRMesta, t);
+    std::string sint, tm;
+    inThread([&] {
+        RELATE_SINTETIK->Open();
+        SIN.SINTETIKA = "20";
+        if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) == 0) sint = SIN.NAZIV.clipped();
+        RELATE_SINTETIK->Close();
+        RELATE_TRMESTA->Open();
+        TRM.TM = "12";
+        if (ACCESS_TRMESTA->TryFetch(TRM.PO_TM) == 0) tm = TRM.NAZIV.clipped();
+        RELATE_TRMESTA->Close();
+    });
+    EXPECT_EQ(sint, "Kratko 2");
+    EXPECT_EQ(tm, "Kratka 2");
+    EXPECT_EQ(rows("SINTETIK"), 1);
+    EXPECT_EQ(rows("TRMESTA"), 1);
+}

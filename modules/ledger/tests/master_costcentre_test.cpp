@@ -114,3 +114,25 @@ TEST_F(MasterTest, CostCentresPrintInCodeOrder) {
     EXPECT_LT(text.find("000001"), text.find("000002")) << text;
     EXPECT_NE(text.find("Uprava"), std::string::npos);
 }
+
+TEST_F(MasterTest, CostCentreNamedOnlyByOtherRecordsCanBeDeleted) {
+    addCostCentre("000001", "Uprava");
+    inThread([] {
+        RELATE_Posta->Open();
+        POS.clear();
+        POS.DELBR = "01-1/2024";
+        POS.TM = "000001";
+        EXPECT_EQ(ACCESS_Posta->Insert(), 0);
+        RELATE_Posta->Close();
+    });
+    Script s;
+    s.window("BrowseTRMesta", [](WindowView& w) { w.choose(0).press("&Delete"); })
+        .message("Confirm Delete", static_cast<int>(dh::rt::button::Yes))
+        .window("BrowseTRMesta", [](WindowView& w) {
+            EXPECT_TRUE(w.rows().empty());
+            w.press("&Close");
+        });
+    driver.run(BrowseTRMesta, s);
+    EXPECT_EQ(rows("TRMESTA"), 0);
+    EXPECT_EQ(rows("Posta"), 1);
+}

@@ -5,10 +5,14 @@
 
 #include <unistd.h>
 
+#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/partners/partner_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "modules/ledger/tests/master_fixture.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/ini.h"
+#include "platform/rt/threads.h"
 
 namespace {
 
@@ -63,4 +67,42 @@ TEST_F(LedgerStart, WithoutStartTheOwnIniFileIsUsed) {
                     answer(file == "ledgerline.INI");
                 }),
                 ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LedgerStart, StartGivesItsHandlerToTheCallingThreadsTableManagers) {
+    EXPECT_EXIT(({
+                    static dh::rt::ErrorClass e1;
+                    bool mine = false, other = false;
+                    dh::rt::startThread([&] {
+                        LEDGERLINE_INIT(&e1, nullptr);
+                        mine = ACCESS_KLASE->Errors() == &e1 && ACCESS_NALOZIS->Errors() == &e1 &&
+                               ACCESS_TRMESTAAlias->Errors() == &e1 && ACCESS_SINTETIKAlias->Errors() == &e1;
+                    }).join();
+                    // Every other thread keeps the data library's handler.
+                    dh::rt::startThread([&] { other = ACCESS_KLASE->Errors() != &e1; }).join();
+                    answer(mine && other);
+                }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+// Without any start the windows keep their places in ".\ledgerline.INI"
+// under their procedure names (no test of this program starts the library
+// outside a child process).
+TEST_F(MasterTest, WithoutStartAWindowKeepsItsPlaceInTheLibrarysIniFile) {
+    const dh::rt::WindowGeometry g{12, 34, 400, 300};
+    dh::ui::Script s;
+    s.window("BrowseTRMesta", [&](dh::ui::WindowView& w) { w.move(g).press("&Close"); });
+    driver.run(BrowseTRMesta, s);
+    dh::rt::IniManager file;
+    file.Init(".\\ledgerline.INI");
+    const auto kept = file.FetchWindow("BrowseTRMesta");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, g);
+    // The next opening starts where the window was left.
+    dh::ui::Script again;
+    again.window("BrowseTRMesta", [&](dh::ui::WindowView& w) {
+        EXPECT_EQ(w.model().geometry, g);
+        w.press("&Close");
+    });
+    driver.run(BrowseTRMesta, again);
 }

@@ -7,6 +7,7 @@
 
 #include "datalib/runtime/globals.h"
 #include "datalib/runtime/runtime.h"
+#include "datalib/runtime/thread_managers.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "datalib/tables/partners/partner_tables.h"
@@ -44,6 +45,16 @@ protected:
         CON = owner;
     }
     void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
+    long rowsOf(const char* label) {
+        long n = 0;
+        inThread([&] {
+            dh::db::FileManager& fm = *dh::db::findTable(label)->access();
+            fm.Open();
+            n = static_cast<long>(fm.Records());
+            fm.Close();
+        });
+        return n;
+    }
     void seed() {
         inThread([] {
             RELATE_SINTETIK->Open();
@@ -120,6 +131,8 @@ TEST_F(PartnerTables, EntryFieldsAreCheckedAgainstTheirTables) {
             ASSERT_EQ(sink.shown.size(), 1u);
             EXPECT_EQ(sink.shown[0].number, 18);
             EXPECT_NE(sink.shown[0].text.find(c.table), std::string::npos) << sink.shown[0].text;
+            const std::string field = c.field == 2 ? "SKP:SINTETIKA" : c.field == 3 ? "SKP:ANALITIKA" : "SKP:NALOG";
+            EXPECT_NE(sink.shown[0].text.find(field), std::string::npos) << sink.shown[0].text;
         }
     }
 }
@@ -209,4 +222,28 @@ TEST_F(PartnerTables, ColumnsAreInRecordOrder) {
     });
     EXPECT_EQ(kon, (std::vector<std::string>{"LASTUSER", "KONTROL", "BROJ", "SINTETIKA", "ANALITIKA", "OPIS",
                                              "DUGUJE", "POTRAZUJE", "RECNO", "TM", "DUGEUR", "POTEUR"}));
+}
+
+TEST_F(PartnerTables, EveryDeleteOfAVoucherIsReportedToTheAuditManager) {
+    seed();
+    Sink sink;
+    int reports = -1;
+    inThread([&] {
+        dh::rt::ScopedMessageSink scoped(sink);
+        dh::datalib::DbAuditManager* audit = dh::datalib::ThreadAuditManager();
+        ASSERT_NE(audit, nullptr);
+        audit->AddLog("NALOZIS");
+        const int before = audit->Reports();
+        RELATE_NALOZIS->Open();
+        for (const char* broj : {"1", "2"}) {  // refused (it has entries), then done
+            NLS.BROJ = broj;
+            ASSERT_EQ(ACCESS_NALOZIS->Fetch(NLS.PO_BROJU), 0);
+            RELATE_NALOZIS->Delete(false);
+        }
+        RELATE_NALOZIS->Close();
+        reports = audit->Reports() - before;
+    });
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(rowsOf("NALOZIS"), 1);
+    EXPECT_EQ(rowsOf("SKPROMET"), 1);
 }
