@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,20 @@ public:
         QStyledItemDelegate::paint(p, opt, index);
     }
 };
+
+// The list popup item that saves the list's format under a name the user
+// gives (the window engine's caption of it).
+constexpr const char* kSaveListFormat = "Save List Format";
+
+// A list column shows its width in characters as that many digits plus
+// this padding; a width the user drags is read back the same way.
+constexpr int kColumnPadding = 10;
+int charWidth(const QWidget* w) { return std::max(1, w->fontMetrics().horizontalAdvance(QLatin1Char('0'))); }
+
+std::string withoutTrailingBlanks(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
 
 QIcon iconNamed(const std::string& name) {
     if (name.empty()) return {};
@@ -246,10 +261,12 @@ private:
         send_(in);
     }
 
+    // Sends the typed text of an entry unless it is what the model shows
+    // (trailing blanks aside): leaving a field unchanged is no input.
     void commitLine(int id, QLineEdit* le) {
         const Control* c = findLast(id);
         const std::string text = le->text().toStdString();
-        if (c && c->value == text) return;
+        if (c && withoutTrailingBlanks(c->value) == withoutTrailingBlanks(text)) return;
         if (Control* lc = const_cast<Control*>(c)) lc->value = text;  // not sent twice
         sendValue(id, text);
     }
@@ -386,7 +403,7 @@ private:
                     connect(cb->lineEdit(), &QLineEdit::editingFinished, this, [this, cb, id = c.id] {
                         const Control* lc = findLast(id);
                         const std::string t = cb->currentText().toStdString();
-                        if (lc && lc->value != t) sendValue(id, t);
+                        if (lc && withoutTrailingBlanks(lc->value) != withoutTrailingBlanks(t)) sendValue(id, t);
                     });
                 addField(cb, prompt, c);
                 break;
@@ -398,7 +415,7 @@ private:
                 connect(sb, &QSpinBox::editingFinished, this, [this, sb, id = c.id] {
                     const Control* lc = findLast(id);
                     const std::string t = std::to_string(sb->value());
-                    if (lc && lc->value != t) sendValue(id, t);
+                    if (lc && QString::fromStdString(lc->value).trimmed().toStdString() != t) sendValue(id, t);
                 });
                 addField(sb, prompt, c);
                 break;
@@ -410,6 +427,7 @@ private:
                 t->setSelectionMode(QAbstractItemView::SingleSelection);
                 t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
                 t->verticalHeader()->hide();
+                t->horizontalHeader()->setHighlightSections(false);  // captions keep their width
                 t->setItemDelegate(new RowDelegate(t));
                 t->setContextMenuPolicy(Qt::CustomContextMenu);
                 attach(t, c);
@@ -437,6 +455,28 @@ private:
                     in.kind = Input::Header;
                     in.control = id;
                     in.index = col;
+                    send_(in);
+                });
+                // Columns the user widens or narrows: their widths in
+                // characters go to the window (it keeps them in its list
+                // formats), once the user has stopped dragging.
+                auto* columnsTimer = new QTimer(t);
+                columnsTimer->setSingleShot(true);
+                columnsTimer->setInterval(300);
+                connect(t->horizontalHeader(), &QHeaderView::sectionResized, this, [this, columnsTimer] {
+                    if (!updating_) columnsTimer->start();
+                });
+                connect(columnsTimer, &QTimer::timeout, this, [this, t, id] {
+                    const int cw = charWidth(t);
+                    std::string widths;
+                    for (int i = 0; i < t->columnCount(); ++i) {
+                        const int chars = std::max(1, (t->columnWidth(i) - kColumnPadding + cw / 2) / cw);
+                        widths += (i ? "," : "") + std::to_string(chars);
+                    }
+                    Input in;
+                    in.kind = Input::Columns;
+                    in.control = id;
+                    in.text = widths;
                     send_(in);
                 });
                 connect(t, &QTableWidget::itemChanged, this, [this, id](QTableWidgetItem* item) {
@@ -468,6 +508,14 @@ private:
                         in.kind = Input::Popup;
                         in.control = id;
                         in.text = chosen->data().toString().toStdString();
+                        // Saving the list's format asks the name it is kept under.
+                        if (in.text == kSaveListFormat) {
+                            bool ok = false;
+                            const QString name =
+                                QInputDialog::getText(this, qs(kSaveListFormat), "Name:", QLineEdit::Normal, {}, &ok);
+                            if (!ok || name.trimmed().isEmpty()) return;
+                            in.text2 = name.trimmed().toStdString();
+                        }
                         send_(in);
                     }
                 });
@@ -561,9 +609,16 @@ private:
         switch (c.kind) {
         case ControlKind::Prompt: static_cast<QLabel*>(w)->setText(qs(c.text)); break;
         case ControlKind::Entry: {
+            // A text picture pads the value with blanks to its width; shown
+            // as they are, the cursor would land after them and what the user
+            // types would be cut off at the width. The field shows the value
+            // without its trailing blanks, and text the user is typing is not
+            // overwritten when the window shows itself again unchanged (its
+            // timer, for one).
             auto* le = static_cast<QLineEdit*>(w);
             le->setReadOnly(c.readOnly);
-            if (valueChanged || le->text().toStdString() != c.value) le->setText(qs(c.value));
+            const QString shown = qs(withoutTrailingBlanks(c.value));
+            if ((valueChanged || !le->hasFocus()) && le->text() != shown) le->setText(shown);
             break;
         }
         case ControlKind::Text: {
@@ -608,7 +663,7 @@ private:
             for (size_t i = 0; i < c.choices.size(); ++i)
                 if (sameText(c.choices[i], c.value)) at = static_cast<int>(i);
             if (at >= 0) cb->setCurrentIndex(at);
-            else if (cb->isEditable()) cb->setEditText(qs(c.value));
+            else if (cb->isEditable()) cb->setEditText(qs(withoutTrailingBlanks(c.value)));
             else cb->setCurrentIndex(-1);
             break;
         }
@@ -616,7 +671,7 @@ private:
             auto* sb = static_cast<QSpinBox*>(w);
             sb->setRange(c.low, c.high);
             sb->setReadOnly(c.readOnly);
-            sb->setValue(QString::fromStdString(c.value).trimmed().toInt());
+            if (valueChanged || !sb->hasFocus()) sb->setValue(QString::fromStdString(c.value).trimmed().toInt());
             break;
         }
         case ControlKind::List: updateList(static_cast<QTableWidget*>(w), c, before); break;
@@ -678,7 +733,12 @@ private:
             t->setHorizontalHeaderLabels(headers);
             for (size_t i = 0; i < c.columns.size(); ++i) {
                 const auto& col = c.columns[i];
-                if (col.width > 0) t->setColumnWidth(int(i), std::max(24, col.width * t->fontMetrics().averageCharWidth() + 8));
+                // At least as wide as its header, so that no caption is cut.
+                const int headerWidth =
+                    t->horizontalHeader()->fontMetrics().horizontalAdvance(headers[int(i)].section('\n', -1));
+                if (col.width > 0)
+                    t->setColumnWidth(int(i), std::max({24, col.width * charWidth(t) + kColumnPadding,
+                                                        headerWidth + kColumnPadding + 6}));
                 t->horizontalHeader()->setSectionResizeMode(
                     int(i), col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
                 if (!col.tip.empty()) t->horizontalHeaderItem(int(i))->setToolTip(qs(col.tip));

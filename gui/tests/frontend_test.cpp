@@ -12,8 +12,12 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -22,10 +26,12 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "datalib/runtime/runtime.h"
@@ -226,6 +232,145 @@ TEST_F(FrontEndTest, EveryControlKindBecomesItsWidget) {
     EXPECT_EQ(response, dh::ui::RequestCompleted);
     EXPECT_EQ(w.code, "B02");
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
+}
+
+// Two text entries whose pictures pad them with blanks, on a window whose
+// timer shows it again every hundredth of a second.
+class Padded : public dh::ui::WindowManager {
+public:
+    Padded() : WindowManager("TestPadded", "Unos") {}
+    std::string code, name = "Pera";
+    int first = 0, second = 0, ok = 0;
+    std::atomic<int> ticks{0}, acceptedSecond{0};
+    int Init() override {
+        first = AddEntry("Šifra:", dh::ui::Binding::of(code, "code"), "@s6");
+        second = AddEntry("Naziv:", dh::ui::Binding::of(name, "name"), "@s20");
+        ok = AddButton("&OK");
+        SetTimer(1);
+        return WindowManager::Init();
+    }
+    void TakeTimer() override { ++ticks; }
+    void TakeAccepted(int control) override {
+        if (control == second) ++acceptedSecond;
+        if (control == ok) Close(dh::ui::RequestCompleted);
+    }
+};
+
+TEST_F(FrontEndTest, TypedTextIsKeptWholeInAPaddedEntry) {
+    Padded w;
+    WindowThread t([&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    ASSERT_TRUE(waitFor([&] { return child<QLineEdit>(root, w.second) != nullptr; }));
+    auto* first = child<QLineEdit>(root, w.first);
+    auto* second = child<QLineEdit>(root, w.second);
+    // The padding is not shown: the cursor stands after what the value holds.
+    ASSERT_TRUE(waitFor([&] { return second->text() == "Pera"; }));
+    EXPECT_EQ(first->text(), "");
+
+    root->activateWindow();
+    first->setFocus();
+    ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
+    first->insert("12");
+    // The timer shows the window again while the user types.
+    const int seen = w.ticks;
+    ASSERT_TRUE(waitFor([&] { return w.ticks > seen + 3; }));
+    EXPECT_EQ(first->text(), "12");
+
+    // Leaving the field hands the whole text over; passing through a field
+    // without changing it hands nothing over.
+    second->setFocus();
+    ASSERT_TRUE(waitFor([&] { return second->hasFocus(); }));
+    first->setFocus();
+    ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
+    ASSERT_TRUE(waitFor([&] { return first->text() == "12"; }));
+    child<QPushButton>(root, w.ok)->click();
+    t.join();
+    EXPECT_EQ(w.code, "12");
+    EXPECT_EQ(w.name, "Pera");
+    EXPECT_EQ(w.acceptedSecond, 0);
+}
+
+// A list whose column widths and popup choices the window records.
+class Formats : public dh::ui::WindowManager {
+public:
+    Formats() : WindowManager("TestFormats", "Formati") {}
+    int list = 0;
+    std::mutex m;
+    std::vector<std::string> widths;
+    std::vector<std::pair<std::string, std::string>> popups;
+    int Init() override {
+        list = AddList();
+        auto& l = C(list);
+        l.columns = {{.header = "Šifra", .width = 6}, {.header = "Naziv", .width = 20}};
+        l.rows = {{{"001", "Čokolada"}, {}, {}}};
+        l.popup = {{"Save List Format"}, {"List Format: Uska"}};
+        return WindowManager::Init();
+    }
+    void TakeEvent(const dh::ui::Event& e) override {
+        std::lock_guard lock(m);
+        if (e.kind == dh::ui::EventKind::Columns) widths.push_back(e.text);
+        if (e.kind == dh::ui::EventKind::Popup) {
+            popups.emplace_back(e.text, e.text2);
+            if (e.text.rfind("List Format: ", 0) == 0) Close(dh::ui::RequestCompleted);
+        }
+        WindowManager::TakeEvent(e);
+    }
+};
+
+// Chooses the popup item with that caption once the list's popup shows.
+void choosePopupItem(const QString& caption) {
+    QTimer::singleShot(50, [caption] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text() == caption) menu->setActiveAction(a);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+}
+
+TEST_F(FrontEndTest, ColumnWidthsAndSavedFormatsReachTheList) {
+    Formats w;
+    WindowThread t([&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    QTableWidget* table = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (table = child<QTableWidget>(root, w.list)) && table->rowCount() == 1; }));
+
+    // The user widens the second column to about 30 characters.
+    const int digit = table->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    EXPECT_GT(table->columnWidth(1), 20 * digit);
+    table->horizontalHeader()->resizeSection(1, 30 * digit + 10);
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard lock(w.m);
+        return !w.widths.empty();
+    }));
+    {
+        std::lock_guard lock(w.m);
+        EXPECT_EQ(w.widths, std::vector<std::string>{"6,30"});
+    }
+
+    // Saving the format asks its name; a cancelled name saves nothing.
+    choosePopupItem("Save List Format");
+    QTimer::singleShot(150, [] {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->setTextValue("  Široka ");
+        d->accept();
+    });
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    choosePopupItem("Save List Format");
+    QTimer::singleShot(150, [] {
+        if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    choosePopupItem("List Format: Uska");
+    emit table->customContextMenuRequested(QPoint(5, 5));
+    t.join();
+    const std::vector<std::pair<std::string, std::string>> expected{{"Save List Format", "Široka"},
+                                                                    {"List Format: Uska", ""}};
+    EXPECT_EQ(w.popups, expected);
 }
 
 // A list window that calls a form in its own thread on its button.
