@@ -200,14 +200,17 @@ int Browse::Init() {
         if (std::find(names.begin(), names.end(), "Default") != names.end())
             if (auto f = formats_->Load(SortOrderName(), "Default")) ApplyFormat(*f);
     }
-    ResetList();
-    // A pick list opens on the code its caller left in the buffer.
+    // A pick list opens on the code its caller left in the buffer: the code
+    // is taken before the first page loads its own row into that buffer.
+    db::SqlValue wanted;
     if (mode_ == SelectRecord) {
         const db::Field* f = OrderField();
-        if (f && !f->isEmpty()) {
-            auto rows = view_.locate(f->toSql(), PageSize);
-            if (!rows.empty()) Fill(std::move(rows), 0);
-        }
+        if (f && !f->isEmpty()) wanted = f->toSql();
+    }
+    ResetList();
+    if (!std::holds_alternative<std::monostate>(wanted)) {
+        auto rows = view_.locate(wanted, PageSize);
+        if (!rows.empty()) Fill(std::move(rows), 0);
     }
     model_.focus = list_;
     return 0;

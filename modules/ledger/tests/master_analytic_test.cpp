@@ -224,16 +224,17 @@ TEST_F(MasterTest, LookupButtonPicksTheSyntheticAndMovesOnToTheAnalyticPart) {
         .window("UpdateAnalitike", [](WindowView& w) { w.press("LOOKUP:ANA:SINTETIKA"); })
         .window("BrowseSintetike", [](WindowView& w) {
             EXPECT_TRUE(w.visible("&Select"));
-            w.choose(0).press("&Select");
+            EXPECT_EQ(w.cell(w.selected(), 0), "202");  // opens on the code typed
+            w.press("&Select");
         })
         .window("UpdateAnalitike", [](WindowView& w) {
-            EXPECT_EQ(w.value("SINTETIKA:"), "100");
-            EXPECT_EQ(w.value("SIN:NAZIV"), "Blagajna");
+            EXPECT_EQ(w.value("SINTETIKA:"), "202");
+            EXPECT_EQ(w.value("SIN:NAZIV"), "Kupci");
             EXPECT_EQ(w.focused(), "ANALITIKA:");
-            w.set("ANALITIKA:", "3").set("NAZIV:", "Blagajna 3").press("&OK");
+            w.set("ANALITIKA:", "3").set("NAZIV:", "Kupci 3").press("&OK");
         })
         .window("BrowseAnalitike", [](WindowView& w) {
-            EXPECT_EQ(w.rows().at(0), (std::vector<std::string>{"100", "00003", "Blagajna 3"}));
+            EXPECT_EQ(w.rows().at(0), (std::vector<std::string>{"202", "00003", "Kupci 3"}));
             w.press("&Close");
         });
     driver.run(BrowseAnalitike, s);

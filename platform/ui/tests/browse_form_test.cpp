@@ -161,22 +161,24 @@ TEST_F(UiTest, CancelledPickKeepsTheFocusAndStopsTheSave) {
 TEST_F(UiTest, PickListAnswersAndLeavesTheChoiceInTheBuffer) {
     seedSome();
     struct Case {
+        const char* given;
         bool pick;
         int response;
         std::string buffer;
     };
-    for (const Case& c : {Case{true, RequestCompleted, "002"}, Case{false, RequestCancelled, "001"}}) {
+    for (const Case& c : {Case{"001", true, RequestCompleted, "002"}, Case{"001", false, RequestCancelled, "001"},
+                          Case{"002", false, RequestCancelled, "002"}}) {
         std::string left;
         Script s;
         s.window("BrowseRegioni", [&](WindowView& w) {
-            EXPECT_EQ(w.cell(w.selected(), 0), "001");  // opens on the code it was given
+            EXPECT_EQ(w.cell(w.selected(), 0), c.given);  // opens on the code it was given
             if (c.pick)
                 w.doubleClick(1);
             else
                 w.press("&Close");
         });
         int r = driver.run([&] {
-            UIR.SIFRA = "001";
+            UIR.SIFRA = c.given;
             CallProcedure(BrowseRegioni, SelectRecord);
             left = UIR.SIFRA.clipped();
         }, s);
