@@ -8,6 +8,7 @@
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
 #include "platform/rt/date.h"
+#include "platform/rt/expr.h"
 #include "platform/ui/process.h"
 
 namespace dh::ledger {
@@ -19,6 +20,11 @@ int PrintVoucher(dh::report::ReportUi& ui) {
     view.addRange(GKP.VRSTA, NAL.VRSTA);
     view.addRange(GKP.DOKUMENT, NAL.DOKUMENT);
     view.setOrder(GKP.PO_DOKUM);
+    // A filter handed by a voucher list may test the voucher's balance; here
+    // it is the balance of the voucher being printed.
+    rt::ExprBindings names;
+    names.bindVariable("SaldoNaloga", [] { return rt::Value::num(SaldoNaloga()); }, rt::FieldType::Real);
+    view.setBindings(&names);
     const std::string query = QUERYRESULT.get();
     if (query.find_first_not_of(' ') != std::string::npos) {
         QUERYRESULT = "";

@@ -1,6 +1,8 @@
 // The posting-line form. See posting_line_form.h.
 #include "modules/ledger/posting_line_form.h"
 
+#include <vector>
+
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "datalib/tables/vat/vat_tables.h"
@@ -144,6 +146,9 @@ void PostingLineForm::BeforeDisplay() {
 // ---- entering an entry ----
 
 void PostingLineForm::TakeSelected(int control) {
+    // The budget form's status text belongs to SIMBOL while it has the focus.
+    if (budget_) SetStatus(control == simbol_ ? std::vector<std::string>{"Unos simbola knjizenja"}
+                                              : std::vector<std::string>{});
     if (Request() == ViewRecord) return;
     if (control == sint_) {
         GKP.SINTETIKA = PadCode(GKP.SINTETIKA.text(), 3);
@@ -151,8 +156,6 @@ void PostingLineForm::TakeSelected(int control) {
         // Overwrite mode: the left-hand marker.
         Unhide(markerLeft_);
         Hide(markerRight_);
-    } else if (control == simbol_ && budget_) {
-        SetStatus({"Unos simbola knjizenja"});
     }
 }
 

@@ -20,7 +20,8 @@ VoucherStates::VoucherStates(std::string procedure, std::string caption, bool un
               {"DATUM", "NAL:DATUM", "@d5"},
               {"OPIS", "UPPER(NAL:OPIS)", "@s25"},
               {"DUGUJE", "NAL:DUGUJE", "@n-17.2"},
-              {"POTRAZUJE", "NAL:POTRAZUJE", "@n-17.2"}},
+              {"POTRAZUJE", "NAL:POTRAZUJE", "@n-17.2"},
+              {"SALDO NALOGA", "SaldoNaloga", "@n-17.2"}},
              &dh::ledgerline::CurrentIni()) {
     if (unbalanced_) View().setSqlFilter("ROUND(A.DUGUJE, 2) - ROUND(A.POTRAZUJE, 2) <> 0");
     names_.bind("SaldoNaloga", [] { return dh::rt::Value::num(SaldoNaloga()); }, dh::rt::FieldType::Real);

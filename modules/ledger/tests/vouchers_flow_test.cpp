@@ -166,8 +166,9 @@ TEST_F(FlowTest, MissingCodesOpenTheirPickListsAndACancelKeepsTheFocus) {
             w.set("SINTETIKA:", "22");
         })
         .window("BrowseSintetike", [](WindowView& w) {
-            ASSERT_EQ(w.rows().size(), 2u);
-            w.choose(1).press("&Select");
+            // Opens on the first account after the code typed ("022").
+            EXPECT_EQ(w.cell(w.selected(), 0), "600");
+            w.press("&Select");
         })
         .window("UpdateGKPROMET", [](WindowView& w) {
             EXPECT_EQ(w.value("SINTETIKA:"), "600");
@@ -413,6 +414,15 @@ TEST_F(FlowTest, BudgetKontoOfUnknownAccountsGoesThroughBothPickLists) {
             EXPECT_EQ(w.value("KONTO"), "02100001");
             EXPECT_EQ(w.value("SINTETIKA:"), "021");
             EXPECT_EQ(w.value("ANALITIKA:"), "00001");
+            w.focus("SIMBOL:");
+        })
+        .window("UpdateBudGKPROMET", [](WindowView& w) {
+            ASSERT_FALSE(w.model().status.empty());
+            EXPECT_EQ(w.model().status[0], "Unos simbola knjizenja");
+            w.focus("OPIS:");
+        })
+        .window("UpdateBudGKPROMET", [](WindowView& w) {
+            EXPECT_TRUE(w.model().status.empty() || w.model().status[0].empty());
             w.set("KONTO", "60000009");
         })
         .window("IzaberiAnalitiku", [](WindowView& w) { w.press("&Close"); })
@@ -447,6 +457,33 @@ TEST_F(FlowTest, AfterThePostingListTheVoucherListStaysOnTheVoucherWithItsNewTot
         });
     driver.run(FINNalozi, s);
     EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
+TEST_F(FlowTest, StateListQueriesTheBalanceAndThePrintTakesThatQuery) {
+    addVoucher("1", day(15, 3), 70, 30, "FIN", "Prvi");
+    addVoucher("2", day(16, 3), 5, 5, "FIN", "Drugi");
+    addVoucher("3", day(17, 3), 9, 1, "SAL", "Treći");
+    addLine("3", "021", "00001", day(17, 3), 9, 0, 0, "SAL");
+    Script s;
+    s.window("StanjaNaloga", [](WindowView& w) { w.press("&UPIT"); })
+        .window("QueryWindow", [](WindowView& w) {
+            w.set("SALDO NALOGA operator", ">").set("SALDO NALOGA", "5").press("&OK");
+        })
+        .window("StanjaNaloga", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 2u);
+            EXPECT_EQ(w.cell(0, 1), "1");
+            EXPECT_EQ(w.cell(1, 0), "SAL");
+            w.choose(1).press("&ISPIS NALOGA");
+        })
+        .window("ReportTargetSelector", pdfTarget)
+        .file(std::string("nalog.pdf"))
+        .window("StanjaNaloga", [](WindowView& w) { w.press("&Close"); });
+    driver.run(StanjaNaloga, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_TRUE(QUERYRESULT.blank());
+    const std::string text = driver.lastReportText();
+    EXPECT_NE(text.find("Treći"), std::string::npos) << text;
+    EXPECT_NE(text.find("9.00"), std::string::npos) << text;
 }
 
 }  // namespace
