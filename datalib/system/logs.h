@@ -22,9 +22,10 @@ struct YLOG : dh::db::Table {
     dh::db::Byte VRSTA{this, "VRSTA"};                    // action code (YlogAction)
     dh::db::Key PO_NALOGU{this, "PO_NALOGU", dh::db::KeyPrimary | dh::db::KeyNoCase,
                           {&NALOG, &VREME, &USERNAME, &COMPUTERNAME}};
-    dh::db::Key PO_USERU{this, "PO_USERU", dh::db::KeyDuplicates | dh::db::KeyNoCase, {&USERNAME, &VREME, &NALOG}};
+    // Keys are registered in declaration order: by document, by time, by user.
     dh::db::Key PO_VREMENU{this, "PO_VREMENU", dh::db::KeyDuplicates | dh::db::KeyNoCase,
                            {&VREME, &USERNAME, &NALOG}};
+    dh::db::Key PO_USERU{this, "PO_USERU", dh::db::KeyDuplicates | dh::db::KeyNoCase, {&USERNAME, &VREME, &NALOG}};
     YLOG() : Table(def()) {}
     static const dh::db::TableInfo& def();
 };

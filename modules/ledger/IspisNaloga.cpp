@@ -7,6 +7,7 @@
 #include "modules/ledger/voucher_support.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
+#include "platform/report/view_feed.h"
 #include "platform/rt/date.h"
 #include "platform/rt/expr.h"
 #include "platform/ui/process.h"
@@ -100,27 +101,10 @@ int PrintVoucher(dh::report::ReportUi& ui) {
     f.add(rep::field(88, 1.5, 30, [printedOn] { return rep::Value(printedOn); }, "@D17"));
     f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
 
-    const int64_t total = view.count();
-    int64_t done = 0;
-    std::vector<db::ViewRow> rows;
-    size_t next = 0;
-    db::ViewPosition last;
-    bool ended = false;
-    rep::RowFeed feed;
-    feed.next = [&]() -> bool {
-        if (next >= rows.size()) {
-            if (ended) return false;
-            rows = view.page(200, last);
-            next = 0;
-            if (rows.size() < 200) ended = true;
-            if (rows.empty()) return false;
-            last = rows.back().position;
-        }
-        view.load(rows[next++]);
-        ++done;
-        return true;
-    };
-    feed.fraction = [&] { return total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0; };
+    // Rows are read a chunk at a time in the view's order (the query is set
+    // on the view already).
+    rep::ViewFeed rows(view, false);
+    rep::RowFeed feed = rows.feed(&r);
     const int rc = rep::runReport(r, feed, ui);
     GLOBALRESPONSE = static_cast<uint8_t>(rc);
     return rc;

@@ -7,6 +7,7 @@
 #include "datalib/runtime/globals.h"
 #include "modules/ledger/ledger.h"
 #include "platform/report/runner.h"
+#include "platform/report/view_feed.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/process.h"
@@ -242,28 +243,10 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
     f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
     f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
 
-    // Rows are read a page at a time in the view's order.
-    const int64_t total = view.count();
-    int64_t done = 0;
-    std::vector<dh::db::ViewRow> rows;
-    size_t next = 0;
-    dh::db::ViewPosition last;
-    bool ended = false;
-    rep::RowFeed feed;
-    feed.next = [&]() -> bool {
-        if (next >= rows.size()) {
-            if (ended) return false;
-            rows = view.page(200, last);
-            next = 0;
-            if (rows.size() < 200) ended = true;
-            if (rows.empty()) return false;
-            last = rows.back().position;
-        }
-        view.load(rows[next++]);
-        ++done;
-        return true;
-    };
-    feed.fraction = [&] { return total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0; };
+    // Rows are read a chunk at a time in the view's order (the query is set
+    // on the view already).
+    rep::ViewFeed rows(view, false);
+    rep::RowFeed feed = rows.feed(&r);
 
     dh::ui::WindowReportUi ui;
     const int rc = rep::runReport(r, feed, ui);

@@ -121,6 +121,102 @@ TEST_F(RelationsTest, ADriverWithTripOrdersIsKeptButAccountEntriesAreLeftToTheSe
     EXPECT_EQ(sys::countRows("SOFAKONT"), 1) << "nothing is done to the account entries";
 }
 
+TEST_F(RelationsTest, AVehicleOrDriverWithDependentRowsCannotBeRenumbered) {
+    sys::addRow("VOZSERV", {{"SHVOZILA", std::string("V1")}, {"DATUM", int64_t{1}}, {"KM", int64_t{5}}});
+    sys::addRow("DISPOZ", {{"REDBR", int64_t{1}}, {"SHSOFERA", std::string("S1")}});
+    struct Case {
+        RelationManager* rm;
+        Field* code;
+        Key* key;
+        const char* from;
+        const char* to;
+        const char* table;
+    };
+    const std::vector<Case> cases = {
+        {RELATE_VOZILA.get(), &VOZ.SHVOZILA, &VOZ.PO_SHVOZILA, "V1", "V2", "VOZILA"},
+        {RELATE_SOFERI.get(), &SOF.SHSOFERA, &SOF.PO_SHSOFERA, "S1", "S2", "SOFERI"},
+    };
+    for (const Case& c : cases) {
+        c.code->setText(c.from);
+        ASSERT_EQ(c.rm->Me->Fetch(*c.key), LevelOk) << c.table;
+        c.rm->Save();
+        c.code->setText(c.to);
+        sink.clear();
+        EXPECT_NE(c.rm->Update(), LevelOk) << c.table;
+        EXPECT_EQ(shown(), std::vector<int>{37}) << c.table;
+        EXPECT_EQ(c.code->text(), c.from) << c.table << ": the code is put back";
+        EXPECT_EQ(sys::countRows(c.table, std::string(c.code->column()) + " = ?", {std::string(c.from)}), 1) << c.table;
+    }
+    // The service record alone also keeps the vehicle from being deleted.
+    EXPECT_NE(deleteVehicle(), LevelOk);
+    EXPECT_EQ(refusal(), referencedFrom("VOZSERV"));
+}
+
+TEST_F(RelationsTest, ADriverWithOnlyAccountEntriesIsRenumberedWithoutTouchingThem) {
+    sys::addRow("SOFAKONT", {{"SHSOFERA", std::string("S1")}, {"DATUM", int64_t{1}}, {"RECNO", std::string("a")}});
+    SOF.SHSOFERA = "S1";
+    ASSERT_EQ(ACCESS_SOFERI->Fetch(SOF.PO_SHSOFERA), LevelOk);
+    RELATE_SOFERI->Save();
+    SOF.SHSOFERA = "S2";
+    EXPECT_EQ(RELATE_SOFERI->Update(), LevelOk) << refusal();
+    EXPECT_EQ(sys::countRows("SOFERI", "SHSOFERA = 'S2'"), 1);
+    EXPECT_EQ(sys::countRows("SOFAKONT", "SHSOFERA = 'S1'"), 1) << "left to the server";
+}
+
+// Registrations of one of the eight tables: those made (the other table is
+// in the library) and those waiting for their table, counted by kind.
+struct Registrations {
+    int none = 0, restrict = 0, server = 0, plain = 0;
+    bool operator==(const Registrations&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Registrations& r) {
+    return o << "none " << r.none << ", restrict " << r.restrict << ", server " << r.server << ", plain " << r.plain;
+}
+
+TEST_F(RelationsTest, TheCatalogueHoldsEveryDefinitionAndPlainRegistration) {
+    const std::vector<std::string> pending = dh::datalib::PendingSystemRelations();
+    auto count = [&](const char* label) {
+        Registrations r;
+        for (const Relation& e : sys::table(label).relations().Relations()) {
+            if (!e.isDefinition) ++r.plain;
+            else if (e.deleteRule == RuleServer) ++r.server;
+            else if (e.deleteRule == RuleRestrict) ++r.restrict;
+            else ++r.none;
+            if (e.isDefinition) EXPECT_EQ(e.updateRule, e.deleteRule) << label;
+        }
+        for (const std::string& line : pending) {
+            if (line.rfind(std::string(label) + " -> ", 0) != 0) continue;
+            if (line.find("(plain registration)") != std::string::npos) ++r.plain;
+            else if (line.find("(restrict / restrict)") != std::string::npos) ++r.restrict;
+            else if (line.find("(none / none)") != std::string::npos) ++r.none;
+            else ++r.server;
+        }
+        return r;
+    };
+    const std::vector<std::pair<const char*, Registrations>> cases = {
+        {"SOFERI", {.restrict = 1, .server = 1}}, {"SOFAKONT", {.plain = 1}},
+        {"VOZILA", {.none = 1, .restrict = 3}},   {"VOZSERV", {.plain = 1}},
+        {"VOZTANK", {.none = 1, .plain = 1}},     {"DISPOZ", {.none = 2, .plain = 3}},
+        {"OPSTINE", {.plain = 2}},                {"NAZIVI", {.none = 16, .restrict = 14, .plain = 29}},
+    };
+    for (const auto& [label, expected] : cases) {
+        ASSERT_GE(sys::table(label).relations().GetNbRelations(), 0);
+        EXPECT_EQ(count(label), expected) << label;
+    }
+    // Among the eight tables, every registration has its counterpart on the
+    // other side, and exactly one side of a pair holds the definition.
+    const std::vector<const char*> eight = {"SOFERI", "SOFAKONT", "VOZILA", "VOZSERV",
+                                            "VOZTANK", "DISPOZ",   "OPSTINE", "NAZIVI"};
+    for (const char* label : eight)
+        for (const Relation& e : sys::table(label).relations().Relations()) {
+            const std::string other = e.related->Me->Record().label();
+            if (std::find(eight.begin(), eight.end(), other) == eight.end()) continue;
+            const Relation* back = e.related->GetRelation(sys::table(label).relations());
+            ASSERT_NE(back, nullptr) << label << " -> " << other;
+            EXPECT_NE(back->isDefinition, e.isDefinition) << label << " -> " << other;
+        }
+}
+
 TEST_F(RelationsTest, TheCatalogueResolvesForEveryTableTheLibraryHas) {
     for (const char* label : {"SOFERI", "SOFAKONT", "VOZILA", "VOZSERV", "VOZTANK", "DISPOZ", "OPSTINE", "NAZIVI"}) {
         RelationManager& rm = sys::table(label).relations();
