@@ -8,6 +8,7 @@
 #include "platform/db/driver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <deque>
 #include <mutex>
@@ -113,6 +114,8 @@ public:
             state_ = *p;
             currentId_ = state_.anchorId;
             formerId_ = std::monostate{};
+            image_.clear();
+            formerImage_.clear();
         }
         batch_.clear();
         passRows_.reset();
@@ -178,6 +181,8 @@ private:
         batch_.clear();
         currentId_ = std::monostate{};
         formerId_ = std::monostate{};
+        image_.clear();
+        formerImage_.clear();
         passRows_.reset();
         passActive_ = false;
     }
@@ -201,11 +206,58 @@ private:
     // around it is rolled back the row keeps its former id, kept here so
     // that the next write of the same row still finds it.
     RowId formerId_;
+    // SQLite keeps a row's id when the row is changed, so there the current
+    // row's stored values as this thread read or wrote them last stand in
+    // for the changed id: an update whose row holds other values now was
+    // changed by another station (kErrRowChanged). The former image is the
+    // row before this thread's last write, which a rollback brings back.
+    // Empty when unknown (no check then).
+    Row image_;
+    Row formerImage_;
     // Pass-through result: the cursor and its first row, read by next().
     std::unique_ptr<Cursor> passRows_;
     bool passHasRow_ = false;
     bool passActive_ = false;
 };
+
+// A number read back from SQLite as the text its NUMERIC columns give
+// (integers as they are, others to 15 significant digits): the same stored
+// number may come back as a double from RETURNING and as such text from a
+// SELECT of a NUMERIC column.
+std::string numberText(const SqlValue& v) {
+    if (auto i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+    if (auto n = std::get_if<Numeric>(&v)) return n->text;
+    const double d = std::get<double>(v);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    std::string s = buf;
+    if (s.find('e') != std::string::npos) {
+        std::snprintf(buf, sizeof buf, "%.8f", d);
+        s = buf;
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
+bool isNumber(const SqlValue& v) {
+    return std::holds_alternative<int64_t>(v) || std::holds_alternative<double>(v) ||
+           std::holds_alternative<Numeric>(v);
+}
+
+// Whether two reads of a row give the same stored values.
+bool sameStoredRow(const std::vector<SqlValue>& a, const std::vector<SqlValue>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (!isNumber(a[i]) || !isNumber(b[i]) || numberText(a[i]) != numberText(b[i])) return false;
+    }
+    return true;
+}
+
+// How long creating a table waits for another writer, as a statement outside
+// a transaction does.
+constexpr int kCreateWaitMs = 30000;
 
 ColumnKind columnKindOf(const Field& f, int& width) {
     switch (f.type()) {
@@ -249,22 +301,33 @@ void SqlDriver::create() {
     };
     for (const Field* f : t.fields()) add(f);
     for (const Field* f : t.blobs()) add(f);
-    std::string script = createTableSql(c.engine(), n, cols) + ";\n";
-    for (const Key* k : t.keys()) {
-        std::vector<IndexColumn> ic;
-        for (const KeyPart& p : k->parts()) ic.push_back({p.field->column(), p.descending});
-        script += createIndexSql(c.engine(), n, k->name(), ic, k->isUnique(), excludeEmpty(k)) + ";\n";
-    }
-    if (c.inTransaction()) {
-        // Statements one by one, so that they belong to the open transaction.
+    // The table and its indexes are made together or not at all: a table left
+    // without the index of a unique key would take duplicates from then on.
+    // Inside the caller's transaction a savepoint frames them, otherwise a
+    // transaction of their own.
+    const bool inner = c.inTransaction();
+    if (inner) c.execute("SAVEPOINT dh_create");
+    else c.begin(kCreateWaitMs);
+    try {
         c.execute(createTableSql(c.engine(), n, cols));
         for (const Key* k : t.keys()) {
             std::vector<IndexColumn> ic;
             for (const KeyPart& p : k->parts()) ic.push_back({p.field->column(), p.descending});
             c.execute(createIndexSql(c.engine(), n, k->name(), ic, k->isUnique(), excludeEmpty(k)));
         }
-    } else {
-        c.executeScript(script);
+        if (inner) c.execute("RELEASE SAVEPOINT dh_create");
+        else c.commit();
+    } catch (const DbError&) {
+        try {
+            if (inner) {
+                c.execute("ROLLBACK TO SAVEPOINT dh_create");
+                c.execute("RELEASE SAVEPOINT dh_create");
+            } else {
+                c.rollback();
+            }
+        } catch (const DbError&) {
+        }
+        throw;
     }
 }
 
@@ -296,6 +359,8 @@ void SqlDriver::loadRow(const Row& row) {
     for (Field* f : table().blobs()) f->fromSql(i < row.size() ? row[i++] : SqlValue{});
     currentId_ = row.empty() ? RowId{} : row[0];
     formerId_ = std::monostate{};
+    image_ = row;
+    formerImage_.clear();
 }
 
 std::vector<SqlValue> SqlDriver::keyValues(const Key& key) const {
@@ -405,6 +470,8 @@ bool SqlDriver::read(bool forward) {
             if (i < row.size()) f->fromSql(row[i++]);
         currentId_ = std::monostate{};
         formerId_ = std::monostate{};
+        image_.clear();
+        formerImage_.clear();
         passHasRow_ = passRows_->next();
         return true;
     }
@@ -461,7 +528,14 @@ bool SqlDriver::read(bool forward) {
 bool SqlDriver::reget(const RowId& id) {
     if (std::holds_alternative<std::monostate>(id)) return false;
     auto cur = conn().query("SELECT " + selectList() + " FROM " + sqlName() + " WHERE " + idCompare("="), {id});
-    if (!cur->next()) return false;
+    if (!cur->next()) {
+        // The current row whose change was rolled back on PostgreSQL is
+        // found again under its former id.
+        if (!pg() || id != currentId_ || std::holds_alternative<std::monostate>(formerId_) || formerId_ == id)
+            return false;
+        cur = conn().query("SELECT " + selectList() + " FROM " + sqlName() + " WHERE " + idCompare("="), {formerId_});
+        if (!cur->next()) return false;
+    }
     Row row;
     for (int i = 0; i < cur->columnCount(); ++i) row.push_back(cur->value(i));
     loadRow(row);
@@ -480,16 +554,30 @@ void SqlDriver::insert() {
     };
     for (const Field* f : table().fields()) add(f);
     for (const Field* f : table().blobs()) add(f);
-    auto cur = c.query("INSERT INTO " + sqlName() + " (" + cols + ") VALUES (" + marks + ") RETURNING " + idExpr(),
+    auto cur = c.query("INSERT INTO " + sqlName() + " (" + cols + ") VALUES (" + marks + ") RETURNING " + selectList(),
                        params);
-    currentId_ = cur->next() ? cur->value(0) : RowId{};
+    Row row;
+    if (cur->next())
+        for (int i = 0; i < cur->columnCount(); ++i) row.push_back(cur->value(i));
+    currentId_ = row.empty() ? RowId{} : row[0];
     formerId_ = std::monostate{};
+    image_ = std::move(row);
+    formerImage_.clear();
     afterWrite();
 }
 
 void SqlDriver::update() {
     requireCurrent();
     Connection& c = conn();
+    Row stored;
+    if (!pg() && !image_.empty()) {
+        auto now = c.query("SELECT " + selectList() + " FROM " + sqlName() + " WHERE " + idCompare("="), {currentId_});
+        if (now->next())
+            for (int i = 0; i < now->columnCount(); ++i) stored.push_back(now->value(i));
+        if (!sameStoredRow(stored, image_) && (formerImage_.empty() || !sameStoredRow(stored, formerImage_)))
+            throw DbError(kErrRowChanged,
+                          "the row of " + table().label() + " was changed or removed by another station");
+    }
     std::string set;
     Params params;
     auto add = [&](const Field* f) {
@@ -501,7 +589,7 @@ void SqlDriver::update() {
     for (const Field* f : table().blobs()) add(f);
     params.push_back(currentId_);
     const std::string sql =
-        "UPDATE " + sqlName() + " SET " + set + " WHERE " + idCompare("=") + " RETURNING " + idExpr();
+        "UPDATE " + sqlName() + " SET " + set + " WHERE " + idCompare("=") + " RETURNING " + selectList();
     auto cur = c.query(sql, params);
     bool found = cur->next();
     if (!found && pg() && !std::holds_alternative<std::monostate>(formerId_) && formerId_ != currentId_) {
@@ -513,6 +601,11 @@ void SqlDriver::update() {
         throw DbError(kErrRowChanged, "the row of " + table().label() + " was changed or removed by another station");
     formerId_ = params.back();
     currentId_ = cur->value(0);
+    if (!stored.empty()) {
+        formerImage_ = std::move(stored);
+        image_.clear();
+        for (int i = 0; i < cur->columnCount(); ++i) image_.push_back(cur->value(i));
+    }
     // The reading goes on from where it stood; a row written during it is
     // not read a second time when its new key values (or, on PostgreSQL,
     // its new row id) put it further along.

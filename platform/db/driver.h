@@ -114,7 +114,8 @@ public:
     // unique key throws DbError with isDuplicateKey().
     virtual void insert() = 0;
     // Writes the buffer over the current row (kErrNoCurrentRow without one,
-    // kErrRowChanged when it is gone). The row stays current.
+    // kErrRowChanged when another station changed or removed it since this
+    // driver read or wrote it). The row stays current.
     virtual void update() = 0;
     // Deletes the current row; there is no current row afterwards.
     virtual void erase() = 0;

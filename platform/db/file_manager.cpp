@@ -33,6 +33,10 @@ constexpr int kErrDuplicate = 40;
 constexpr int kErrDriver = 90;
 constexpr int kErrNotOpen = 37;
 
+// How often an auto-numbered insert numbers its row again when other users
+// keep taking the number first.
+constexpr int kAutoIncAttempts = 50;
+
 std::atomic<rt::ErrorClass*> g_shared{nullptr};
 thread_local ChangeObserver* t_observer = nullptr;
 
@@ -390,6 +394,26 @@ int FileManager::PrimeAutoInc() {
     return LevelOk;
 }
 
+// Whether a row with the buffer's values of an auto-numbered key exists
+// already. The buffer and the reading state are left as they were.
+bool FileManager::AutoNumberTaken() {
+    const RecordImage saved = record_.save();
+    Driver* d = GetDriver();
+    const std::any state = d->saveState();
+    bool taken = false;
+    for (Key* k : record_.keys()) {
+        if (!k->isAutoNumber()) continue;
+        try {
+            taken = d->fetch(*k);
+        } catch (const DbError&) {
+        }
+        record_.restore(saved);
+        if (taken) break;
+    }
+    d->restoreState(state);
+    return taken;
+}
+
 int FileManager::DoInsert(bool handleErrors) {
     if (int r = Ready(handleErrors)) return r;
     // The record is checked field by field before every write, the quiet
@@ -400,42 +424,47 @@ int FileManager::DoInsert(bool handleErrors) {
         return LevelFailed;
     }
     if (int r = CheckCp1250(handleErrors)) return r;
-    try {
-        bool auto_ = false;
-        for (Key* k : record_.keys()) auto_ = auto_ || k->isAutoNumber();
-        if (auto_) PrimeAutoInc();
-        GetDriver()->insert();
-        return LevelOk;
-    } catch (const DbError& e) {
-        if (e.isDuplicateKey()) {
-            SetDbError(e, kErrDuplicate);
-            if (handleErrors) {
-                // Name the unique key whose value is taken.
-                std::string keyName;
-                const RecordImage saved = record_.save();
-                Driver* d = GetDriver();
-                const std::any state = d->saveState();
-                for (Key* k : record_.keys()) {
-                    if (!k->isUnique()) continue;
-                    bool taken = false;
-                    try {
-                        taken = d->fetch(*k);
-                    } catch (const DbError&) {
+    bool auto_ = false;
+    for (Key* k : record_.keys()) auto_ = auto_ || k->isAutoNumber();
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (auto_) PrimeAutoInc();
+            GetDriver()->insert();
+            return LevelOk;
+        } catch (const DbError& e) {
+            // Another user took the same number between the numbering and the
+            // insert: number the row again and add it.
+            if (auto_ && e.isDuplicateKey() && attempt < kAutoIncAttempts && AutoNumberTaken()) continue;
+            if (e.isDuplicateKey()) {
+                SetDbError(e, kErrDuplicate);
+                if (handleErrors) {
+                    // Name the unique key whose value is taken.
+                    std::string keyName;
+                    const RecordImage saved = record_.save();
+                    Driver* d = GetDriver();
+                    const std::any state = d->saveState();
+                    for (Key* k : record_.keys()) {
+                        if (!k->isUnique()) continue;
+                        bool taken = false;
+                        try {
+                            taken = d->fetch(*k);
+                        } catch (const DbError&) {
+                        }
+                        record_.restore(saved);
+                        if (taken) {
+                            keyName = k->description();
+                            break;
+                        }
                     }
-                    record_.restore(saved);
-                    if (taken) {
-                        keyName = k->description();
-                        break;
-                    }
+                    d->restoreState(state);
+                    Throw(kMsgDuplicateKey, keyName);
                 }
-                d->restoreState(state);
-                Throw(kMsgDuplicateKey, keyName);
+                return LevelFailed;
             }
+            SetDbError(e, kErrDriver);
+            if (handleErrors) Throw(kMsgInsertError, {}, e.message.empty() ? e.what() : e.message);
             return LevelFailed;
         }
-        SetDbError(e, kErrDriver);
-        if (handleErrors) Throw(kMsgInsertError, {}, e.message.empty() ? e.what() : e.message);
-        return LevelFailed;
     }
 }
 

@@ -190,10 +190,12 @@ public:
     // TryUpdate) first checks the record with ValidateRecord and writes
     // nothing when a field fails. A duplicate of a unique key fails with
     // message 15 (Insert) or quietly (TryInsert) and level 5; an
-    // auto-numbered key gets max + 1 in its last component first.
+    // auto-numbered key gets max + 1 in its last component first (again,
+    // when another user took that number meanwhile).
     virtual int Insert();
     int TryInsert();
-    // Writes the buffer over the current row (the row last read or added).
+    // Writes the buffer over the current row (the row last read or added);
+    // message 7 and level 5 when another station changed it meanwhile.
     virtual int Update();
     int TryUpdate();
     // Deletes the current row.
@@ -291,6 +293,7 @@ private:
     int PhysicalOpen(bool handleErrors);
     int OpenIn(int mode, bool remark, bool handleErrors);
     int CheckCp1250(bool handleErrors);
+    bool AutoNumberTaken();
 
     Table& record_;
     AccessRefBase* accessRef_;

@@ -276,17 +276,28 @@ void RelationManager::EnlistForDelete(std::vector<RelationManager*>& out) {
 int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& framing) {
     const int waitMs = LogoutTimeout * 1000;
     RelationManager* failed = this;
+    // An alias that is not open takes part through the aliased table's file
+    // manager (ALIASEDFILE), when that one is in use: the same stored table,
+    // so its connection and lock cover the alias's writes, and the alias
+    // stays unopened until it is used.
+    auto managerOf = [](RelationManager* t) {
+        FileManager* fm = t->Me;
+        if (FileManager* aliased = fm->AliasedFile(); aliased && !fm->IsOpen() && aliased->UseCount() > 0)
+            fm = aliased;
+        return fm;
+    };
+    // Every table is made usable (and a missing one created) before the
+    // transaction starts, so that no creation is undone by its rollback
+    // while the file manager goes on taking the table for open.
+    for (RelationManager* t : tables) {
+        if (!t->UseLogout || !t->Me) continue;
+        if (int r = managerOf(t)->MakeUsable()) return r;
+    }
     try {
         for (RelationManager* t : tables) {
             failed = t;
             if (!t->UseLogout || !t->Me) continue;
-            // An alias that is not open takes part through the aliased
-            // table's file manager (ALIASEDFILE), when that one is in use:
-            // the same stored table, so its connection and lock cover the
-            // alias's writes, and the alias stays unopened until it is used.
-            FileManager* fm = t->Me;
-            if (FileManager* aliased = fm->AliasedFile(); aliased && !fm->IsOpen() && aliased->UseCount() > 0)
-                fm = aliased;
+            FileManager* fm = managerOf(t);
             if (int r = fm->MakeUsable()) {
                 framing.rollback();
                 return r;
@@ -509,7 +520,20 @@ static void positionOnLinked(FileManager& fm, Key& key, std::vector<RelationLink
     fm.Set(key, true);
 }
 
+// Whether the child's stored table is missing (then it holds no linked
+// rows, and it is not created inside the transaction for nothing).
+static bool storedTableMissing(FileManager& fm) {
+    if (fm.IsOpen() || !fm.Create) return false;
+    try {
+        Driver* d = fm.GetDriver();
+        return d && !d->exists();
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 int RelationManager::UpdateSecondaryIn(Key& key, std::vector<RelationLink>& links, int rule, Framing& framing) {
+    if (storedTableMissing(*Me)) return LevelOk;
     if (int r = Me->MakeUsable()) {
         framing.rollback();
         return r == LevelOk ? LevelFailed : r;
@@ -573,6 +597,7 @@ int RelationManager::ChildRowStep(Framing& framing) {
 }
 
 int RelationManager::DeleteSecondaryIn(Key& key, std::vector<RelationLink>& links, int rule, Framing& framing) {
+    if (storedTableMissing(*Me)) return LevelOk;
     if (int r = Me->MakeUsable()) {
         framing.rollback();
         return r;

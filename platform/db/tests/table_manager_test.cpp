@@ -401,3 +401,113 @@ TEST_F(TableTest, ArrayElementsAreColumnsAndLargeObjectsTravelWithTheRow) {
     EXPECT_EQ(names, (std::vector<std::string>{"ID", "R_1", "R_2", "R_3", "SLIKA"}));
     ACCESS_TSLIKA->Close();
 }
+
+// A table whose creation fails half-way (here: its key's index cannot be
+// made because the name is taken) shows message 12 with the engine's text,
+// writes nothing and leaves no table without its keys behind; once the
+// obstacle is gone the next use creates it whole.
+TEST_F(TableTest, TableThatCannotBeCreatedShowsMessage12AndLeavesNothingBehind) {
+    conn->execute("CREATE TABLE zzz_bad_po_recid (X INTEGER)");
+    tbltest::g_workName = "zzz_bad";
+    ACCESS_TWORK->Open();
+    TWK.REC_ID = "1";
+    EXPECT_EQ(ACCESS_TWORK->Insert(), LevelFailed);
+    ASSERT_EQ(shown(), std::vector<int>{12});
+    EXPECT_NE(sink.last().text.find("TWORK"), std::string::npos) << sink.last().text;
+    EXPECT_FALSE(ACCESS_TWORK->LastError().driverMessage.empty());
+    EXPECT_FALSE(conn->tableExists("zzz_bad")) << "no table is left without its keys";
+
+    conn->execute("DROP TABLE zzz_bad_po_recid");
+    sink.clear();
+    ASSERT_EQ(ACCESS_TWORK->Insert(), LevelOk) << ACCESS_TWORK->LastError().driverMessage;
+    EXPECT_EQ(ACCESS_TWORK->TryInsert(), LevelFailed) << "the primary key's index is there";
+    EXPECT_EQ(ACCESS_TWORK->Records(), 1);
+    EXPECT_TRUE(shown().empty());
+    ACCESS_TWORK->Close();
+    EXPECT_EQ(ACCESS_TWORK->RemoveTable(), LevelOk);
+}
+
+// Auto-numbered rows added at the same time by several threads (each with
+// its own connection) all land, numbered 1..n without a gap or a refusal.
+TEST_F(TableTest, AutoNumberedInsertsFromSeveralThreadsAllLand) {
+    ACCESS_TNUM->Open();
+    ASSERT_EQ(ACCESS_TNUM->Records(), 0);  // creates the table
+    ACCESS_TNUM->Close();
+    constexpr int kThreads = 4, kRows = 15;
+    std::barrier sync(kThreads);
+    int failures[kThreads] = {};
+    auto work = [&](int i) {
+        tbltest::startTables({"TNUM"});
+        ACCESS_TNUM->Open();
+        sync.arrive_and_wait();
+        for (int n = 0; n < kRows; ++n) {
+            TNU.clear();
+            TNU.GRUPA = 1;
+            TNU.OPIS = "t" + std::to_string(i);
+            if (ACCESS_TNUM->Insert() != LevelOk) ++failures[i];
+        }
+        ACCESS_TNUM->Close();
+        tbltest::stopTables({"TNUM"});
+        closeThreadConnections();
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) threads.emplace_back(work, i);
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < kThreads; ++i) EXPECT_EQ(failures[i], 0) << "thread " << i;
+    EXPECT_TRUE(shown().empty());
+    auto cur = conn->query("SELECT COUNT(*), MIN(RB), MAX(RB) FROM TNUM WHERE GRUPA = 1");
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(std::get<int64_t>(cur->value(0)), kThreads * kRows);
+    EXPECT_EQ(std::get<int64_t>(cur->value(1)), 1);
+    EXPECT_EQ(std::get<int64_t>(cur->value(2)), kThreads * kRows);
+}
+
+// A row that another station changed after this thread read it is not
+// written over: the file manager's update shows message 7, the relation
+// manager's update from a form message 8, both fail with level 5 and the
+// other station's values stay. Rows this thread wrote itself, or whose
+// change it rolled back, are written again without reading them anew.
+TEST_F(TableTest, RowChangedByAnotherStationIsNotWrittenOver) {
+    ACCESS_TGRAD->Open();
+    addTown("A", "prvi", 1);
+    auto storedName = [&] { return rawText(*conn, "TGRAD", "NAZIV", "VRSTA = 1"); };
+
+    struct Case {
+        bool throughRelations;
+        int message;
+    };
+    for (const Case c : {Case{false, 7}, Case{true, 8}}) {
+        sink.clear();
+        TGR.SIFRA = "A";
+        ASSERT_EQ(ACCESS_TGRAD->Fetch(TGR.PO_SIFRI), LevelOk);
+        if (c.throughRelations) RELATE_TGRAD->Save();
+        conn->execute("UPDATE TGRAD SET NAZIV = ? WHERE VRSTA = 1", {std::string("tuđi ") + std::to_string(c.message)});
+        TGR.NAZIV = "moj";
+        const int r = c.throughRelations ? RELATE_TGRAD->Update(true) : ACCESS_TGRAD->Update();
+        EXPECT_EQ(r, LevelFailed);
+        EXPECT_EQ(shown(), std::vector<int>{c.message});
+        EXPECT_EQ(ACCESS_TGRAD->LastError().code, 7);
+        EXPECT_EQ(storedName(), "tuđi " + std::to_string(c.message));
+    }
+
+    // Read anew, the row is written; and written again after its own write.
+    sink.clear();
+    TGR.SIFRA = "A";
+    ASSERT_EQ(ACCESS_TGRAD->Fetch(TGR.PO_SIFRI), LevelOk);
+    TGR.NAZIV = "moj";
+    ASSERT_EQ(ACCESS_TGRAD->Update(), LevelOk);
+    TGR.IZNOS = 2.5;
+    TGR.SALDO = dh::rt::Decimal::parse("3.33");
+    ASSERT_EQ(ACCESS_TGRAD->Update(), LevelOk);
+    // A change rolled back leaves the row as this thread last wrote it.
+    Connection* mine = ACCESS_TGRAD->TransactionConnection();
+    mine->begin(1000);
+    TGR.NAZIV = "vraćeno";
+    ASSERT_EQ(ACCESS_TGRAD->Update(), LevelOk);
+    mine->rollback();
+    TGR.NAZIV = "konačno";
+    EXPECT_EQ(ACCESS_TGRAD->Update(), LevelOk) << ACCESS_TGRAD->LastError().driverMessage;
+    EXPECT_EQ(storedName(), "konačno");
+    EXPECT_TRUE(shown().empty());
+    ACCESS_TGRAD->Close();
+}

@@ -192,3 +192,77 @@ TEST_F(TableTest, RelationManagerWorksBeforeChildTablesExist) {
     EXPECT_TRUE(shown().empty());
     ACCESS_TDOK->Close();
 }
+
+// The rules no catalogue entry of the shared tables uses so far: clear
+// empties the child's linked fields on a change and on a deletion of the
+// parent; restrict left to the server (5) lets both through on the client
+// and leaves the child as it was.
+TEST_F(TableTest, ClearAndServerRulesOnChangeAndDelete) {
+    ASSERT_EQ(ACCESS_TGRAD->Open(), LevelOk);
+    ASSERT_EQ(ACCESS_TREF->Open(), LevelOk);
+    RELATE_TGRAD->EnsureRelations();
+    RELATE_TGRAD->AddRelation(*RELATE_TREF, RuleNone, RuleNone, REF.PO_DOK, {{&TGR.SIFRA, &REF.DOKUMENT}});
+    Relation* rel = RELATE_TGRAD->GetRelation(*RELATE_TREF);
+    ASSERT_NE(rel, nullptr);
+
+    struct Case {
+        uint8_t rule;
+        bool deleteParent;
+        const char* childAfter;
+        int townsAfter;
+    };
+    const Case cases[] = {
+        {RuleServer, true, "NS", 0},
+        {RuleServer, false, "NS", 1},
+        {RuleClear, true, "", 0},
+        {RuleClear, false, "", 1},
+        {RuleRestrict, false, "NS", 1},  // the child is not linked to the row changed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << int(c.rule) << (c.deleteParent ? " delete" : " change"));
+        ASSERT_EQ(ACCESS_TGRAD->Empty(), LevelOk);
+        ASSERT_EQ(ACCESS_TREF->Empty(), LevelOk);
+        rel->updateRule = rel->deleteRule = c.rule;
+        const bool linked = c.rule != RuleRestrict;
+        TGR.clear();
+        TGR.SIFRA = linked ? "NS" : "BG";
+        ASSERT_EQ(ACCESS_TGRAD->Insert(), LevelOk);
+        REF.ID = 1;
+        REF.DOKUMENT = "NS";
+        ASSERT_EQ(ACCESS_TREF->Insert(), LevelOk);
+
+        ASSERT_EQ(ACCESS_TGRAD->Fetch(TGR.PO_SIFRI), LevelOk);
+        RELATE_TGRAD->Save();
+        if (c.deleteParent) {
+            EXPECT_EQ(RELATE_TGRAD->Delete(false), LevelOk);
+        } else {
+            TGR.SIFRA = "NX";
+            EXPECT_EQ(RELATE_TGRAD->Update(), LevelOk);
+        }
+        EXPECT_TRUE(shown().empty());
+        EXPECT_EQ(ACCESS_TGRAD->Records(), c.townsAfter);
+        REF.ID = 1;
+        ASSERT_EQ(ACCESS_TREF->Fetch(REF.PO_ID), LevelOk);
+        EXPECT_EQ(REF.DOKUMENT.clipped(), c.childAfter);
+    }
+    ACCESS_TREF->Close();
+    ACCESS_TGRAD->Close();
+}
+
+// A change refused under restrict leaves the row where it was: deleting it
+// straight after, without reading it again, finds the row (and is refused
+// in turn by the same reference).
+TEST_F(RelationTest, RowOfARefusedChangeCanBeDeletedWithoutReadingItAgain) {
+    REF.ID = 1;
+    REF.DOKUMENT = "A";
+    ASSERT_EQ(ACCESS_TREF->Insert(), LevelOk);
+    fetchDocument("A");
+    DOK.DOKUMENT = "Z";
+    ASSERT_EQ(RELATE_TDOK->Update(), LevelFailed);
+    ASSERT_EQ(ACCESS_TREF->Empty(), LevelOk);
+    sink.clear();
+    EXPECT_EQ(RELATE_TDOK->Delete(false), LevelOk);
+    EXPECT_TRUE(shown().empty()) << (shown().empty() ? "" : sink.messages().front().text);
+    EXPECT_EQ(countOf(*conn, "TDOK", "A"), 0);
+    EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 0);
+}
