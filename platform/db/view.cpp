@@ -74,7 +74,7 @@ public:
         }
         if (v_.bindings_) {
             if (auto r = v_.bindings_->lookup(name)) {
-                r->handle += kOuterBase;
+                if (!r->global) r->handle += kOuterBase;
                 return r;
             }
         }
@@ -84,10 +84,21 @@ public:
                 if (const Field* f = e->record().field(name.substr(colon + 1)); f && f->number() > 0)
                     return ref(*f, {});
         }
+        // A shared global named without being bound.
+        if (const rt::ExprResolver* g = rt::globalNames()) {
+            if (auto r = g->lookup(name)) {
+                r->global = true;
+                return r;
+            }
+        }
         return std::nullopt;
     }
 
     rt::Value value(const rt::NameRef& r) const override {
+        if (r.global) {
+            const rt::ExprResolver* g = rt::globalNames();
+            return g ? g->value(r) : rt::Value::null();
+        }
         if (r.handle >= kOuterBase) {
             rt::NameRef inner = r;
             inner.handle -= kOuterBase;

@@ -1,6 +1,7 @@
 // Parser, evaluator and SQL translator of the runtime expression language.
 #include "platform/rt/expr.h"
 
+#include <atomic>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -128,6 +129,13 @@ void ExprBindings::unbind(std::string_view name) {
     byName_.erase(it);
 }
 
+namespace {
+std::atomic<const ExprResolver*> g_globalNames{nullptr};
+}  // namespace
+
+void setGlobalNames(const ExprResolver* globals) { g_globalNames = globals; }
+const ExprResolver* globalNames() { return g_globalNames; }
+
 std::optional<NameRef> ExprBindings::lookup(std::string_view name) const {
     auto it = byName_.find(upperAscii(name));
     if (it != byName_.end()) {
@@ -138,14 +146,25 @@ std::optional<NameRef> ExprBindings::lookup(std::string_view name) const {
         return r;
     }
     if (next_) {
-        auto r = next_->lookup(name);
-        if (r) r->handle += kNextBase;
-        return r;
+        if (auto r = next_->lookup(name)) {
+            if (!r->global) r->handle += kNextBase;
+            return r;
+        }
+    }
+    if (const ExprResolver* g = g_globalNames.load()) {
+        if (auto r = g->lookup(name)) {
+            r->global = true;
+            return r;
+        }
     }
     return std::nullopt;
 }
 
 Value ExprBindings::value(const NameRef& ref) const {
+    if (ref.global) {
+        const ExprResolver* g = g_globalNames.load();
+        return g ? g->value(ref) : Value::null();
+    }
     if (ref.handle >= kNextBase) {
         NameRef inner = ref;
         inner.handle -= kNextBase;

@@ -81,6 +81,7 @@ struct NameRef {
     size_t fixedWidth = 0;  // a fixed text is blank-padded to this width in memory
     bool noCase = false;    // a text column compared without regard to case
     int handle = 0;         // the resolver's own
+    bool global = false;    // a shared global (handle is the globals resolver's)
     // A value worked out from the row being read (a list's computed column
     // such as SaldoNaloga): a view tests conditions on it row by row, once
     // the row is in the record buffers, and never sends it to SQL as a
@@ -107,6 +108,13 @@ public:
 // to SQL with that value as a parameter; a getter bound with bind() is read
 // at each use, for a view at every row after the row is loaded, so it may
 // compute its value from the record buffers (perRow in its NameRef).
+// The process's shared globals by name (ODDATUMA, GLO:RAD_GOD ...): every
+// ExprBindings chain ends in them, so a filter may name a global without
+// binding it first. The data library installs it when it loads; null removes
+// it. The resolver must live as long as it is installed.
+void setGlobalNames(const ExprResolver* globals);
+const ExprResolver* globalNames();
+
 class ExprBindings : public ExprResolver {
 public:
     using Getter = std::function<Value()>;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datalib/runtime/globals.h"
 #include "platform/db/driver.h"
 #include "platform/db/sql.h"
 #include "platform/testing/testdb.h"
@@ -426,3 +427,24 @@ TEST_F(ViewTest, RereadLoadsTheRowAsStoredNow) {
 }
 
 }  // namespace
+
+// A filter may name shared globals without binding them (the report filters
+// of the period lists do): their values at the time of reading go to SQL.
+TEST_F(ViewTest, FilterNamesSharedGlobalsWithoutBindingThem) {
+    ODDATUMA = 2;
+    DODATUMA = 2;
+    dh::db::View v(lines);
+    v.addRange(lines.VRSTA, std::string("G"));
+    v.setFilter("VST:DATUM >= ODDATUMA AND VST:DATUM <= DODATUMA");
+    int64_t want = 0;
+    for (const auto& l : data)
+        if (l.vrsta == "G" && l.datum == 2) ++want;
+    EXPECT_EQ(v.totals({}).count, want);
+    DODATUMA = 3;
+    want = 0;
+    for (const auto& l : data)
+        if (l.vrsta == "G" && l.datum >= 2 && l.datum <= 3) ++want;
+    EXPECT_EQ(v.totals({}).count, want) << "the globals are read at each reading";
+    ODDATUMA = 0;
+    DODATUMA = 0;
+}
