@@ -437,28 +437,7 @@ int FileManager::DoInsert(bool handleErrors) {
             if (auto_ && e.isDuplicateKey() && attempt < kAutoIncAttempts && AutoNumberTaken()) continue;
             if (e.isDuplicateKey()) {
                 SetDbError(e, kErrDuplicate);
-                if (handleErrors) {
-                    // Name the unique key whose value is taken.
-                    std::string keyName;
-                    const RecordImage saved = record_.save();
-                    Driver* d = GetDriver();
-                    const std::any state = d->saveState();
-                    for (Key* k : record_.keys()) {
-                        if (!k->isUnique()) continue;
-                        bool taken = false;
-                        try {
-                            taken = d->fetch(*k);
-                        } catch (const DbError&) {
-                        }
-                        record_.restore(saved);
-                        if (taken) {
-                            keyName = k->description();
-                            break;
-                        }
-                    }
-                    d->restoreState(state);
-                    Throw(kMsgDuplicateKey, keyName);
-                }
+                if (handleErrors) Throw(kMsgDuplicateKey, TakenKeyName({}));
                 return LevelFailed;
             }
             SetDbError(e, kErrDriver);
@@ -476,6 +455,32 @@ int FileManager::Insert() {
 
 int FileManager::TryInsert() { return DoInsert(false); }
 
+// The unique key whose value in the buffer another row holds already (its
+// description, "" when none is found): each unique key is tried in turn; a
+// row found at `own` (the row being written over) does not count. The buffer
+// and the reading position are put back.
+std::string FileManager::TakenKeyName(const RowId& own) {
+    std::string keyName;
+    const RecordImage saved = record_.save();
+    Driver* d = GetDriver();
+    const std::any state = d->saveState();
+    for (Key* k : record_.keys()) {
+        if (!k->isUnique()) continue;
+        bool taken = false;
+        try {
+            taken = d->fetch(*k) && !(d->current() == own && !std::holds_alternative<std::monostate>(own));
+        } catch (const DbError&) {
+        }
+        record_.restore(saved);
+        if (taken) {
+            keyName = k->description();
+            break;
+        }
+    }
+    d->restoreState(state);
+    return keyName;
+}
+
 int FileManager::DoUpdate(bool handleErrors) {
     if (int r = Ready(handleErrors)) return r;
     // The record is checked field by field before every write, the quiet
@@ -492,7 +497,7 @@ int FileManager::DoUpdate(bool handleErrors) {
     } catch (const DbError& e) {
         if (e.isDuplicateKey()) {
             SetDbError(e, kErrDuplicate);
-            if (handleErrors) Throw(kMsgDuplicateKey, {});
+            if (handleErrors) Throw(kMsgDuplicateKey, TakenKeyName(GetDriver()->current()));
             return LevelFailed;
         }
         if (e.code == kErrRowChanged) {

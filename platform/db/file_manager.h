@@ -288,6 +288,7 @@ private:
     int DoFetch(Key& key, bool handleErrors);
     int DoInsert(bool handleErrors);
     int DoUpdate(bool handleErrors);
+    std::string TakenKeyName(const RowId& own);
     int DoDelete(bool handleErrors);
     int DoRead(bool forward, bool handleErrors);
     int PhysicalOpen(bool handleErrors);

@@ -106,6 +106,17 @@ TEST_F(TableTest, DuplicateKeyRefusedWithMessage15NamingTheKey) {
     ASSERT_EQ(shown(), std::vector<int>{15});
     EXPECT_NE(sink.last().text.find("TGR:PO_SIFRI"), std::string::npos) << sink.last().text;
     EXPECT_EQ(ACCESS_TGRAD->Records(), 1);
+
+    // A change that gives another row's code is refused naming the key too
+    // (the row's own unchanged values do not count).
+    addTown("Niš", "Niš", 1);
+    sink.clear();
+    TGR.SIFRA = "Niš";
+    ASSERT_EQ(ACCESS_TGRAD->Fetch(TGR.PO_SIFRI), LevelOk);
+    TGR.SIFRA = "čačak";
+    EXPECT_EQ(ACCESS_TGRAD->Update(), LevelFailed);
+    ASSERT_EQ(shown(), std::vector<int>{15});
+    EXPECT_NE(sink.last().text.find("TGR:PO_SIFRI"), std::string::npos) << sink.last().text;
     ACCESS_TGRAD->Close();
 }
 
