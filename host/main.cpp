@@ -205,6 +205,14 @@ dh::gui::FrameDescription hostFrame(dh::host::ProcedureRunner& runner, dh::gui::
 }
 
 int runGui(int argc, char** argv, const Options& o) {
+    // Without a display Qt would abort; say what to do instead.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if ((!platform || !*platform) && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "host: no display found. Start it in a desktop session, under xvfb-run, "
+                     "or with QT_QPA_PLATFORM=offscreen.\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("host");
 
