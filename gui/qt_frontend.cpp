@@ -32,12 +32,14 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 #include "gui/message_box.h"
@@ -309,7 +311,24 @@ private:
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         QLabel* prompt = nullptr;
+        // Where controls go: the window's own body, or the page of a sheet
+        // (a control whose sheet has no page widget stays in the body).
+        const std::pair<int, int> windowArea{0, -1};
+        areas_[windowArea] = {body_, nullptr};
+        std::pair<int, int> area = windowArea;
         for (const Control& c : m.controls) {
+            std::pair<int, int> wanted{c.sheet, c.page};
+            if (!areas_.count(wanted)) wanted = windowArea;
+            if (wanted != area) {
+                if (prompt) {
+                    form()->addRow(prompt);
+                    prompt = nullptr;
+                }
+                areas_[area].form = form_;
+                area = wanted;
+                body_ = areas_[area].body;
+                form_ = areas_[area].form;
+            }
             if (prompt && c.kind != ControlKind::Entry && c.kind != ControlKind::Text && c.kind != ControlKind::Spin &&
                 c.kind != ControlKind::DropList && c.kind != ControlKind::Combo) {
                 form()->addRow(prompt);
@@ -364,7 +383,8 @@ private:
                     in.control = id;
                     send_(in);
                 });
-                buttons->addWidget(b);
+                if (area == windowArea) buttons->addWidget(b);
+                else addField(b, prompt, c);  // a button of its own page
                 break;
             }
             case ControlKind::Check: {
@@ -529,6 +549,31 @@ private:
             }
             case ControlKind::Sheet: {
                 form_ = nullptr;
+                const bool paged = std::any_of(m.controls.begin(), m.controls.end(),
+                                               [&](const Control& o) { return o.sheet == c.id; });
+                if (paged) {
+                    // Tab pages: each page a widget of its own holding its
+                    // controls, so only the chosen page's controls show.
+                    auto* pages = new QTabWidget(this);
+                    for (size_t i = 0; i < c.choices.size(); ++i) {
+                        auto* page = new QWidget(pages);
+                        page->setObjectName(QString("c%1_page%2").arg(c.id).arg(i));
+                        auto* lay = new QVBoxLayout(page);
+                        pages->addTab(page, qs(c.choices[i]));
+                        areas_[{c.id, static_cast<int>(i)}] = {lay, nullptr};
+                    }
+                    attach(pages, c);
+                    connect(pages, &QTabWidget::currentChanged, this, [this, id = c.id](int i) {
+                        if (updating_ || i < 0) return;
+                        Input in;
+                        in.kind = Input::Tab;
+                        in.control = id;
+                        in.index = i;
+                        send_(in);
+                    });
+                    body_->addWidget(pages, 1);
+                    break;
+                }
                 auto* tabs = new QTabBar(this);
                 for (const auto& tab : c.choices) tabs->addTab(qs(tab));
                 attach(tabs, c);
@@ -566,6 +611,11 @@ private:
             }
         }
         if (prompt) form()->addRow(prompt);
+        // Page fields stay at the top of their page.
+        for (auto& [key, a] : areas_)
+            if (key.first != 0) a.body->addStretch(1);
+        body_ = areas_[windowArea].body;
+        form_ = areas_[windowArea].form;
         outer->addLayout(buttons);
         status_ = new QLabel(this);
         status_->setObjectName("status");
@@ -676,6 +726,14 @@ private:
         }
         case ControlKind::List: updateList(static_cast<QTableWidget*>(w), c, before); break;
         case ControlKind::Sheet: {
+            if (auto* pages = qobject_cast<QTabWidget*>(w)) {
+                for (size_t i = 0; i < c.choices.size(); ++i) {
+                    if (static_cast<int>(i) < pages->count()) pages->setTabText(static_cast<int>(i), qs(c.choices[i]));
+                    else pages->addTab(new QWidget(pages), qs(c.choices[i]));
+                }
+                pages->setCurrentIndex(QString::fromStdString(c.value).toInt());
+                break;
+            }
             auto* tabs = static_cast<QTabBar*>(w);
             if (!before || before->choices != c.choices) {
                 while (tabs->count()) tabs->removeTab(0);
@@ -810,6 +868,13 @@ private:
     std::map<int, QLabel*> locators_;
     QVBoxLayout* body_ = nullptr;
     QFormLayout* form_ = nullptr;
+    // The body and field layout of the window ({0, -1}) and of each tab page
+    // ({sheet id, page}); used while the widgets are made.
+    struct Area {
+        QVBoxLayout* body = nullptr;
+        QFormLayout* form = nullptr;
+    };
+    std::map<std::pair<int, int>, Area> areas_;
     QLabel* status_ = nullptr;
     WindowModel last_;
     bool updating_ = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/model.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/rt/text.h"
 
@@ -99,10 +100,25 @@ const Control* WindowModel::find(std::string_view n) const {
         return false;
     };
     for (const Control& c : controls)
+        if (!c.hidden && onShownPage(c) && match(c)) return &c;
+    for (const Control& c : controls)
         if (!c.hidden && match(c)) return &c;
     for (const Control& c : controls)
         if (match(c)) return &c;
     return nullptr;
+}
+
+bool WindowModel::onShownPage(const Control& c) const {
+    const Control* at = &c;
+    // Each step goes to the sheet holding the page; the count guards a
+    // sheet placed (wrongly) on a page of itself.
+    for (size_t steps = 0; at->sheet != 0 && steps <= controls.size(); ++steps) {
+        const Control* sheet = find(at->sheet);
+        if (!sheet || sheet->kind != ControlKind::Sheet) return true;
+        if (sheet->hidden || std::atoi(sheet->value.c_str()) != at->page) return false;
+        at = sheet;
+    }
+    return true;
 }
 
 std::string WindowModel::describe() const {
@@ -119,6 +135,7 @@ std::string WindowModel::describe() const {
         if (!c.enabled) s += " disabled";
         if (c.hidden) s += " hidden";
         if (c.readOnly) s += " read-only";
+        if (c.sheet) s += " on page " + std::to_string(c.page) + " of #" + std::to_string(c.sheet);
         if (c.id == focus) s += " (focus)";
         s += "\n";
         if (c.kind == ControlKind::List) {

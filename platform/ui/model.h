@@ -162,6 +162,11 @@ struct Control {
     // Progress.
     int low = 0;
     int high = 100;
+    // The tab page that holds the control: the id of a Sheet control and the
+    // 0-based index of its tab. sheet 0: the control belongs to the window
+    // itself and shows whichever tab is chosen.
+    int sheet = 0;
+    int page = -1;
 };
 
 // One open window.
@@ -184,8 +189,13 @@ struct WindowModel {
     const Control* find(int id) const;
     // The control a script names: a bound name ("NAL:DOKUMENT"), a text or
     // label, with or without its '&' ("&OK", "OK", "NALOG:"). Visible
-    // controls first. nullptr when none.
+    // controls on the shown tab pages first. nullptr when none.
     const Control* find(std::string_view name) const;
+    // True when the control's tab page is in sight: it is on no page, or on
+    // the chosen tab of its sheet and that sheet is itself in sight and not
+    // hidden (pages of pages are followed up). A control on another tab
+    // cannot be reached by the user.
+    bool onShownPage(const Control& c) const;
     // A readable dump (caption, then one line per control, rows of lists).
     std::string describe() const;
 };

@@ -2,6 +2,7 @@
 #include "platform/ui/scripted_driver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include "datalib/runtime/globals.h"
@@ -52,7 +53,25 @@ const Control* WindowView::usable(std::string_view name, bool forInput) {
                             " in " + m_.describe());
         return nullptr;
     }
+    if (forInput && !onShownPage(*c)) {
+        problems_.push_back("control \"" + std::string(name) + "\" is on tab " + std::to_string(c->page) +
+                            ", which is not shown, in " + m_.describe());
+        return nullptr;
+    }
     return c;
+}
+
+bool WindowView::onShownPage(const Control& c) const {
+    const Control* at = &c;
+    for (size_t steps = 0; at->sheet != 0 && steps <= m_.controls.size(); ++steps) {
+        const Control* sheet = m_.find(at->sheet);
+        if (!sheet || sheet->kind != ControlKind::Sheet) return true;
+        auto chosen = pages_.find(sheet->id);
+        const int shown = chosen != pages_.end() ? chosen->second : std::atoi(sheet->value.c_str());
+        if (sheet->hidden || shown != at->page) return false;
+        at = sheet;
+    }
+    return true;
 }
 
 const Control& WindowView::control(std::string_view name) const {
@@ -67,7 +86,9 @@ const Control& WindowView::control(std::string_view name) const {
 
 std::string WindowView::value(std::string_view name) const { return trimmed(control(name).value); }
 bool WindowView::enabled(std::string_view name) const { return control(name).enabled; }
-bool WindowView::visible(std::string_view name) const { return has(name) && !control(name).hidden; }
+bool WindowView::visible(std::string_view name) const {
+    return has(name) && !control(name).hidden && onShownPage(control(name));
+}
 bool WindowView::readOnly(std::string_view name) const { return control(name).readOnly; }
 
 const Control* WindowView::listControl(std::string_view name) const {
@@ -202,7 +223,12 @@ WindowView& WindowView::tab(int index, std::string_view sheetName) {
             if (c.kind == ControlKind::Sheet) sheet = &c;
         if (!sheet) problems_.push_back("no sheet in " + m_.describe());
     }
+    if (sheet && (index < 0 || index >= static_cast<int>(sheet->choices.size()))) {
+        problems_.push_back("no tab " + std::to_string(index) + " in " + m_.describe());
+        return *this;
+    }
     if (sheet) {
+        pages_[sheet->id] = index;
         Input in;
         in.kind = Input::Tab;
         in.control = sheet->id;
@@ -304,7 +330,7 @@ WindowView& WindowView::user(int code) {
 WindowView& WindowView::edit(int row, int column, std::string_view text, std::string_view listName) {
     const Control* c = listControl(listName);
     if (!c) return *this;
-    if (c->hidden || !c->enabled || c->readOnly) {
+    if (c->hidden || !c->enabled || c->readOnly || !onShownPage(*c)) {
         problems_.push_back("the list cannot be edited in " + m_.describe());
         return *this;
     }

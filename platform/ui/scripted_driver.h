@@ -57,7 +57,9 @@ struct ScriptAborted : std::runtime_error {
 // user does. Controls are named as WindowModel::find() takes them: a bound
 // name ("NAL:DOKUMENT"), a button or check text ("&OK" or "OK"), an entry's
 // prompt ("NALOG:"). Naming a control that is not there, or acting on one
-// that is hidden, disabled or read-only, fails the test.
+// that is hidden, disabled or read-only, fails the test. So does acting on a
+// control on a tab page that is not shown, as a user could not reach it:
+// choose its tab first with tab(), in the same step or an earlier one.
 class WindowView {
 public:
     explicit WindowView(const WindowModel& m) : m_(m) {}
@@ -70,7 +72,12 @@ public:
     // The value shown, without surrounding blanks.
     std::string value(std::string_view name) const;
     bool enabled(std::string_view name) const;
+    // Not hidden and, when on a tab page, on the page shown (counting the
+    // tabs this step chose).
     bool visible(std::string_view name) const;
+    // The tab page (0-based) of the sheet that holds the control; -1 when it
+    // belongs to the window itself.
+    int page(std::string_view name) const { return control(name).page; }
     bool readOnly(std::string_view name) const;
     // The window's first list (or the one named).
     const Control& list(std::string_view name = {}) const;
@@ -88,6 +95,8 @@ public:
     WindowView& focus(std::string_view name);
     WindowView& choose(int row, std::string_view listName = {});
     WindowView& doubleClick(int row, std::string_view listName = {});
+    // Chooses a tab of the sheet named (or of the window's last sheet); the
+    // controls on that page can be acted on from now on.
     WindowView& tab(int index, std::string_view sheetName = {});
     WindowView& header(int column, std::string_view listName = {});
     WindowView& locate(std::string_view text, std::string_view listName = {});
@@ -110,7 +119,10 @@ public:
 private:
     const Control* usable(std::string_view name, bool forInput) ;
     const Control* listControl(std::string_view name) const;
+    // WindowModel::onShownPage with the tabs chosen in this step.
+    bool onShownPage(const Control& c) const;
     const WindowModel& m_;
+    std::map<int, int> pages_;  // sheet id -> tab chosen in this step
     std::vector<Input> inputs_;
     mutable std::vector<std::string> problems_;
 };

@@ -147,6 +147,10 @@ WindowManager::~WindowManager() {
 int WindowManager::add(Control c, Binding b) {
     c.id = static_cast<int>(model_.controls.size()) + 1;
     if (c.name.empty()) c.name = b.name;
+    if (tabSheet_ != 0 && c.sheet == 0) {
+        c.sheet = tabSheet_;
+        c.page = tabPage_;
+    }
     model_.controls.push_back(std::move(c));
     bindings_.push_back(std::move(b));
     choiceValues_.emplace_back();
@@ -289,6 +293,21 @@ int WindowManager::AddList() {
     return add(std::move(c));
 }
 
+void WindowManager::OnTab(int sheet, int page) {
+    if (sheet < 1 || sheet > static_cast<int>(model_.controls.size()) || C(sheet).kind != ControlKind::Sheet)
+        throw std::invalid_argument("control " + std::to_string(sheet) + " of " + procedure_ + " is not a sheet");
+    if (page < 0 || page >= static_cast<int>(C(sheet).choices.size()))
+        throw std::invalid_argument("sheet " + std::to_string(sheet) + " of " + procedure_ + " has no tab " +
+                                    std::to_string(page));
+    tabSheet_ = sheet;
+    tabPage_ = page;
+}
+
+void WindowManager::EndTab() {
+    tabSheet_ = 0;
+    tabPage_ = -1;
+}
+
 Control& WindowManager::C(int id) {
     if (id < 1 || id > static_cast<int>(model_.controls.size()))
         throw std::out_of_range("no control " + std::to_string(id) + " in " + procedure_);
@@ -307,7 +326,19 @@ const Binding& WindowManager::BindingOf(int id) const {
     return bindings_[static_cast<size_t>(id - 1)];
 }
 
-void WindowManager::Select(int id) { model_.focus = id; }
+void WindowManager::Select(int id) {
+    model_.focus = id;
+    if (id < 1 || id > static_cast<int>(model_.controls.size())) return;
+    // Bring the control's page to the front, and the pages holding its sheet.
+    const Control* at = &C(id);
+    for (size_t steps = 0; at->sheet != 0 && steps <= model_.controls.size(); ++steps) {
+        if (at->sheet < 1 || at->sheet > static_cast<int>(model_.controls.size())) break;
+        Control& sheet = C(at->sheet);
+        if (sheet.kind != ControlKind::Sheet) break;
+        sheet.value = std::to_string(at->page);
+        at = &sheet;
+    }
+}
 
 void WindowManager::Post(EventKind kind, int control, int code) {
     Event e;
@@ -475,7 +506,7 @@ int WindowManager::NextFocusable(int from) const {
     const int n = static_cast<int>(model_.controls.size());
     for (int i = from + 1; i <= n; ++i) {
         const Control& c = model_.controls[static_cast<size_t>(i - 1)];
-        if (c.hidden || !c.enabled || c.readOnly) continue;
+        if (c.hidden || !c.enabled || c.readOnly || !model_.onShownPage(c)) continue;
         switch (c.kind) {
         case ControlKind::Entry:
         case ControlKind::Text:
@@ -493,11 +524,22 @@ int WindowManager::NextFocusable(int from) const {
     return 0;
 }
 
+void WindowManager::pageChanged(int sheet) {
+    // The focus leaves a control that went out of sight with its page: it
+    // moves to the first control after the sheet that can take it.
+    const Control* fc = model_.find(model_.focus);
+    if (!fc || model_.onShownPage(*fc)) return;
+    int next = NextFocusable(sheet);
+    if (next == 0) next = NextFocusable(0);
+    if (next != 0) model_.focus = next;
+}
+
 bool WindowManager::Translate(const Input& in, Event& e) {
     auto usable = [&](int id) -> Control* {
         if (id < 1 || id > static_cast<int>(model_.controls.size())) return nullptr;
         Control& c = model_.controls[static_cast<size_t>(id - 1)];
-        if (c.hidden || !c.enabled) return nullptr;
+        // A control on a tab that is not shown is out of the user's reach.
+        if (c.hidden || !c.enabled || !model_.onShownPage(c)) return nullptr;
         return &c;
     };
     e = Event{};
@@ -540,6 +582,7 @@ bool WindowManager::Translate(const Input& in, Event& e) {
         }
         case ControlKind::Sheet:
             c->value = in.text;
+            pageChanged(c->id);
             e.kind = EventKind::NewSelection;
             return true;
         default:
@@ -579,7 +622,8 @@ bool WindowManager::Translate(const Input& in, Event& e) {
             return true;
         }
         for (const Control& c : model_.controls)
-            if (c.kind == ControlKind::Button && c.hotKey == in.keyCode && !c.hidden && c.enabled) {
+            if (c.kind == ControlKind::Button && c.hotKey == in.keyCode && !c.hidden && c.enabled &&
+                model_.onShownPage(c)) {
                 e.kind = EventKind::Accepted;
                 e.control = c.id;
                 return true;
@@ -603,6 +647,7 @@ bool WindowManager::Translate(const Input& in, Event& e) {
         if (!c || c->kind != ControlKind::Sheet) return false;
         if (in.index < 0 || in.index >= static_cast<int>(c->choices.size())) return false;
         c->value = std::to_string(in.index);
+        pageChanged(c->id);
         e.kind = EventKind::NewSelection;
         return true;
     }

@@ -128,6 +128,16 @@ public:
     int AddImage(Binding fileName);
     int AddProgress(int low = 0, int high = 100);
     int AddList();
+    // Tab pages: the controls added from now on (with the prompts of
+    // entries) go on page `page` (0-based) of the Sheet control `sheet`, up
+    // to the next OnTab or EndTab. Only the chosen tab's controls show and
+    // take input; the window's other controls show with every tab. A sheet
+    // added while a page is open is a sheet on that page. Throws
+    // std::invalid_argument when `sheet` is not a sheet of this window or has
+    // no such tab.
+    void OnTab(int sheet, int page);
+    // The controls added from now on belong to the window, not to a page.
+    void EndTab();
 
     Control& C(int id);
     const Control& C(int id) const;
@@ -138,8 +148,12 @@ public:
     void Unhide(int id) { C(id).hidden = false; }
     void SetReadOnly(int id, bool on = true) { C(id).readOnly = on; }
     const Binding& BindingOf(int id) const;
-    // Gives the focus to a control (SELECT).
+    // Gives the focus to a control (SELECT). A control on a tab page that is
+    // not shown brings its tab (and the tabs above it) to the front, so a
+    // refused field on another page is shown to the user.
     void Select(int id);
+    // True when the control is on no tab page or on the one shown now.
+    bool OnShownPage(int id) const { return model_.onShownPage(C(id)); }
     int Focus() const { return model_.focus; }
 
     void SetCaption(std::string_view caption) { model_.caption = std::string(caption); }
@@ -214,11 +228,14 @@ protected:
 
 private:
     int add(Control c, Binding b = {});
+    void pageChanged(int sheet);
     std::string procedure_;
     std::vector<Binding> bindings_;  // by control id - 1
     std::vector<std::vector<std::pair<std::string, std::string>>> choiceValues_;  // by control id - 1
     std::deque<Event> posted_;
     int timer_ = 0;
+    int tabSheet_ = 0;   // OnTab: the sheet and page new controls go on
+    int tabPage_ = -1;
     bool closing_ = false;
     bool named_ = false;
 };

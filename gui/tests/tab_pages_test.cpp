@@ -1,0 +1,150 @@
+// Tab pages on the offscreen platform: a form whose controls sit on two tab
+// pages shows only the chosen page's controls; choosing a tab reaches the
+// window as its tab event, and a field the window selects on another page
+// brings that page to the front.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "gui/qt_frontend.h"
+#include "platform/rt/text.h"
+#include "platform/ui/window.h"
+
+namespace dh::gui {
+namespace {
+
+void ensureApp() {
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_gui";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Runs the event loop until cond holds (false after 10 s).
+bool waitFor(const std::function<bool()>& cond) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > 10000) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// "Naziv:" on the first page, "Poreklo:" and "UKLONI" on the second, "&OK"
+// below the pages. OK with a blank "Poreklo:" selects that field instead
+// of closing, as a form does with a refused field.
+class PagedForm : public dh::ui::WindowManager {
+public:
+    PagedForm() : WindowManager("TestPagedForm", "Form PAGED") {}
+    std::string naziv = "Sir", poreklo;
+    int sheet = 0, nazivId = 0, porekloId = 0, ukloni = 0, ok = 0;
+    std::atomic<int> tabEvents{0}, lastTab{-1};
+
+    int Init() override {
+        sheet = AddSheet({"&1) General", "&2) Ostalo"});
+        OnTab(sheet, 0);
+        nazivId = AddEntry("Naziv:", dh::ui::Binding::of(naziv, "naziv"), "@s20");
+        OnTab(sheet, 1);
+        porekloId = AddEntry("Poreklo:", dh::ui::Binding::of(poreklo, "poreklo"), "@s20");
+        ukloni = AddButton("UKLONI");
+        EndTab();
+        ok = AddButton("&OK");
+        return WindowManager::Init();
+    }
+    void TakeNewSelection(int control) override {
+        if (control != sheet) return;
+        lastTab = std::atoi(C(sheet).value.c_str());
+        ++tabEvents;
+    }
+    void TakeAccepted(int control) override {
+        if (control != ok) return;
+        if (dh::rt::trim(poreklo).empty()) Select(porekloId);
+        else Close(dh::ui::RequestCompleted);
+    }
+};
+
+struct TabPagesGui : ::testing::Test {
+    static void SetUpTestSuite() { ensureApp(); }
+    QtFrontEnd fe;
+    std::unique_ptr<dh::ui::ScopedFrontEnd> scoped = std::make_unique<dh::ui::ScopedFrontEnd>(fe);
+};
+
+TEST_F(TabPagesGui, OnlyTheChosenPageShowsItsControls) {
+    PagedForm w;
+    std::atomic<bool> done{false};
+    std::atomic<int> response{0};
+    dh::rt::ThreadHandle t = dh::ui::runInThread([&] {
+        response = w.Run();
+        done = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return !fe.openWindows().empty(); }));
+    QWidget* root = fe.windowWidget(fe.openWindows().back());
+    ASSERT_NE(root, nullptr);
+    auto widget = [&](int id) { return root->findChild<QWidget*>(QString("c%1").arg(id)); };
+    ASSERT_TRUE(waitFor([&] { return widget(w.ok) != nullptr; }));
+    auto* pages = qobject_cast<QTabWidget*>(widget(w.sheet));
+    ASSERT_NE(pages, nullptr) << "a sheet with controls on its pages is a tab widget";
+    auto* naziv = qobject_cast<QLineEdit*>(widget(w.nazivId));
+    auto* poreklo = qobject_cast<QLineEdit*>(widget(w.porekloId));
+    QWidget* ukloni = widget(w.ukloni);
+    QWidget* ok = widget(w.ok);
+    ASSERT_TRUE(naziv && poreklo && ukloni);
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->tabText(1), "&2) Ostalo");
+    EXPECT_TRUE(pages->widget(1)->isAncestorOf(poreklo));
+    EXPECT_TRUE(pages->widget(1)->isAncestorOf(ukloni)) << "a page's button stays on its page";
+    EXPECT_FALSE(pages->isAncestorOf(ok));
+
+    // The first page shows; the second page's controls do not.
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_TRUE(naziv->isVisibleTo(root));
+    EXPECT_EQ(naziv->text(), "Sir");
+    EXPECT_FALSE(poreklo->isVisibleTo(root));
+    EXPECT_FALSE(ukloni->isVisibleTo(root));
+    EXPECT_TRUE(ok->isVisibleTo(root));
+
+    // The user chooses the second tab: the window takes its tab event and
+    // keeps that page in front when it shows itself again.
+    pages->setCurrentIndex(1);
+    ASSERT_TRUE(waitFor([&] { return w.tabEvents == 1; }));
+    EXPECT_EQ(w.lastTab, 1);
+    EXPECT_TRUE(poreklo->isVisibleTo(root));
+    EXPECT_TRUE(ukloni->isVisibleTo(root));
+    EXPECT_FALSE(naziv->isVisibleTo(root));
+    EXPECT_TRUE(ok->isVisibleTo(root));
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(pages->currentIndex(), 1);
+
+    // Back on the first page, a refused OK selects the blank field on the
+    // second page: that page comes to the front.
+    pages->setCurrentIndex(0);
+    ASSERT_TRUE(waitFor([&] { return w.tabEvents == 2; }));
+    EXPECT_TRUE(naziv->isVisibleTo(root));
+    static_cast<QPushButton*>(ok)->click();
+    ASSERT_TRUE(waitFor([&] { return pages->currentIndex() == 1; }));
+    EXPECT_TRUE(poreklo->isVisibleTo(root));
+    EXPECT_EQ(w.tabEvents, 2) << "the window's own page change is no user tab event";
+
+    poreklo->setText("Srbija");
+    emit poreklo->editingFinished();
+    static_cast<QPushButton*>(ok)->click();
+    ASSERT_TRUE(waitFor([&] { return done.load(); }));
+    t.join();
+    EXPECT_EQ(response, dh::ui::RequestCompleted);
+    EXPECT_EQ(w.poreklo, "Srbija");
+    EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
+}
+
+}  // namespace
+}  // namespace dh::gui
