@@ -3,6 +3,7 @@
 // becomes the right widgets with the model's values, states, rows and
 // colours; typed values, button presses and the close box reach the window
 // thread; a called window disables its caller; a failing window closes.
+#include "gui/tests/gui_test_support.h"
 #include "gui/qt_frontend.h"
 
 #include <gtest/gtest.h>
@@ -41,26 +42,8 @@
 namespace dh::gui {
 namespace {
 
-void ensureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-// Runs the event loop until cond holds (false after 10 s: a hung test fails
-// instead of blocking the suite).
-bool waitFor(const std::function<bool()>& cond) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > 10000) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using dh::gui::testing::ensureApp;
+using dh::gui::testing::waitFor;
 
 // A window of every control kind. Pressing "&OK" closes it as completed.
 class AllKinds : public dh::ui::WindowManager {

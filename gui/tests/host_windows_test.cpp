@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "gui/tests/gui_test_support.h"
 #include "gui/frame.h"
 #include "gui/host_dialogs.h"
 #include "gui/message_box.h"
@@ -23,14 +24,7 @@
 namespace dh::gui {
 namespace {
 
-void ensureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+using dh::gui::testing::ensureApp;
 
 TEST(HostWindows, FailedLoginShowsWhyAndLetsTheUserTryAgain) {
     ensureApp();

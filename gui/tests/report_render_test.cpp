@@ -1,3 +1,4 @@
+#include "gui/tests/gui_test_support.h"
 #include "gui/report_render.h"
 
 #include <gtest/gtest.h>
@@ -18,26 +19,8 @@
 namespace dh::gui {
 namespace {
 
-// One application for the whole test program, on the offscreen platform
-// unless the environment chose another.
-void ensureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
-    if (!p) return out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
-    return out;
-}
+using dh::gui::testing::ensureApp;
+using dh::gui::testing::run;
 
 // The value of one "Name: value" line of pdfinfo's output, "" when absent.
 std::string infoField(const std::string& info, const std::string& name) {

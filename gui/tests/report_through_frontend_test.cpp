@@ -2,6 +2,7 @@
 // the offscreen platform: the output chooser and the file dialog are
 // answered through their widgets, the progress window comes and goes, and
 // the pages land in a PDF file (or nowhere, when the user cancels).
+#include "gui/tests/gui_test_support.h"
 #include "gui/qt_frontend.h"
 
 #include <gtest/gtest.h>
@@ -33,36 +34,10 @@
 namespace dh::gui {
 namespace {
 
-void ensureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+using dh::gui::testing::ensureApp;
+using dh::gui::testing::run;
 
-// Runs the event loop until cond holds (false after 20 s: a hung test fails
-// instead of blocking the suite).
-bool waitFor(const std::function<bool()>& cond) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > 20000) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-std::string run(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
-    if (!p) return out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p.get())) > 0) out.append(buf.data(), n);
-    return out;
-}
+bool waitFor(const std::function<bool()>& cond) { return testing::waitFor(cond, 20000); }
 
 // The value of pdfinfo's "Pages:" line, -1 when absent.
 int pdfPages(const std::string& path) {

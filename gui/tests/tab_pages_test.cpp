@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui/tests/gui_test_support.h"
 #include "gui/qt_frontend.h"
 #include "platform/rt/text.h"
 #include "platform/ui/window.h"
@@ -21,25 +22,8 @@
 namespace dh::gui {
 namespace {
 
-void ensureApp() {
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_gui";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-// Runs the event loop until cond holds (false after 10 s).
-bool waitFor(const std::function<bool()>& cond) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > 10000) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using dh::gui::testing::ensureApp;
+using dh::gui::testing::waitFor;
 
 // "Naziv:" on the first page, "Poreklo:" and "UKLONI" on the second, "&OK"
 // below the pages. OK with a blank "Poreklo:" selects that field instead
