@@ -394,36 +394,54 @@ int FileManager::PrimeAutoInc() {
     return LevelOk;
 }
 
-// Whether a row with the buffer's values of an auto-numbered key exists
-// already. The buffer and the reading state are left as they were.
-bool FileManager::AutoNumberTaken() {
+// The first key chosen by `which` whose values in the buffer a stored row
+// holds already (nullptr when none); a row found at `own` (the row being
+// written over) does not count. The buffer and the reading state are left as
+// they were.
+const Key* FileManager::TakenKey(bool (*which)(const Key&), const RowId& own) {
     const RecordImage saved = record_.save();
     Driver* d = GetDriver();
     const std::any state = d->saveState();
-    bool taken = false;
+    const Key* found = nullptr;
     for (Key* k : record_.keys()) {
-        if (!k->isAutoNumber()) continue;
+        if (!which(*k)) continue;
+        bool taken = false;
         try {
-            taken = d->fetch(*k);
+            taken = d->fetch(*k) && !(!std::holds_alternative<std::monostate>(own) && d->current() == own);
         } catch (const DbError&) {
         }
         record_.restore(saved);
-        if (taken) break;
+        if (taken) {
+            found = k;
+            break;
+        }
     }
     d->restoreState(state);
-    return taken;
+    return found;
 }
 
-int FileManager::DoInsert(bool handleErrors) {
+// The description of the unique key whose value another row holds ("" when
+// none is found), for message 15.
+std::string FileManager::TakenKeyName(const RowId& own) {
+    const Key* k = TakenKey([](const Key& key) { return key.isUnique(); }, own);
+    return k ? k->description() : std::string();
+}
+
+// Before every insert and update: the table in use, the record checked field
+// by field (the quiet form included: a code missing from its code table is
+// never stored, and the user sees the failing check's message), and every
+// text storable in windows-1250.
+int FileManager::ReadyToWrite(bool handleErrors) {
     if (int r = Ready(handleErrors)) return r;
-    // The record is checked field by field before every write, the quiet
-    // form included: a code missing from its code table is never stored,
-    // and the user sees the failing check's message.
     if (ValidateRecord(true) != 0) {
         lastError_ = FileError{kErrFieldCheck, "Field check failed", {}, {}, {}};
         return LevelFailed;
     }
-    if (int r = CheckCp1250(handleErrors)) return r;
+    return CheckCp1250(handleErrors);
+}
+
+int FileManager::DoInsert(bool handleErrors) {
+    if (int r = ReadyToWrite(handleErrors)) return r;
     bool auto_ = false;
     for (Key* k : record_.keys()) auto_ = auto_ || k->isAutoNumber();
     for (int attempt = 1;; ++attempt) {
@@ -434,7 +452,9 @@ int FileManager::DoInsert(bool handleErrors) {
         } catch (const DbError& e) {
             // Another user took the same number between the numbering and the
             // insert: number the row again and add it.
-            if (auto_ && e.isDuplicateKey() && attempt < kAutoIncAttempts && AutoNumberTaken()) continue;
+            if (auto_ && e.isDuplicateKey() && attempt < kAutoIncAttempts &&
+                TakenKey([](const Key& k) { return k.isAutoNumber(); }, {}))
+                continue;
             if (e.isDuplicateKey()) {
                 SetDbError(e, kErrDuplicate);
                 if (handleErrors) Throw(kMsgDuplicateKey, TakenKeyName({}));
@@ -455,42 +475,8 @@ int FileManager::Insert() {
 
 int FileManager::TryInsert() { return DoInsert(false); }
 
-// The unique key whose value in the buffer another row holds already (its
-// description, "" when none is found): each unique key is tried in turn; a
-// row found at `own` (the row being written over) does not count. The buffer
-// and the reading position are put back.
-std::string FileManager::TakenKeyName(const RowId& own) {
-    std::string keyName;
-    const RecordImage saved = record_.save();
-    Driver* d = GetDriver();
-    const std::any state = d->saveState();
-    for (Key* k : record_.keys()) {
-        if (!k->isUnique()) continue;
-        bool taken = false;
-        try {
-            taken = d->fetch(*k) && !(d->current() == own && !std::holds_alternative<std::monostate>(own));
-        } catch (const DbError&) {
-        }
-        record_.restore(saved);
-        if (taken) {
-            keyName = k->description();
-            break;
-        }
-    }
-    d->restoreState(state);
-    return keyName;
-}
-
 int FileManager::DoUpdate(bool handleErrors) {
-    if (int r = Ready(handleErrors)) return r;
-    // The record is checked field by field before every write, the quiet
-    // form included: a code missing from its code table is never stored,
-    // and the user sees the failing check's message.
-    if (ValidateRecord(true) != 0) {
-        lastError_ = FileError{kErrFieldCheck, "Field check failed", {}, {}, {}};
-        return LevelFailed;
-    }
-    if (int r = CheckCp1250(handleErrors)) return r;
+    if (int r = ReadyToWrite(handleErrors)) return r;
     try {
         GetDriver()->update();
         return LevelOk;

@@ -288,13 +288,14 @@ private:
     int DoFetch(Key& key, bool handleErrors);
     int DoInsert(bool handleErrors);
     int DoUpdate(bool handleErrors);
+    const Key* TakenKey(bool (*which)(const Key&), const RowId& own);
     std::string TakenKeyName(const RowId& own);
+    int ReadyToWrite(bool handleErrors);
     int DoDelete(bool handleErrors);
     int DoRead(bool forward, bool handleErrors);
     int PhysicalOpen(bool handleErrors);
     int OpenIn(int mode, bool remark, bool handleErrors);
     int CheckCp1250(bool handleErrors);
-    bool AutoNumberTaken();
 
     Table& record_;
     AccessRefBase* accessRef_;
