@@ -2,10 +2,11 @@
 // and the registry that finds a global by name.
 #include "datalib/runtime/globals.h"
 
+#include "platform/db/sql.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <random>
 #include <unordered_map>
 
 #include "platform/rt/date.h"
@@ -157,10 +158,7 @@ void InitGlobalVariables() {
 
 std::string WorkTableName(std::string_view purpose) {
     if (dh::rt::sub(OP_SISTEM.get(), 8, 1) != "X") return "#zzz_" + std::string(purpose);
-    thread_local std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<int> oneTo999(1, 999);
-    return "zzz_" + std::string(purpose) + "_" + dh::rt::zeroPad(dh::rt::today(), 5) +
-           dh::rt::zeroPad(dh::rt::clock(), 7) + dh::rt::zeroPad(oneTo999(random), 3);
+    return dh::db::uniqueWorkTableName(purpose);
 }
 
 }  // namespace dh::datalib

@@ -50,11 +50,7 @@ std::string AincUseName(std::string_view purpose, bool k) {
     return db::uniqueWorkTableName(p, true);
 }
 
-std::string TsqlvarName(std::string_view purpose) {
-    const std::string options = OP_SISTEM.get();
-    if (options.size() >= 8 && options[7] == 'X') return db::uniqueWorkTableName(purpose);
-    return "#zzz_" + std::string(purpose);
-}
+std::string TsqlvarName(std::string_view purpose) { return WorkTableName(purpose); }
 
 Carrier::Carrier(db::AccessRefBase& access, TextGlobal& global, db::Key& key, db::Field& tag)
     : access_(&access), global_(&global), key_(&key), tag_(&tag) {}

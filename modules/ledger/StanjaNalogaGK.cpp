@@ -79,7 +79,7 @@ void StanjaNalogaGK() {
     ProgressWindow progress("StanjaNalogaGK", "Executing query...");
     progress.Open();
     progress.Step(0, "Open Files...");
-    STANJA_DAT = dh::ledger::WorkTableName("nalgk");
+    STANJA_DAT = dh::datalib::WorkTableName("nalgk");
     ACCESS_NALFINSTANJE->TryCreateTable();
     RELATE_NALFINSTANJE->Open();
     RELATE_NALOZI->Open();

@@ -57,11 +57,6 @@ void AddRelationTo(dh::db::RelationManager& rm, std::string_view label, int upda
     }
 }
 
-std::string WorkTableName(std::string_view purpose) {
-    const std::string options = OP_SISTEM.get();
-    if (options.size() >= 8 && options[7] == 'X') return dh::db::uniqueWorkTableName(purpose);
-    return "#zzz_" + std::string(purpose);
-}
 
 std::string BudgetFormName(char letter, int number) {
     if (number < 1 || number > 9999) throw std::out_of_range("budget form number outside 1..9999");

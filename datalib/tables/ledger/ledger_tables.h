@@ -20,7 +20,8 @@
 //
 // Work tables take their SQL name from a name global (B1_DAT, STANJA_DAT ...)
 // at every create, open and removal; the caller stores the name first, made
-// with WorkTableName() or BudgetFormName() below.
+// with dh::datalib::WorkTableName() (datalib/runtime/globals.h) or
+// BudgetFormName() below.
 #pragma once
 #include <string>
 #include <string_view>
@@ -917,12 +918,6 @@ DH_DECLARE_TABLE(LET_TMP, LETTMP)
 
 // ===== Work-table names =====
 namespace dh::ledger {
-
-// The name a caller stores in a work table's name global: "#zzz_" + purpose,
-// a temporary table of the thread's connection ("#zzz_tmpbil5"); when
-// character 8 of OP_SISTEM is "X", the permanent one-use name "zzz_" +
-// purpose + "_" + day (5 digits) + clock (7) + random 1..999 (3).
-std::string WorkTableName(std::string_view purpose);
 
 // The name of a computed budget form: "TMP", the form's letter, the number
 // in four digits and ".TPS" ("TMPY0042.TPS"). number: 1 to 9999.

@@ -56,7 +56,7 @@ TEST_F(LedgerWorkTableTest, EachWorkTableIsCreatedUnderItsNameGlobal) {
 }
 
 TEST_F(LedgerWorkTableTest, TwoUsersWithTheSameHashNameKeepTheirOwnRows) {
-    BILANS_DAT = dh::ledger::WorkTableName("tmpbil5");
+    BILANS_DAT = dh::datalib::WorkTableName("tmpbil5");
     ASSERT_EQ(BILANS_DAT.get().substr(0, 12), "#zzz_tmpbil5");
     std::latch bothFilled(2), bothCounted(2);
     auto fill = [&](const char* sintetika) -> long long {
@@ -97,9 +97,9 @@ TEST_F(LedgerWorkTableTest, TwoUsersWithTheSameHashNameKeepTheirOwnRows) {
 }
 
 TEST_F(LedgerWorkTableTest, UniqueNamesWhenTheOptionsAskForThem) {
-    EXPECT_EQ(dh::ledger::WorkTableName("nalgk"), "#zzz_nalgk");
+    EXPECT_EQ(dh::datalib::WorkTableName("nalgk"), "#zzz_nalgk");
     OP_SISTEM = "1234567X";
-    const std::string name = dh::ledger::WorkTableName("nalgk");
+    const std::string name = dh::datalib::WorkTableName("nalgk");
     EXPECT_TRUE(std::regex_match(name, std::regex("zzz_nalgk_[0-9]{15}"))) << name;
     STANJA_DAT = name;
     EXPECT_EQ(dh::rt::clip(STANJA_DAT.get()), name) << "the 25-character name fits its global";
@@ -153,7 +153,7 @@ TEST_F(LedgerWorkTableTest, WorkTablesOpenWithWriteDeniedToOthers) {
 // two-digit group onward: the group's rows come one after another in account
 // order, then the next group.
 TEST_F(LedgerWorkTableTest, TrialBalanceIsReadFromAGroupInAccountOrder) {
-    BILANS_DAT = dh::ledger::WorkTableName("tmpbilR5");
+    BILANS_DAT = dh::datalib::WorkTableName("tmpbilR5");
     ASSERT_EQ(ACCESS_Bilans->CreateTable(), LevelOk);
     ASSERT_EQ(ACCESS_Bilans->Open(), LevelOk);
     for (const char* account : {"25000001", "24900001", "12000001", "24100002", "24100001", "24000001"}) {
