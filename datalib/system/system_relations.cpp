@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "datalib/system/lookup.h"
+#include "datalib/runtime/lookup.h"
 #include "datalib/system/partners.h"
 #include "datalib/system/vehicles.h"
 

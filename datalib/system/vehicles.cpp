@@ -2,7 +2,7 @@
 #include "datalib/system/vehicles.h"
 #include "datalib/runtime/table_defs.h"
 
-#include "datalib/system/lookup.h"
+#include "datalib/runtime/lookup.h"
 #include "datalib/system/partners.h"
 
 namespace {

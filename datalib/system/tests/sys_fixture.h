@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "datalib/system/lookup.h"
+#include "datalib/runtime/lookup.h"
 #include "datalib/system/system.h"
 #include "platform/db/engine.h"
 #include "platform/rt/errors.h"

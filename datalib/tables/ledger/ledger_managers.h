@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "datalib/runtime/lookup.h"
 #include "datalib/runtime/table_defs.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 
@@ -31,14 +32,7 @@ public:
     int UseFile() override;
 };
 
-// Relations towards tables of other areas, found by label when the relation
-// list runs. A table that is not registered, or whose objects the running
-// thread does not have, is left out; one that is registered must have the
-// named key and fields (std::logic_error otherwise: the two definitions
-// disagree).
-void AddPlainRelation(dh::db::RelationManager& rm, std::string_view label);
-void AddRelationTo(dh::db::RelationManager& rm, std::string_view label, int updateRule, int deleteRule,
-                   std::string_view keyName,
-                   std::initializer_list<std::pair<dh::db::Field*, std::string_view>> links);
+using dh::datalib::AddPlainRelation;
+using dh::datalib::AddRelationTo;
 
 }  // namespace dh::ledger

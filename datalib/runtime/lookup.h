@@ -1,10 +1,12 @@
-// Reaching tables of other areas by their labels: the field checks and the
-// relation catalogue of the shared tables name registers (KATARTIK,
-// IMENAKUPACA, SKPROMET ...) that other parts of the library define. They are
+// Reaching tables of other areas by their labels: field checks and relation
+// catalogues name tables (KATARTIK, IMENAKUPACA, SKPROMET ...) that other
+// areas of the library define. They are
 // found at the moment of use in the running thread's objects, so a table
 // that joins the library later is picked up without a change here.
 #pragma once
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/db/registry.h"
 
@@ -36,5 +38,15 @@ TableRef tableByLabel(std::string_view label);
 // opened. Otherwise as FileManager::CheckInFile.
 int CheckInTable(db::FileManager& self, int fieldNumber, bool handleErrors, int base, std::string_view label,
                  std::string_view keyName, std::string_view keyField, std::string_view displayName);
+
+// Relations towards a table of another area given by label, for relation
+// lists: nothing is registered while the library has no such table, or the
+// running thread has no objects of it. A table that exists must have the
+// named key and fields (std::logic_error otherwise: the two definitions
+// disagree). AddRelationTo links each field of `rm`'s table to the other
+// table's field of the given full name.
+void AddPlainRelation(db::RelationManager& rm, std::string_view label);
+void AddRelationTo(db::RelationManager& rm, std::string_view label, int updateRule, int deleteRule,
+                   std::string_view keyName, const std::vector<std::pair<db::Field*, std::string_view>>& links);
 
 }  // namespace dh::datalib

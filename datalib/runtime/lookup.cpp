@@ -1,5 +1,5 @@
 // Reaching tables of other areas by their labels.
-#include "datalib/system/lookup.h"
+#include "datalib/runtime/lookup.h"
 
 #include <stdexcept>
 #include <string>
@@ -61,6 +61,27 @@ int CheckInTable(db::FileManager& self, int fieldNumber, bool handleErrors, int 
         if (result == rt::level::Benign) result = rt::level::Notify;
     }
     return result;
+}
+
+namespace {
+// The table of that label when the running thread has its objects.
+TableRef present(std::string_view label) {
+    TableRef t = tableByLabel(label);
+    if (t && !t.entry->created()) t.entry = nullptr;
+    return t;
+}
+}  // namespace
+
+void AddPlainRelation(db::RelationManager& rm, std::string_view label) {
+    if (TableRef other = present(label)) rm.AddRelation(other.relations());
+}
+
+void AddRelationTo(db::RelationManager& rm, std::string_view label, int updateRule, int deleteRule,
+                   std::string_view keyName, const std::vector<std::pair<db::Field*, std::string_view>>& links) {
+    TableRef other = present(label);
+    if (!other) return;
+    rm.AddRelation(other.relations(), updateRule, deleteRule, other.key(keyName));
+    for (const auto& [mine, theirName] : links) rm.AddRelationLink(*mine, other.field(theirName));
 }
 
 }  // namespace dh::datalib
