@@ -227,17 +227,7 @@ private:
 std::string numberText(const SqlValue& v) {
     if (auto i = std::get_if<int64_t>(&v)) return std::to_string(*i);
     if (auto n = std::get_if<Numeric>(&v)) return n->text;
-    const double d = std::get<double>(v);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    std::string s = buf;
-    if (s.find('e') != std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.8f", d);
-        s = buf;
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-    }
-    return s;
+    return decimalText(std::get<double>(v));
 }
 
 bool isNumber(const SqlValue& v) {

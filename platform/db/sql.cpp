@@ -372,4 +372,17 @@ int compareNoCase(std::string_view a, std::string_view b) {
 }
 std::string foldUpper(std::string_view s) { return mapUtf8(s, upperCp); }
 
+std::string decimalText(double d) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", d);
+    std::string s = buf;
+    if (s.find('e') != std::string::npos) {
+        std::snprintf(buf, sizeof buf, "%.8f", d);
+        s = buf;
+        while (!s.empty() && s.back() == '0') s.pop_back();
+        if (!s.empty() && s.back() == '.') s.pop_back();
+    }
+    return s;
+}
+
 }  // namespace dh::db

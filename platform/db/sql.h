@@ -144,6 +144,11 @@ std::string selectIntoSql(std::string_view newTable, std::string_view select);
 // rounds to 2.68.
 double roundHalfAway(double x, int places);
 
+// A real as the decimal text it stands for: 15 significant digits, no
+// exponent ("12.3", "0.00000001"): how a NUMERIC value that arrived as a
+// double is read back exactly.
+std::string decimalText(double d);
+
 // ---- text folding used by the embedded engine ----
 
 // Lower and upper case of UTF-8 text by character (Latin, Latin-1,

@@ -260,17 +260,7 @@ void prepare(sqlite3* db, std::string_view sql, const Params& params, Stmt& st) 
 // A number read from a NUMERIC column, as exact decimal text.
 Numeric numericText(sqlite3_stmt* st, int i) {
     if (sqlite3_column_type(st, i) == SQLITE_INTEGER) return Numeric{std::to_string(sqlite3_column_int64(st, i))};
-    const double d = sqlite3_column_double(st, i);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    std::string s = buf;
-    if (s.find('e') != std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.8f", d);
-        s = buf;
-        while (!s.empty() && s.back() == '0') s.pop_back();
-        if (!s.empty() && s.back() == '.') s.pop_back();
-    }
-    return Numeric{s};
+    return Numeric{decimalText(sqlite3_column_double(st, i))};
 }
 
 class SqliteCursor : public Cursor {
