@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "datalib/runtime/globals.h"
+#include "platform/testing/library_environment.h"
 #include "datalib/runtime/runtime.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "platform/db/registry.h"
@@ -15,32 +16,8 @@
 
 namespace {
 
-// The data library is loaded once for the test program, with its folders in
-// a temporary folder.
-class MasterEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "dh_lgm_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        dh::rt::setBaseDir(dir_);
-        std::filesystem::create_directories(dir_ / "work");
-        dh::rt::setWorkingDir(dir_ / "work");
-        lib_ = std::make_unique<dh::datalib::LoadedLibrary>();
-    }
-    void TearDown() override {
-        lib_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<dh::datalib::LoadedLibrary> lib_;
-};
-
 [[maybe_unused]] ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new MasterEnvironment);
+    ::testing::AddGlobalTestEnvironment(new dh::testing::LibraryEnvironment("dh_lgm"));
 
 }  // namespace
 

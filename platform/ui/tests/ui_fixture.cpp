@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "datalib/runtime/globals.h"
+#include "platform/testing/library_environment.h"
 #include "datalib/runtime/runtime.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/picture.h"
@@ -19,34 +20,8 @@ namespace {
 
 std::string g_owner;  // the running test's database; set before any thread starts
 
-// The data library is loaded once for the test program (threads started by
-// startThread then get their own table objects), with its folders in a
-// temporary folder.
-class UiEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "dh_ui_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        dh::rt::setBaseDir(dir_);
-        std::filesystem::create_directories(dir_ / "work");
-        dh::rt::setWorkingDir(dir_ / "work");
-        lib_ = std::make_unique<dh::datalib::LoadedLibrary>();
-    }
-    void TearDown() override {
-        lib_.reset();
-        dh::rt::setWorkingDir({});
-        dh::rt::setBaseDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::unique_ptr<dh::datalib::LoadedLibrary> lib_;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new UiEnvironment);
+[[maybe_unused]] ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new dh::testing::LibraryEnvironment("dh_ui"));
 
 void inThread(std::function<void()> f) { dh::rt::startThread(std::move(f)).join(); }
 
