@@ -75,21 +75,38 @@ public:
 void setThreadChangeObserver(ChangeObserver* observer);
 ChangeObserver* threadChangeObserver();
 
+struct TableEntry;
+
 // The thread's reference to a table's file manager (ACCESS_<LABEL>): set by
-// the manager's Init, cleared by its Kill. `->` reaches the manager.
+// the manager's Init, cleared by its Kill. `->` reaches the manager. A
+// reference made with its table's entry makes the thread's objects of that
+// table on first use, while the thread's tables are in use (registry.h).
 class AccessRefBase {
 public:
-    FileManager* operator->() const { return fm_; }
-    FileManager& operator*() const { return *fm_; }
-    FileManager* get() const { return fm_; }
-    explicit operator bool() const { return fm_ != nullptr; }
+    constexpr AccessRefBase() = default;
+    constexpr explicit AccessRefBase(const TableEntry* (*entry)()) : entry_(entry) {}
+    FileManager* operator->() const { return get(); }
+    FileManager& operator*() const { return *get(); }
+    FileManager* get() const {
+        if (!fm_ && entry_) make();
+        return fm_;
+    }
+    explicit operator bool() const { return get() != nullptr; }
     void set(FileManager* fm) { fm_ = fm; }
+    // The manager as it is now, without making it.
+    FileManager* made() const { return fm_; }
 
 private:
+    void make() const;  // registry.cpp
+
     FileManager* fm_ = nullptr;
+    const TableEntry* (*entry_)() = nullptr;
 };
 template <class T>
-class AccessRef : public AccessRefBase {};
+class AccessRef : public AccessRefBase {
+public:
+    using AccessRefBase::AccessRefBase;
+};
 
 // What the last operation of a file manager left behind (the runtime's
 // ERRORCODE/ERROR and FILEERRORCODE/FILEERROR): 0 and empty on success.
