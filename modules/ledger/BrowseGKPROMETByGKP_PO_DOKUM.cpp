@@ -4,12 +4,14 @@
 // totals into the voucher header and warns about lines that also belong to a
 // subsidiary book.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/vat/vat_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
 #include <variant>
 
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/vat/vat_records.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
 

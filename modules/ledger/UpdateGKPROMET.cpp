@@ -1,9 +1,11 @@
 // UpdateGKPROMET: the posting-line form of the voucher in the NALOZI buffer.
 #include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/vat/record_types.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/posting_line_form.h"
-#include "datalib/tables/vat/vat_tables.h"
 
 void UpdateGKPROMET() {
     RELATE_GKPROMET->Open();

@@ -1,7 +1,7 @@
 // UpdateKLASE: the form of one account class, on the KLA buffer. The class
 // digit is stored as typed; in change mode it cannot be edited.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 

@@ -1,10 +1,10 @@
 // UpdateTMAlias: the form of one cost centre over the second buffer
 // TRMESTAAlias (TRM1); it behaves as UpdateTRMesta does.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "datalib/runtime/globals.h"
 #include "modules/ledger/ledger_windows.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 
 void UpdateTMAlias() {
     dh::ledgerline::CostCentreForm f("UpdateTMAlias", "Form TRMESTAAlias", TRM1, *RELATE_TRMESTAAlias,
