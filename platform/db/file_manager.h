@@ -76,31 +76,41 @@ void setThreadChangeObserver(ChangeObserver* observer);
 ChangeObserver* threadChangeObserver();
 
 struct TableEntry;
+// Makes the running thread's objects of the table when its tables are in use
+// (registry.cpp).
+void makeThreadObjects(const TableEntry* (*entry)());
 
-// The thread's reference to a table's file manager (ACCESS_<LABEL>): set by
-// the manager's Init, cleared by its Kill. `->` reaches the manager. A
-// reference made with its table's entry makes the thread's objects of that
-// table on first use, while the thread's tables are in use (registry.h).
-class AccessRefBase {
+// A thread's reference to one of a table's managers (M: FileManager or
+// RelationManager), set and cleared by the manager. `->` reaches the
+// manager. A reference made with its table's entry makes the thread's
+// objects of that table on first use, while the thread's tables are in use
+// (registry.h).
+template <class M>
+class ManagerRef {
 public:
-    constexpr AccessRefBase() = default;
-    constexpr explicit AccessRefBase(const TableEntry* (*entry)()) : entry_(entry) {}
-    FileManager* operator->() const { return get(); }
-    FileManager& operator*() const { return *get(); }
-    FileManager* get() const {
-        if (!fm_ && entry_) make();
-        return fm_;
+    constexpr ManagerRef() = default;
+    constexpr explicit ManagerRef(const TableEntry* (*entry)()) : entry_(entry) {}
+    M* operator->() const { return get(); }
+    M& operator*() const { return *get(); }
+    M* get() const {
+        if (!m_ && entry_) makeThreadObjects(entry_);
+        return m_;
     }
     explicit operator bool() const { return get() != nullptr; }
-    void set(FileManager* fm) { fm_ = fm; }
+    void set(M* m) { m_ = m; }
     // The manager as it is now, without making it.
-    FileManager* made() const { return fm_; }
+    M* made() const { return m_; }
 
 private:
-    void make() const;  // registry.cpp
-
-    FileManager* fm_ = nullptr;
+    M* m_ = nullptr;
     const TableEntry* (*entry_)() = nullptr;
+};
+
+// The thread's reference to a table's file manager (ACCESS_<LABEL>): set by
+// the manager's Init, cleared by its Kill.
+class AccessRefBase : public ManagerRef<FileManager> {
+public:
+    using ManagerRef::ManagerRef;
 };
 template <class T>
 class AccessRef : public AccessRefBase {

@@ -98,12 +98,8 @@ const TableEntry* findTableByPrefix(std::string_view prefix) {
     return nullptr;
 }
 
-void AccessRefBase::make() const {
-    if (const TableEntry* e = entry_()) e->makeObjects();
-}
-
-void RelateRefBase::make() const {
-    if (const TableEntry* e = entry_()) e->makeObjects();
+void makeThreadObjects(const TableEntry* (*entry)()) {
+    if (const TableEntry* e = entry()) e->makeObjects();
 }
 
 void TableEntry::makeObjects() const {

@@ -68,29 +68,11 @@ struct Relation {
     int openCount = 0;              // opens of the related table made by this entry
 };
 
-// The thread's reference to a table's relation manager (RELATE_<LABEL>).
-// Like ACCESS_<LABEL>, a reference made with its table's entry makes the
-// thread's objects of that table on first use (registry.h).
-class RelateRefBase {
+// The thread's reference to a table's relation manager (RELATE_<LABEL>),
+// made on first use like ACCESS_<LABEL>.
+class RelateRefBase : public ManagerRef<RelationManager> {
 public:
-    constexpr RelateRefBase() = default;
-    constexpr explicit RelateRefBase(const TableEntry* (*entry)()) : entry_(entry) {}
-    RelationManager* operator->() const { return get(); }
-    RelationManager& operator*() const { return *get(); }
-    RelationManager* get() const {
-        if (!rm_ && entry_) make();
-        return rm_;
-    }
-    explicit operator bool() const { return get() != nullptr; }
-    void set(RelationManager* rm) { rm_ = rm; }
-    // The manager as it is now, without making it.
-    RelationManager* made() const { return rm_; }
-
-private:
-    void make() const;  // registry.cpp
-
-    RelationManager* rm_ = nullptr;
-    const TableEntry* (*entry_)() = nullptr;
+    using ManagerRef::ManagerRef;
 };
 template <class T>
 class RelateRef : public RelateRefBase {
