@@ -5,6 +5,7 @@
 // own tables, with 490, and with 490 when the thread uses ten of them. No
 // database is touched.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,8 @@
 namespace {
 constexpr int kTables = 490;
 
-template <int N>
+// One synthetic table: twelve fields and three keys, like a mid-sized table
+// of the system.
 struct Synthetic : dh::db::Table {
     dh::db::FixedText SIFRA{this, "SIFRA", 10};
     dh::db::Long DATUM{this, "DATUM"};
@@ -40,44 +42,59 @@ struct Synthetic : dh::db::Table {
     dh::db::Key PO_SIFRI{this, "PO_SIFRI", dh::db::KeyPrimary | dh::db::KeyNoCase, {&SIFRA}};
     dh::db::Key PO_DATUMU{this, "PO_DATUMU", dh::db::KeyDuplicates, {&DATUM, &SIFRA}};
     dh::db::Key PO_KONTU{this, "PO_KONTU", dh::db::KeyDuplicates | dh::db::KeyNoCase, {&KONTO, &NAZIV}};
-    Synthetic() : Table(def()) {}
-    static const dh::db::TableInfo& def() {
-        static const dh::db::TableInfo d = [] {
-            char label[16], prefix[16];
-            std::snprintf(label, sizeof label, "SYN%03d", N);
-            std::snprintf(prefix, sizeof prefix, "S%03d", N);
-            return dh::db::TableInfo{.label = label, .prefix = prefix, .name = label,
-                                     .owner = [] { return std::string("sqlite::memory:"); }};
-        }();
-        return d;
-    }
-
-    static inline thread_local std::unique_ptr<Synthetic> record;
-    static inline const dh::db::TableEntry* entry = nullptr;
-    static const dh::db::TableEntry* registered() { return entry; }
-    static inline thread_local dh::db::AccessRef<Synthetic> access{&registered};
-    static inline thread_local dh::db::RelateRef<Synthetic> relate{&registered};
-    static inline thread_local std::unique_ptr<dh::db::RelationManager> owned;
-    static void add() {
-        entry = dh::db::registerTable(dh::db::TableEntry{
-            .info = &def,
-            .group = N % 25,
-            .sequence = 0,
-            .record = []() -> dh::db::Table& {
-                if (!record) record = std::make_unique<Synthetic>();
-                return *record;
-            },
-            .access = []() -> dh::db::AccessRefBase& { return access; },
-            .relate = []() -> dh::db::RelateRefBase& { return relate; },
-            .owned = []() -> std::unique_ptr<dh::db::RelationManager>& { return owned; },
-            .makeFileManager = &dh::db::makeFileManagerOf<dh::db::FileManager>,
-            .relations = nullptr});
-    }
+    explicit Synthetic(const dh::db::TableInfo& d) : Table(d) {}
 };
 
+// Table N's definition, entry and per-thread objects: what DH_DEFINE_TABLE
+// makes for a real table, here from templates small enough to instantiate
+// 490 times.
+std::array<const dh::db::TableEntry*, kTables> g_entries{};
+std::array<dh::db::TableInfo, kTables> g_infos{};
+
+template <int N> const dh::db::TableEntry* entryOf() { return g_entries[N]; }
+template <int N> const dh::db::TableInfo& infoOf() { return g_infos[N]; }
+template <int N> thread_local std::unique_ptr<Synthetic> t_record;
+template <int N> thread_local dh::db::AccessRef<Synthetic> t_access{&entryOf<N>};
+template <int N> thread_local dh::db::RelateRef<Synthetic> t_relate{&entryOf<N>};
+template <int N> thread_local std::unique_ptr<dh::db::RelationManager> t_owned;
+
+// Out of line, so that the 490 record functions below stay small.
+[[gnu::noinline]] std::unique_ptr<Synthetic> makeRecord(const dh::db::TableInfo& d) {
+    return std::make_unique<Synthetic>(d);
+}
+
+template <int N> dh::db::Table& recordOf() {
+    if (!t_record<N>) t_record<N> = makeRecord(infoOf<N>());
+    return *t_record<N>;
+}
+template <int N> dh::db::AccessRefBase& accessOf() { return t_access<N>; }
+template <int N> dh::db::RelateRefBase& relateOf() { return t_relate<N>; }
+template <int N> std::unique_ptr<dh::db::RelationManager>& ownedOf() { return t_owned<N>; }
+
+std::string memoryOwner() { return "sqlite::memory:"; }
+
+// Registers table n with the functions that reach its objects.
+void addTable(int n, const dh::db::TableEntry& entry) {
+    const std::string label = "SYN" + std::to_string(n);
+    g_infos[static_cast<size_t>(n)] =
+        dh::db::TableInfo{.label = label, .prefix = "S" + std::to_string(n), .name = label, .owner = &memoryOwner};
+    dh::db::TableEntry e = entry;
+    e.group = n % 25;
+    e.makeFileManager = &dh::db::makeFileManagerOf<dh::db::FileManager>;
+    g_entries[static_cast<size_t>(n)] = dh::db::registerTable(e);
+}
+
+template <int N> void addSynthetic() {
+    addTable(N, dh::db::TableEntry{.info = &infoOf<N>, .record = &recordOf<N>, .access = &accessOf<N>,
+                                   .relate = &relateOf<N>, .owned = &ownedOf<N>});
+}
+
+// Registers tables 0 to count-1, one call each (kept out of line: one
+// function holding 490 inlined registrations takes long to compile).
 template <int... I>
 void addSynthetic(int count, std::integer_sequence<int, I...>) {
-    ((I < count ? Synthetic<I>::add() : void()), ...);
+    static constexpr std::array<void (*)(), sizeof...(I)> adders{&addSynthetic<I>...};
+    for (int i = 0; i < count; ++i) adders[static_cast<size_t>(i)]();
 }
 
 // Median microseconds of starting a thread that runs body and ending it.
