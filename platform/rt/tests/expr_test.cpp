@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "platform/db/expr_dialect.h"
 #include "platform/db/sql.h"
 #include "platform/rt/date.h"
 #include "platform/testing/testdb.h"
@@ -119,11 +120,11 @@ protected:
 
     // Rows the database selects, with the residual tested row by row.
     std::set<int> selected(const Expr& x, bool* complete = nullptr) {
-        auto f = x.toSql(res, conn->engine());
+        auto f = x.toSql(res, dh::db::exprDialect(conn->engine()));
         if (complete) *complete = f.complete();
         std::string sql = "SELECT ID FROM EXPRT A";
         if (!f.where.empty()) sql += " WHERE " + f.where;
-        auto c = conn->query(sql, f.params);
+        auto c = conn->query(sql, dh::db::Params(f.params.begin(), f.params.end()));
         std::set<int> ids;
         while (c->next()) {
             int id = static_cast<int>(std::get<int64_t>(c->value(0)));
@@ -222,7 +223,7 @@ TEST_F(ExprTest, UnknownNameIsRefusedNotIgnored) {
     Expr x = Expr::parse("T:ID = 1 OR NEPOZNAT = 2");
     res.row = &rows()[0];
     EXPECT_THROW(x.evaluate(res), ExprError);
-    EXPECT_THROW(x.toSql(res, conn->engine()), ExprError);
+    EXPECT_THROW(x.toSql(res, dh::db::exprDialect(conn->engine())), ExprError);
 }
 
 TEST(Expr, MalformedExpressionsAreRefusedWithPosition) {
