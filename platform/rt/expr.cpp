@@ -1307,6 +1307,10 @@ private:
         if (op == "/") {
             r = fill(Frag::Num, d_.quotient(), {&a, &b});
         } else if (op == "%") {
+            // A constant beyond the 64-bit range is held at its end in
+            // memory; the server refuses it, so such a part stays in memory.
+            for (const Frag* x : {&a, &b})
+                if (auto v = constNum(*x); v && std::fabs(*v) >= 9223372036854775808.0) throw Untranslatable{};
             r = fill(Frag::Num, d_.remainder(), {&a, &b});
             r.intCol = true;
         } else {

@@ -313,3 +313,116 @@ TEST(Expr, BoundVariablesAreReadAtEachUse) {
 }
 
 }  // namespace
+
+// Positions, counts and remainders of numbers beyond the integer range are
+// held at the ends of that range: every value gives one defined answer, and
+// a width no text can have is refused.
+TEST(Expr, NumbersBeyondTheIntegerRangeGiveDefinedAnswers) {
+    dh::rt::ExprBindings none;
+    const std::string huge = "100000000000000000000";  // 1e20, beyond 64 bits
+    struct C {
+        std::string text;
+        Value want;
+    };
+    const C cases[] = {
+        {huge + " % 10", Value::num(7)},    // 2^63 - 1 ends in 7
+        {"-" + huge + " % 10", Value::num(-8)},  // -2^63 ends in 8
+        {"7 % -1", Value::num(0)},
+        {"SUB('abc', 2, " + huge + ")", Value::str("bc")},
+        {"SUB('abc', " + huge + ", 1)", Value::str("")},
+        {"SUB('abc', -" + huge + ", 1)", Value::str("")},
+        {"CHOOSE(" + huge + ", 'a', 'b')", Value::str("b")},
+        {"CHOOSE(-" + huge + ", 'a', 'b')", Value::str("b")},
+        {"DATE(1, 1, " + huge + ")", Value::num(0)},
+        {"YEAR(" + huge + ")", Value::num(0)},
+        {"INSTRING('c', 'abc', 1, " + huge + ")", Value::num(0)},
+        {"INSTRING('a', 'abc', " + huge + ")", Value::num(1)},
+        {"LEFT('ab', -" + huge + ")", Value::str("")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Value v = Expr::parse(c.text).evaluate(none);
+        ASSERT_EQ(v.kind, c.want.kind);
+        if (v.kind == Value::Kind::Text)
+            EXPECT_EQ(v.text, c.want.text);
+        else
+            EXPECT_DOUBLE_EQ(v.number, c.want.number);
+    }
+    for (const std::string text : {"LEFT('a', " + huge + ")", std::string("RIGHT('a', 2000000)")}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Expr::parse(text).evaluate(none), ExprError);
+    }
+}
+
+// The same values against columns: the evaluator and the database agree
+// (parts SQL cannot write with such a value are tested row by row).
+TEST_F(ExprTest, NumbersBeyondTheIntegerRangeSelectTheSameRows) {
+    const Case cases[] = {
+        {"SUB(T:OPIS, 1, 100000000000000000000) = T:OPIS", {1, 2, 4, 5}, false},
+        {"SUB(T:OPIS, 100000000000000000000, 2) = ''", {1, 2, 4, 5}, false},
+        {"SUB(T:OPIS, 1, 2147483647) = T:OPIS", {1, 2, 4, 5}},
+        {"T:ID % 100000000000000000000 = T:ID", {1, 2, 3, 4, 5}, false},
+        {"T:ID % 3 = 1", {1, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Expr x = Expr::parse(c.text);
+        EXPECT_EQ(evaluated(x), c.ids);
+        bool complete = false;
+        EXPECT_EQ(selected(x, &complete), c.ids);
+        EXPECT_EQ(complete, c.inSql);
+    }
+}
+
+// Hostile text: every input gives a parse or a clean expression error, never
+// a crash, a hang or an exception of another kind.
+TEST(Expr, HostileInputGivesCleanErrors) {
+    auto repeat = [](const std::string& s, size_t n) {
+        std::string out;
+        out.reserve(s.size() * n);
+        for (size_t i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const size_t deep = 1000000;
+    struct C {
+        std::string what;
+        std::string text;
+        const char* says;  // part of the error; null: parses
+    };
+    const C cases[] = {
+        {"a million parentheses", repeat("(", deep) + "1" + repeat(")", deep), "levels deep"},
+        {"unclosed parentheses", repeat("(", deep), "levels deep"},
+        {"a million unary minus", repeat("-", deep) + "1", "levels deep"},
+        {"a million NOT", repeat("NOT ", deep) + "1", "levels deep"},
+        {"nested calls", repeat("ABS(", 100000) + "1" + repeat(")", 100000), "levels deep"},
+        {"a long chain", "1" + repeat(" + 1", deep), "levels deep"},
+        {"a long AND chain", "1 = 1" + repeat(" AND 1 = 1", deep), "levels deep"},
+        {"a long concatenation", "'a'" + repeat(" & 'a'", deep), "levels deep"},
+        {"at the limit", repeat("(", dh::rt::kMaxDepth - 1) + "1" + repeat(")", dh::rt::kMaxDepth - 1), nullptr},
+        {"just past the limit", repeat("(", dh::rt::kMaxDepth + 1) + "1" + repeat(")", dh::rt::kMaxDepth + 1),
+         "levels deep"},
+        {"a huge number", repeat("9", 400), "range of numbers"},
+        {"a huge number in a sum", "1 + " + repeat("9", 400), "range of numbers"},
+        {"an exponent", "1e400", "expected a number"},
+        {"an unterminated text", "'abc", "closing quote"},
+        {"an unterminated text after a long one", "'" + repeat("x", deep) + "' = '", "closing quote"},
+        {"a NUL", std::string("1 = \0 1", 7), "unexpected character"},
+        {"a NUL inside a text", std::string("'a\0b' = 1", 9), nullptr},
+        {"a very long text", "'" + repeat("ab", deep) + "' = 'x'", nullptr},
+        {"a very long name", repeat("A", deep) + " = 1", nullptr},
+        {"many arguments", "INLIST(1" + repeat(", 1", deep) + ")", nullptr},
+        {"an unclosed SQL part", "SQL(" + repeat("(", 1000), "closing ')' of SQL("},
+        {"a lone operator", "*", "expected a value"},
+        {"bytes that are not UTF-8", "\xff\xfe = 1", "unexpected character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Expr x = Expr::parse(c.text);
+            EXPECT_EQ(c.says, nullptr) << "accepted";
+        } catch (const ExprError& e) {
+            ASSERT_NE(c.says, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
