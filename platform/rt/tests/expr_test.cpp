@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/db/expr_dialect.h"
@@ -425,4 +426,19 @@ TEST(Expr, HostileInputGivesCleanErrors) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
     }
+}
+
+// numberLiteral writes any finite number as digits the parser reads back as
+// the same double.
+TEST(Expr, NumberLiteralsReadBackExactly) {
+    dh::rt::ExprBindings none;
+    for (double v : {0.0, 12.0, 0.1, 1234.56, 1e15, 1e20, 12345678901234567890.0, 1.7976931348623157e308, 1e-7,
+                     4.9e-324, 2.675}) {
+        SCOPED_TRACE(v);
+        std::string lit = dh::rt::numberLiteral(v);
+        EXPECT_EQ(lit.find_first_of("eE"), std::string::npos) << lit;
+        EXPECT_EQ(Expr::parse(lit).evaluate(none).number, v) << lit;
+        EXPECT_EQ(Expr::parse("-" + lit).evaluate(none).number, -v) << lit;
+    }
+    EXPECT_THROW(dh::rt::numberLiteral(HUGE_VAL), std::invalid_argument);
 }
