@@ -30,8 +30,6 @@ DH_DEFINE_TABLE(PPRAVA, PP, 0)
 namespace dh::datalib {
 
 namespace {
-// The runtime's error number of a read that found no row.
-constexpr int kRecordNotFound = 33;
 
 // The first `n` characters of UTF-8 text.
 std::string firstChars(std::string_view s, size_t n) {
@@ -71,7 +69,7 @@ bool PravaMayDelete() {
     PRAVA.LOGIN_NAME = login;
     const int r = fm.TryFetch(PRAVA.PO_LOGIN_NAME);
     // Only a missing row lifts the rule; a failed read counts as no right.
-    const bool missing = r != db::LevelOk && fm.LastError().code == kRecordNotFound;
+    const bool missing = r != db::LevelOk && fm.LastError().code == rt::errcode::NotFound;
     const bool allowed = missing || (r == db::LevelOk && PRAVA.ADM_RW != 0);
     fm.Close();
     if (allowed) return true;

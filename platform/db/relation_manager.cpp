@@ -12,17 +12,6 @@ namespace dh::db {
 
 namespace {
 
-constexpr int kMsgChangedByOther = 7;
-constexpr int kMsgChangedByOtherForm = 8;
-constexpr int kMsgConfirmDelete = 11;
-constexpr int kMsgDeleteError = 13;
-constexpr int kMsgDuplicateKey = 15;
-constexpr int kMsgTransaction = 27;
-constexpr int kMsgUpdateError = 31;
-constexpr int kMsgRestrictDelete = 36;
-constexpr int kMsgRestrictUpdate = 37;
-constexpr int kMsgRetryDelete = 39;
-
 thread_local long t_walkStamp = 0;
 
 bool acts(int rule) { return rule == RuleClear || rule == RuleRestrict || rule == RuleCascade; }
@@ -324,7 +313,7 @@ int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& frami
         return LevelOk;
     } catch (const DbError& e) {
         framing.rollback();
-        failed->Me->Throw(kMsgTransaction, {}, e.message.empty() ? e.what() : e.message);
+        failed->Me->Throw(rt::msg::TransactionFailed, {}, e.message.empty() ? e.what() : e.message);
         return LevelFailed;
     }
 }
@@ -356,7 +345,7 @@ int RelationManager::ThroughAliased(bool update, bool fromForm, bool ask) {
     main.Open();
     int result = LevelOk;
     if (main.Me->Reget(position) != LevelOk) {
-        Me->Throw(update ? kMsgUpdateError : kMsgDeleteError, {}, "the record is no longer there");
+        Me->Throw(update ? rt::msg::UpdateError : rt::msg::DeleteError, {}, "the record is no longer there");
         result = LevelFailed;
     } else if (update) {
         main.Save();  // the row as stored: the baseline of the linked fields
@@ -365,7 +354,7 @@ int RelationManager::ThroughAliased(bool update, bool fromForm, bool ask) {
         mine.restore(theirs.save());  // linked fields a rule put back
         if (result == LevelOk) Me->Reget(main.Me->Position());
     } else {
-        if (ask && Me->Throw(kMsgConfirmDelete) != LevelOk) {
+        if (ask && Me->Throw(rt::msg::ConfirmDelete) != LevelOk) {
             result = LevelCancelled;
         } else {
             result = main.Delete(false);
@@ -396,17 +385,17 @@ int RelationManager::Update(bool fromForm) {
         if (result) {
             framing.rollback();
             const FileError& err = Me->LastError();
-            if (err.code == kErrFieldCheck) {
+            if (err.code == rt::errcode::FieldCheck) {
                 // The failing field check has shown its own message.
                 result = LevelFailed;
-            } else if (err.code == kMsgChangedByOther) {
-                Me->Throw(fromForm ? kMsgChangedByOtherForm : kMsgChangedByOther);
+            } else if (err.code == rt::msg::ChangedByOther) {
+                Me->Throw(fromForm ? rt::msg::ChangedByOtherForm : rt::msg::ChangedByOther);
                 result = LevelFailed;
-            } else if (err.code == 40) {
-                Me->Throw(kMsgDuplicateKey, {});
+            } else if (err.code == rt::errcode::DuplicateKey) {
+                Me->Throw(rt::msg::DuplicateKey, {});
                 result = LevelRetry;
             } else {
-                Me->Throw(kMsgUpdateError, {}, err.driverMessage);
+                Me->Throw(rt::msg::UpdateError, {}, err.driverMessage);
                 result = LevelRetry;
             }
         }
@@ -425,7 +414,7 @@ int RelationManager::Update(bool fromForm) {
     if (result == LevelOk) {
         std::string error;
         if (!framing.commit(error)) {
-            Me->Throw(kMsgTransaction, {}, error);
+            Me->Throw(rt::msg::TransactionFailed, {}, error);
             result = LevelFailed;
         }
     }
@@ -436,7 +425,7 @@ int RelationManager::Update(bool fromForm) {
 
 int RelationManager::Delete(bool ask) {
     if (AliasFile && AliasFile != this) return ThroughAliased(false, false, ask);
-    if (ask && Me->Throw(kMsgConfirmDelete) != LevelOk) return LevelCancelled;
+    if (ask && Me->Throw(rt::msg::ConfirmDelete) != LevelOk) return LevelCancelled;
     const RowId position = Me->Position();
     int result = LevelOk;
     for (;;) {
@@ -459,7 +448,7 @@ int RelationManager::Delete(bool ask) {
         }
         if (result == LevelOk && Me->Reget(position) != LevelOk) {
             framing.rollback();
-            Me->Throw(kMsgDeleteError, {}, "the record is no longer there");
+            Me->Throw(rt::msg::DeleteError, {}, "the record is no longer there");
             result = LevelFailed;
         }
         bool childRefused = false;
@@ -476,19 +465,19 @@ int RelationManager::Delete(bool ask) {
         if (result == LevelOk) {
             if (Me->TryDelete() != LevelOk) {
                 framing.rollback();
-                Me->Throw(kMsgDeleteError, {}, Me->LastError().driverMessage);
+                Me->Throw(rt::msg::DeleteError, {}, Me->LastError().driverMessage);
                 result = LevelFailed;
             } else {
                 std::string error;
                 if (!framing.commit(error)) {
-                    Me->Throw(kMsgTransaction, {}, error);
+                    Me->Throw(rt::msg::TransactionFailed, {}, error);
                     result = LevelFailed;
                 }
             }
         }
         Close();
         if (result == LevelOk || childRefused) break;
-        if (Me->Throw(kMsgRetryDelete) != LevelOk) break;
+        if (Me->Throw(rt::msg::RetryDelete) != LevelOk) break;
     }
     if (auto* o = threadChangeObserver()) o->deleted(Me->Record());
     return result;
@@ -545,9 +534,9 @@ int RelationManager::UpdateSecondaryIn(Key& key, std::vector<RelationLink>& link
     for (;;) {
         const int r = Me->TryNext();
         if (r != LevelOk) {
-            if (Me->LastError().code != 33) {
+            if (Me->LastError().code != rt::errcode::NotFound) {
                 framing.rollback();
-                Me->Throw(kMsgUpdateError, {}, Me->LastError().driverMessage);
+                Me->Throw(rt::msg::UpdateError, {}, Me->LastError().driverMessage);
                 result = LevelFailed;
             }
             break;
@@ -559,7 +548,7 @@ int RelationManager::UpdateSecondaryIn(Key& key, std::vector<RelationLink>& link
         Save();
         if (rule == RuleRestrict) {
             framing.rollback();
-            Me->Throw(kMsgRestrictUpdate);
+            Me->Throw(rt::msg::RestrictUpdate);
             result = LevelFailed;
             break;
         }
@@ -588,9 +577,9 @@ int RelationManager::ChildRowStep(Framing& framing) {
     if (r != LevelOk) {
         framing.rollback();
         const FileError& err = Me->LastError();
-        if (err.code == kMsgChangedByOther) Me->Throw(kMsgChangedByOther);
-        else if (err.code == 40) Me->Throw(kMsgDuplicateKey, {});
-        else Me->Throw(kMsgUpdateError, {}, err.driverMessage);
+        if (err.code == rt::msg::ChangedByOther) Me->Throw(rt::msg::ChangedByOther);
+        else if (err.code == rt::errcode::DuplicateKey) Me->Throw(rt::msg::DuplicateKey, {});
+        else Me->Throw(rt::msg::UpdateError, {}, err.driverMessage);
         return LevelFailed;
     }
     return LevelOk;
@@ -609,9 +598,9 @@ int RelationManager::DeleteSecondaryIn(Key& key, std::vector<RelationLink>& link
     for (;;) {
         const int r = Me->TryNext();
         if (r != LevelOk) {
-            if (Me->LastError().code != 33) {
+            if (Me->LastError().code != rt::errcode::NotFound) {
                 framing.rollback();
-                Me->Throw(kMsgDeleteError, {}, Me->LastError().driverMessage);
+                Me->Throw(rt::msg::DeleteError, {}, Me->LastError().driverMessage);
                 result = LevelFailed;
             }
             break;
@@ -622,7 +611,7 @@ int RelationManager::DeleteSecondaryIn(Key& key, std::vector<RelationLink>& link
         if (!linked) break;
         if (rule == RuleRestrict) {
             framing.rollback();
-            Me->Throw(kMsgRestrictDelete);
+            Me->Throw(rt::msg::RestrictDelete);
             result = LevelFailed;
             break;
         }
@@ -645,7 +634,7 @@ int RelationManager::DeleteSecondaryIn(Key& key, std::vector<RelationLink>& link
         if (result) break;
         if (Me->TryDelete() != LevelOk) {
             framing.rollback();
-            Me->Throw(kMsgDeleteError, {}, Me->LastError().driverMessage);
+            Me->Throw(rt::msg::DeleteError, {}, Me->LastError().driverMessage);
             result = LevelFailed;
             break;
         }
