@@ -298,15 +298,20 @@ TEST_F(LocalFileTest, EncipheredFileRoundTripAndCaseInsensitiveKeys) {
     }
 }
 
+namespace {
+// An enciphered MBASE.DAT with one company in it.
+void writeOneCompany() {
+    Companies t;
+    auto d = makeLocalFileDriver(t);
+    d->create();
+    d->open();
+    t.NAZIVFIRME = "Firma";
+    d->insert();
+}
+}  // namespace
+
 TEST_F(LocalFileTest, WrongOrMissingPasswordGivesAClearErrorAndNoData) {
-    {
-        Companies t;
-        auto d = makeLocalFileDriver(t);
-        d->create();
-        d->open();
-        t.NAZIVFIRME = "Firma";
-        d->insert();
-    }
+    writeOneCompany();
     for (const char* pw : {"tajna2", ""}) {
         g_password = pw;
         Companies t;
@@ -336,14 +341,7 @@ TEST_F(LocalFileTest, WrongOrMissingPasswordGivesAClearErrorAndNoData) {
 // an hour), and a count within bounds but not the one written fails to
 // authenticate like any other changed byte.
 TEST_F(LocalFileTest, ChangedKeyDerivationCountIsRefusedAtOnce) {
-    {
-        Companies t;
-        auto d = makeLocalFileDriver(t);
-        d->create();
-        d->open();
-        t.NAZIVFIRME = "Firma";
-        d->insert();
-    }
+    writeOneCompany();
     const std::string written = bytesOf("MBASE.DAT");
     struct Case {
         uint32_t iterations;
