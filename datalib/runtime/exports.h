@@ -10,8 +10,8 @@
 // A module library also names, in one menu file of its own, the procedures a
 // user starts from the host's menu (lists, reports and processes), under the
 // library's Serbian name, in groups, each with the caption its window shows:
-//     DH_EXPORT_MENU(partnerbook, "&Partneri",
-//                    {"Šifarnici", "POSLOVNI PARTNERI", "BrowseNazivi"})
+//     DH_EXPORT_MENU(ledgerline, "&Glavna knjiga",
+//                    {"&Šifarnici", "TROŠKOVNA MESTA", "BrowseTRMesta"})
 // Forms and pick lists that need a caller have no menu entry; they are
 // reached from their lists and stay exported all the same.
 // Registration runs when the library is loaded (before main), so a program

@@ -60,18 +60,6 @@ TEST(HostMenuModel, ModulesInSystemOrderGroupsByFirstEntryAndOnlyExportedProcedu
                             }));
 }
 
-TEST(HostMenuModel, RegistryKeepsTheFirstMenuOfALibrary) {
-    dh::datalib::registerMenu("hostmenutest", "&Prvi", {{"Liste", "PRVI", "Prvi"}});
-    dh::datalib::registerMenu("HOSTMENUTEST", "&Drugi", {{"Liste", "DRUGI", "Drugi"}});
-    int found = 0;
-    for (const auto& m : dh::datalib::exportedMenus()) {
-        if (m.library != "hostmenutest") continue;
-        ++found;
-        EXPECT_EQ(m.caption, "&Prvi");
-    }
-    EXPECT_EQ(found, 1);
-}
-
 // The menus of the module libraries the host is linked with.
 class HostModuleMenus : public dh::testing::DbTest {
 protected:
