@@ -234,12 +234,12 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
         d.add(rep::field(x + 1, 0.5, c.width - 2, c.value, c.picture));
         x += c.width;
     }
-    d.add(rep::line(0, 5.2, width, 0, 0.1));
+    d.add(rep::line(0, 5.2, width, 5.2, 0.1));
 
     rep::Band& f = r.pageFooter;
     f.name = "footer";
     f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0));
+    f.add(rep::line(0, 0.5, width, 0.5));
     f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
     f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
 
