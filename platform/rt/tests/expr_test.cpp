@@ -329,7 +329,7 @@ TEST(Expr, BoundVariablesAreReadAtEachUse) {
 TEST(Expr, WidthBeyondAnyTextIsRefused) {
     dh::rt::ExprBindings none;
     const std::string huge = "100000000000000000000";
-    for (const std::string text : {"LEFT('a', " + huge + ")", std::string("RIGHT('a', 2000000)")}) {
+    for (const std::string& text : {"LEFT('a', " + huge + ")", std::string("RIGHT('a', 2000000)")}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(Expr::parse(text).evaluate(none), ExprError);
     }
