@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 
