@@ -91,9 +91,7 @@ PostingLineForm::PostingLineForm(bool budget)
     // that Tab goes from entry to entry; each is captioned with its entry's
     // prompt ("SINTETIKA ...").
     auto lookupButton = [this](int entry, const char* name) {
-        std::string prompt = C(entry).label;
-        if (!prompt.empty() && prompt.back() == ':') prompt.pop_back();
-        const int b = AddButton(prompt + " ...");
+        const int b = AddButton(dh::ledgerline::LookupCaption(C(entry).label));
         C(b).name = name;
         return b;
     };
