@@ -12,6 +12,9 @@ namespace dh::rt {
 class ErrorClass;
 class IniManager;
 }  // namespace dh::rt
+namespace dh::ui {
+class Library;
+}  // namespace dh::ui
 
 // ===== Library start and stop =====
 
@@ -23,9 +26,9 @@ void LEDGERLINE_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini);
 void LEDGERLINE_KILL();
 
 namespace dh::ledgerline {
-// The error handler and the INI manager the library's windows use now.
-dh::rt::ErrorClass& CurrentErrors();
-dh::rt::IniManager& CurrentIni();
+// The library object: its error handler and INI manager in force, handed to
+// every window of the library (Library().Run(window)).
+dh::ui::Library& Library();
 }  // namespace dh::ledgerline
 
 // ===== Account classes and synthetic accounts =====

@@ -10,9 +10,13 @@
 #include "platform/report/view_feed.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
+#include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 namespace dh::ledgerline {
+
+void UseLibraryObjects(dh::ui::WindowManager& w) { Library().Use(w); }
+dh::rt::IniManager& CurrentIni() { return Library().Ini(); }
 
 std::string PadCode(std::string_view typed, int digits) {
     const std::string picture = "@n0" + std::to_string(digits);

@@ -20,6 +20,7 @@ namespace dh::ledgerline {
 // Makes the window report through the library's current error handler and
 // keep its position in the library's current INI manager. Call before Run().
 void UseLibraryObjects(dh::ui::WindowManager& w);
+dh::rt::IniManager& CurrentIni();
 
 // A record form of the library: the tips of its OK, Cancel and Help buttons,
 // and check boxes that behave as its entries do (read-only in view mode, the

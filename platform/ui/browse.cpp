@@ -259,18 +259,23 @@ void Browse::Fill(std::vector<db::ViewRow> rows, int select) {
 }
 
 void Browse::ComputeTotals() {
-    if (totals_.empty() && counts_.empty()) return;
-    std::vector<const db::Field*> fields;
-    for (const auto& t : totals_) fields.push_back(t.first);
-    db::ViewTotals r = view_.totals(fields);
-    for (size_t i = 0; i < totals_.size(); ++i) *totals_[i].second = r.sums[i];
-    for (long* c : counts_) *c = static_cast<long>(r.count);
+    ++totalsReads_;
+    if (!totals_.empty() || !counts_.empty()) {
+        std::vector<const db::Field*> fields;
+        for (const auto& t : totals_) fields.push_back(t.first);
+        db::ViewTotals r = view_.totals(fields);
+        for (size_t i = 0; i < totals_.size(); ++i) *totals_[i].second = r.sums[i];
+        for (long* c : counts_) *c = static_cast<long>(r.count);
+    }
+    TakeTotals();
 }
 
 void Browse::ResetList() {
     Fill(view_.page(PageSize), 0);
     ComputeTotals();
 }
+
+void Browse::Reorder() { Fill(view_.page(PageSize), 0); }
 
 void Browse::RefreshList() {
     int sel = C(list_).selected;
@@ -406,7 +411,7 @@ int Browse::CallUpdate(int request) {
 }
 
 int Browse::Call(const ::dh::ui::Procedure& p, int request, bool handQuery) {
-    if (mode_ == ViewRecord) {
+    if (mode_ == ViewRecord && ViewCalls == ViewModeCalls::AnswerCancelled) {
         GLOBALRESPONSE = RequestCancelled;
         return RequestCancelled;
     }
@@ -706,6 +711,8 @@ std::string Browse::SortOrderName() const { return "SortOrder" + std::to_string(
 void Browse::ChooseTab(int index) {
     if (index < 0 || index >= static_cast<int>(tabs_.size())) return;
     const BrowseTab& old = tabs_[static_cast<size_t>(tab_)];
+    // Leaving a filter locator that holds text lets its rows in again.
+    const bool rowsChange = old.locator == LocatorKind::Filter && !rt::trim(C(list_).locator).empty();
     if (old.locator == LocatorKind::Filter) view_.setContains(nullptr, {});
     tab_ = index;
     const BrowseTab& t = tabs_[static_cast<size_t>(index)];
@@ -714,7 +721,10 @@ void Browse::ChooseTab(int index) {
     C(list_).locator.clear();
     if (formats_)
         if (auto f = formats_->Load(SortOrderName(), "Default")) ApplyFormat(*f);
-    ResetList();
+    if (rowsChange)
+        ResetList();
+    else
+        Reorder();
 }
 
 void Browse::SortByColumn(int column) {
@@ -724,7 +734,7 @@ void Browse::SortByColumn(int column) {
             view_.setOrder(*tabs_[static_cast<size_t>(tab_)].key, tabs_[static_cast<size_t>(tab_)].reversed);
         else if (const db::Key* k = tables_[0]->primaryKey())
             view_.setOrder(*k);
-        ResetList();
+        Reorder();
         return;
     }
     sortDescending_ = sortColumn_ == column ? !sortDescending_ : false;
@@ -733,7 +743,7 @@ void Browse::SortByColumn(int column) {
     for (const db::Field* f : fixed_) order += "+" + f->fullName() + ",";
     order += (sortDescending_ ? "-" : "+") + defs_[static_cast<size_t>(column)].field->fullName();
     view_.setOrder(order);
-    ResetList();
+    Reorder();
 }
 
 std::optional<db::SqlValue> Browse::LocatorValue(const db::Field& f, const std::string& typed) const {
