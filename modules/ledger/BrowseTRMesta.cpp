@@ -5,7 +5,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -25,11 +27,9 @@ public:
 }  // namespace
 
 void BrowseTRMesta() {
-    RELATE_TRMESTA->Open();
+    dh::db::OpenTables open(RELATE_TRMESTA);
     TrMestaList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_TRMESTA->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, BrowseTRMesta);

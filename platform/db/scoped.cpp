@@ -169,6 +169,16 @@ double SelectNumber(FileManager& table, std::string_view sql, const Params& para
     return 0;
 }
 
+std::optional<double> TrySelectNumber(FileManager& table, std::string_view sql, const Params& params,
+                                      DbError* error) {
+    try {
+        return SelectNumber(table, sql, params);
+    } catch (const DbError& e) {
+        if (error) *error = e;
+        return std::nullopt;
+    }
+}
+
 std::vector<ColumnInfo> StoredColumns(FileManager& table) {
     Connection& c = connectionOf(table);
     const std::string name = table.Info().currentName();

@@ -16,6 +16,7 @@
 // The caller must hold: the running thread owns every manager named (RELATE
 // and ACCESS references are per thread); the objects live on its stack.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -144,6 +145,10 @@ private:
 SqlValue SelectValue(FileManager& table, std::string_view sql, const Params& params = {});
 // The same read as a number (integer, real or exact decimal; 0 for NULL).
 double SelectNumber(FileManager& table, std::string_view sql, const Params& params = {});
+// The same for a read whose failure the caller passes over: no value when
+// the statement fails (the engine's error in *error when given).
+std::optional<double> TrySelectNumber(FileManager& table, std::string_view sql, const Params& params = {},
+                                      DbError* error = nullptr);
 
 // The columns the stored table has now (names as the engine keeps them;
 // none when it does not exist), for upgrades that add columns to tables an
