@@ -19,7 +19,7 @@ public:
         AddColumn("NAZIV", ANA.NAZIV, "@s50");
         AddTab({"&1) Konto", &ANA.PO_ANALITICI, false, dh::ui::LocatorKind::Incremental, &ANA.SINTETIKA, "@N03B"});
         SetUpdateProcedure(IZBORAFORMA);
-        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RAnalitike); }, false);
+        AddAction("&ISPIS", 0, [this] { Call(RAnalitike); }, false);
         UseListFormats("ledgerline");
         SetHelp("BrowseAnalitike.htm");
     }

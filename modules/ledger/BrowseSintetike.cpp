@@ -18,7 +18,7 @@ public:
         AddColumn("NAZIV", SIN.NAZIV, "@s50");
         AddTab({"&1) Sintetika", &SIN.PO_SINT, false, dh::ui::LocatorKind::Incremental, &SIN.SINTETIKA, "@N03B"});
         SetUpdateProcedure(UpdateSintetike);
-        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RSintetike); }, false);
+        AddAction("&ISPIS", 0, [this] { Call(RSintetike); }, false);
         UseListFormats("ledgerline");
         SetStatus({"KONTNI PLAN (SINTETIKE)"});
         SetHelp("BrowseSintetike.htm");

@@ -18,7 +18,7 @@ public:
         AddColumn("NAZIV", TRM.NAZIV, "@s50");
         AddTab({"&1) TM", &TRM.PO_TM, false, dh::ui::LocatorKind::Incremental, &TRM.TM, "@N06B"});
         SetUpdateProcedure(UpdateTRMesta);
-        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RTRMesta); }, false);
+        AddAction("&ISPIS", 0, [this] { Call(RTRMesta); }, false);
         UseListFormats("ledgerline");
         SetHelp("BrowseTRMesta.htm");
     }

@@ -34,7 +34,7 @@ public:
             if (GLOBALREQUEST == dh::ui::InsertRecord) ANA.SINTETIKA = synthetic_;
             IZABERIIZBORA();
         });
-        AddAction("ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RAnalitike); }, false);
+        AddAction("ISPIS", 0, [this] { Call(RAnalitike); }, false);
         UseListFormats("ledgerline");
         SetHelp("BrowseAnalitike.htm");
     }

@@ -186,6 +186,8 @@ std::vector<ColumnInfo> StoredColumns(FileManager& table) {
     return c.columns(sqlTableName(name));
 }
 
+EngineKind EngineOf(FileManager& table) { return connectionOf(table).engine(); }
+
 int64_t Execute(FileManager& table, std::string_view sql, const Params& params) {
     return connectionOf(table).execute(sql, params);
 }

@@ -154,6 +154,8 @@ std::optional<double> TrySelectNumber(FileManager& table, std::string_view sql, 
 // none when it does not exist), for upgrades that add columns to tables an
 // older version made. Opens nothing.
 std::vector<ColumnInfo> StoredColumns(FileManager& table);
+// The engine of a table's connection (for column types in upgrades).
+EngineKind EngineOf(FileManager& table);
 // Runs a statement without result rows; returns the rows changed. Throws
 // DbError.
 int64_t Execute(FileManager& table, std::string_view sql, const Params& params = {});
