@@ -46,12 +46,15 @@ Transaction::Transaction(std::vector<FileManager*> tables, int waitMs, std::stri
     // begins, so that no creation is undone by a rollback.
     for (FileManager* fm : tables) {
         if (fm->MakeUsable() != LevelOk) {
+            failedTable_ = fm;
+            engineMessage_ = fm->LastError().driverMessage;
             failure_ = text(fm->LastError().text, fm->LastError().driverMessage);
             return;
         }
     }
     try {
         for (FileManager* fm : tables) {
+            failedTable_ = fm;
             Connection* c = fm->TransactionConnection();
             if (!c) continue;  // a driver that cannot take part goes without
             const bool known = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.conn == c; });
@@ -63,12 +66,13 @@ Transaction::Transaction(std::vector<FileManager*> tables, int waitMs, std::stri
                     c->begin(waitMs);
                     entries_.push_back({c, false});
                 }
-                active_ = true;
             }
             fm->GetDriver()->lock(waitMs);
         }
+        failedTable_ = nullptr;
         active_ = true;
     } catch (const DbError& e) {
+        active_ = true;  // what was begun is rolled back
         Fail(e);
     }
 }
@@ -135,6 +139,7 @@ std::string Transaction::text(std::string_view errorText, std::string_view drive
 std::string Transaction::Fail(std::string_view errorText, std::string_view driverMessage) {
     Rollback();
     failure_ = text(errorText, driverMessage);
+    engineMessage_ = std::string(driverMessage.empty() ? errorText : driverMessage);
     return failure_;
 }
 

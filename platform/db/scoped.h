@@ -118,6 +118,10 @@ public:
     std::string Fail(std::string_view errorText, std::string_view driverMessage = {});
     // The failure text of the last failure (of begin, commit or Fail).
     const std::string& Failure() const { return failure_; }
+    // The engine's own message of that failure, and the table whose begin or
+    // lock failed (nullptr when none did).
+    const std::string& EngineMessage() const { return engineMessage_; }
+    FileManager* FailedTable() const { return failedTable_; }
 
 private:
     struct Entry {
@@ -129,6 +133,8 @@ private:
     std::string document_;
     std::string stepName_;
     std::string failure_;
+    std::string engineMessage_;
+    FileManager* failedTable_ = nullptr;
     int step_ = 0;
     bool active_ = false;
     bool committed_ = false;
