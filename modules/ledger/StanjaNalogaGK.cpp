@@ -97,6 +97,7 @@ void Fill(ProgressWindow& progress) {
 
 void StanjaNalogaGK() {
     ProgressWindow progress("StanjaNalogaGK", "Executing query...");
+    dh::ledgerline::Library().Use(progress);
     progress.Open();
     progress.Step(0, "Open Files...");
     STANJA_DAT = dh::datalib::WorkTableName("nalgk");

@@ -253,6 +253,7 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
     rep::RowFeed feed = rows.feed(&r);
 
     dh::ui::WindowReportUi ui;
+    Library().Use(ui);
     const int rc = rep::runReport(r, feed, ui);
     GLOBALRESPONSE = static_cast<uint8_t>(rc);
     return rc;

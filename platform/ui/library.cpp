@@ -48,6 +48,8 @@ void Library::Use(WindowManager& w) {
     if (auto* list = dynamic_cast<Browse*>(&w)) list->ViewCalls = viewCalls_;
 }
 
+void Library::Use(WindowReportUi& ui) { ui.Ini = &Ini(); }
+
 int Library::Run(WindowManager& w) {
     Use(w);
     return w.Run();

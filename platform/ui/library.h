@@ -41,6 +41,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/ini.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/process.h"
 
 namespace dh::ui {
 
@@ -70,6 +71,9 @@ public:
     // Hands the objects in force to a window (before it runs), and to a list
     // the library's choice of view-mode calls.
     void Use(WindowManager& w);
+    // Hands the INI manager in force to a report's windows (order, target,
+    // progress and preview keep their settings in it).
+    void Use(WindowReportUi& ui);
     // Hands them over and runs the window; returns its response.
     int Run(WindowManager& w);
 
