@@ -56,8 +56,7 @@ Seat SplitSeat(std::string_view seat) {
 }
 
 double RateInForce(int32_t date) {
-    db::RelationManager& rm = *RELATE_KURS;
-    rm.Open();
+    db::OpenTables open(RELATE_KURS);
     db::FileManager& fm = *ACCESS_KURS;
     KUR.clear();
     KUR.DATUM = date;
@@ -66,7 +65,6 @@ double RateInForce(int32_t date) {
         rate = KUR.KURS;
     else
         KUR.clear();
-    rm.Close();
     return rate;
 }
 

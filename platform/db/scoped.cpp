@@ -17,16 +17,26 @@ void OpenTables::open(RelateRefBase& relate) {
     RelationManager* rm = relate.operator->();
     if (!rm) return;
     rm->Open();
-    opened_.push_back(rm);
+    opened_.push_back({rm, rm->Me});
+}
+
+void OpenTables::open(AccessRefBase& access) {
+    FileManager* fm = access.operator->();
+    if (!fm) return;
+    fm->Open();
+    opened_.push_back({nullptr, fm});
 }
 
 OpenTables::~OpenTables() {
-    for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) (*it)->Close();
+    for (auto it = opened_.rbegin(); it != opened_.rend(); ++it) {
+        if (it->rm) it->rm->Close();
+        else it->fm->Close();
+    }
 }
 
 int OpenTables::MakeUsable() {
-    for (RelationManager* rm : opened_)
-        if (int r = rm->Me->MakeUsable()) return r;
+    for (const Opened& o : opened_)
+        if (int r = o.fm->MakeUsable()) return r;
     return LevelOk;
 }
 

@@ -27,9 +27,10 @@
 
 namespace dh::db {
 
-// Opens tables for the running thread through their relation managers
-// (RELATE_<LABEL>, which open the related tables too) when made, and closes
-// them, last opened first, when it goes out of scope.
+// Opens tables for the running thread when made, and closes them, last
+// opened first, when it goes out of scope: through their relation managers
+// (RELATE_<LABEL>, which open the related tables too) or, for a table used
+// on its own, through its file manager (ACCESS_<LABEL>).
 class OpenTables {
 public:
     template <class... Relate>
@@ -47,7 +48,12 @@ public:
 
 private:
     void open(RelateRefBase& relate);
-    std::vector<RelationManager*> opened_;
+    void open(AccessRefBase& access);
+    struct Opened {
+        RelationManager* rm;
+        FileManager* fm;
+    };
+    std::vector<Opened> opened_;
 };
 
 // One table opened through its file manager (ACCESS_<LABEL>) in an open mode

@@ -39,7 +39,7 @@ TEST_F(ScopedTest, OpenTablesClosesEveryTableOnEveryWayOut) {
     for (Exit how : {Exit::End, Exit::Return, Exit::Exception}) {
         SCOPED_TRACE(static_cast<int>(how));
         auto run = [&]() {
-            OpenTables open(RELATE_TGRAD, RELATE_TNUM);
+            OpenTables open(RELATE_TGRAD, ACCESS_TNUM);  // a relation manager and a file manager
             EXPECT_EQ(ACCESS_TGRAD->UseCount(), 1);
             EXPECT_EQ(ACCESS_TNUM->UseCount(), 1);
             if (how == Exit::Return) return;
