@@ -245,6 +245,7 @@ void Browse::Fill(std::vector<db::ViewRow> rows, int select) {
                     cell = pic.empty() ? d.text() : rt::format(std::string_view(d.text()), pic);
                 }
             } catch (const std::exception&) {
+                cell.clear();  // a value its picture cannot show is shown blank
             }
             lr.cells.push_back(std::move(cell));
         }
@@ -659,6 +660,7 @@ bool Browse::EditCell(int row, int column, std::string_view text) {
             try {
                 b.RefreshList();
             } catch (...) {
+                // A destructor throws nothing: the rows shown stay as they were.
             }
         }
     } refresh{*this};
