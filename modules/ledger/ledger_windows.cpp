@@ -71,10 +71,10 @@ int SyntheticForm::Init() {
     return rc;
 }
 
-// The number is rewritten only where it can be typed: in change mode the
-// stored number stays exactly as it is, whatever its form.
+// The number is written with leading zeros when accepted (the form leaves a
+// disabled number, in change mode, exactly as stored).
 bool SyntheticForm::CheckField(int entry, bool) {
-    if (entry == number_ && C(number_).enabled) rec_.SINTETIKA = PadCode(rec_.SINTETIKA.clipped(), 3);
+    if (entry == number_) rec_.SINTETIKA = PadCode(rec_.SINTETIKA.clipped(), 3);
     return true;
 }
 
@@ -93,9 +93,9 @@ int CostCentreForm::Init() {
     return rc;
 }
 
-// As for synthetic accounts, a code that cannot be typed is left as stored.
+// As for synthetic accounts.
 bool CostCentreForm::CheckField(int entry, bool) {
-    if (entry == code_ && C(code_).enabled) rec_.TM = PadCode(rec_.TM.clipped(), 6);
+    if (entry == code_) rec_.TM = PadCode(rec_.TM.clipped(), 6);
     return true;
 }
 
@@ -162,7 +162,7 @@ void AnalyticForm::TakeAccepted(int control) {
 
 bool AnalyticForm::CheckField(int entry, bool) {
     if (entry == anal_) {
-        if (C(anal_).enabled) ANA.ANALITIKA = PadCode(ANA.ANALITIKA.clipped(), 5);
+        ANA.ANALITIKA = PadCode(ANA.ANALITIKA.clipped(), 5);
         if (kind_ == Kind::Choice || kind_ == Kind::Tree) Hide(main_, !SubLedger());
     }
     return true;
@@ -238,12 +238,12 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
         d.add(rep::field(x + 1, 0.5, c.width - 2, c.value, c.picture));
         x += c.width;
     }
-    d.add(rep::line(0, 5.2, width, 0, 0.1));
+    d.add(rep::line(0, 5.2, width, 5.2, 0.1));
 
     rep::Band& f = r.pageFooter;
     f.name = "footer";
     f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0));
+    f.add(rep::line(0, 0.5, width, 0.5));
     f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
     f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
 

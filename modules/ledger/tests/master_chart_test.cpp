@@ -222,6 +222,7 @@ TEST_F(MasterTest, ClassListPrints) {
     const std::string text = driver.lastReportText();
     for (const char* want : {"KLASE", "KLASA", "NAZIV", "Gotovina"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    expectStraightRules(driver.lastReport());
 }
 
 TEST_F(MasterTest, ViewOnlyListsStillPrint) {
