@@ -15,9 +15,6 @@
 
 namespace dh::ledgerline {
 
-void UseLibraryObjects(dh::ui::WindowManager& w) { Library().Use(w); }
-dh::rt::IniManager& CurrentIni() { return Library().Ini(); }
-
 std::string PadCode(std::string_view typed, int digits) {
     const std::string picture = "@n0" + std::to_string(digits);
     return dh::rt::format(static_cast<long long>(dh::rt::deformat(typed, picture)), picture);
@@ -172,13 +169,6 @@ void AnalyticForm::BeforeDisplay() {
     if (inSave_) return;
     SIN.SINTETIKA = ANA.SINTETIKA;
     if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != 0) SIN.clear();
-}
-
-void PrintFromList(dh::ui::Browse& list, const dh::ui::Procedure& report) {
-    list.LoadSelected();
-    dh::ui::CallProcedure(report);
-    list.RefreshList();
-    list.Select(list.ListId());
 }
 
 dh::ui::RowColors SubLedgerColors() {
