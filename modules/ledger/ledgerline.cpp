@@ -6,6 +6,7 @@
 
 #include "datalib/runtime/exports.h"
 #include "modules/ledger/ledger.h"
+#include "platform/ui/browse.h"
 #include "platform/ui/library.h"
 
 namespace {
@@ -32,15 +33,7 @@ static_assert(std::size(kTables) == 128);
 
 }  // namespace
 
-dh::ui::Library& dh::ledgerline::Library() {
-    // The ledger's lists withhold only the record form in view mode: prints,
-    // line views and the posting list still run.
-    static dh::ui::Library lib("ledgerline", {std::begin(kTables), std::end(kTables)},
-                               dh::ui::ViewModeCalls::WithholdForms);
-    return lib;
-}
-
-void LEDGERLINE_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini) { dh::ledgerline::Library().Start(errors, ini); }
-void LEDGERLINE_KILL() { dh::ledgerline::Library().Stop(); }
-
+// The ledger's lists withhold only the record form in view mode: prints,
+// line views and the posting list still run.
+DH_DEFINE_MODULE_LIBRARY(ledgerline, LEDGERLINE_INIT, LEDGERLINE_KILL, kTables, dh::ui::ViewModeCalls::WithholdForms)
 DH_EXPORT_LIBRARY(ledgerline, LEDGERLINE_INIT, LEDGERLINE_KILL);

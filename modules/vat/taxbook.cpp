@@ -6,6 +6,7 @@
 
 #include "datalib/runtime/exports.h"
 #include "modules/vat/taxbook.h"
+#include "platform/ui/browse.h"
 #include "platform/ui/library.h"
 
 namespace {
@@ -30,12 +31,6 @@ static_assert(std::size(kTables) == 116);
 
 }  // namespace
 
-dh::ui::Library& dh::taxbook::Library() {
-    static dh::ui::Library lib("taxbook", {std::begin(kTables), std::end(kTables)});
-    return lib;
-}
-
-void TAXBOOK_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini) { dh::taxbook::Library().Start(errors, ini); }
-void TAXBOOK_KILL() { dh::taxbook::Library().Stop(); }
-
+// The VAT library's lists answer every call as cancelled in view mode.
+DH_DEFINE_MODULE_LIBRARY(taxbook, TAXBOOK_INIT, TAXBOOK_KILL, kTables, dh::ui::ViewModeCalls::AnswerCancelled)
 DH_EXPORT_LIBRARY(taxbook, TAXBOOK_INIT, TAXBOOK_KILL);

@@ -3,28 +3,13 @@
 // GLOBALRESPONSE, the record in the thread's record buffers), its start and
 // stop procedures and its library object.
 #pragma once
+#include "platform/ui/library.h"
 
-namespace dh::rt {
-class ErrorClass;
-class IniManager;
-}  // namespace dh::rt
-namespace dh::ui {
-class Library;
-}  // namespace dh::ui
-
-// Starts the library: the first call fixes the error handler and the INI
-// manager every window of the library uses (a null argument keeps the
-// library's own) and attaches the error handler to the calling thread's
-// managers of the library's tables; later calls do nothing.
-void TAXBOOK_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini);
-// Stops the library: only marks it stopped; the windows stay usable.
-void TAXBOOK_KILL();
-
-namespace dh::taxbook {
-// The library object: its error handler and INI manager in force, handed to
-// every window of the library (Library().Run(window)).
-dh::ui::Library& Library();
-}  // namespace dh::taxbook
+// TAXBOOK_INIT starts the library (the first call fixes the error handler and
+// INI manager its windows use and gives the handler to the calling thread's
+// managers of its tables), TAXBOOK_KILL only marks it stopped;
+// dh::taxbook::Library() is its library object (platform/ui/library.h).
+DH_DECLARE_MODULE_LIBRARY(taxbook, TAXBOOK_INIT, TAXBOOK_KILL)
 
 // Pick list of the VAT record types (TIPEVID). Called with GLOBALREQUEST 4
 // and the wanted type in TIP:TIP; a pick answers 1 and leaves the row in the

@@ -2,6 +2,8 @@
 #include "platform/ui/library.h"
 
 #include "platform/db/registry.h"
+#include "platform/ui/browse.h"
+#include "platform/ui/process.h"
 #include "platform/ui/window.h"
 
 namespace dh::ui {

@@ -5,19 +5,21 @@
 // keeps the objects in force, starts and stops the library once, and hands
 // the objects to every window of the library.
 //
-// A library's start file is then a few lines:
+// A library's header declares its start, stop and object in one line,
 //
-//     dh::ui::Library& dh::ledgerline::Library() {
-//         static dh::ui::Library lib("ledgerline", kTables);   // kTables: its table list
-//         return lib;
-//     }
-//     void LEDGERLINE_INIT(dh::rt::ErrorClass* e, dh::rt::IniManager* i) { dh::ledgerline::Library().Start(e, i); }
-//     void LEDGERLINE_KILL() { dh::ledgerline::Library().Stop(); }
+//     DH_DECLARE_MODULE_LIBRARY(ledgerline, LEDGERLINE_INIT, LEDGERLINE_KILL)
+//
+// and its start file is a few lines: the Part's table list, the definition
+// and the export,
+//
+//     constexpr std::string_view kTables[] = {"EDOPUNE", "AKCPRO", ...};
+//     DH_DEFINE_MODULE_LIBRARY(ledgerline, LEDGERLINE_INIT, LEDGERLINE_KILL, kTables,
+//                              dh::ui::ViewModeCalls::WithholdForms)
 //     DH_EXPORT_LIBRARY(ledgerline, LEDGERLINE_INIT, LEDGERLINE_KILL);
 //
-// and a window of it runs as `dh::ledgerline::Library().Run(w)`. The library
+// A window of it runs as `dh::ledgerline::Library().Run(w)`. The library
 // also holds the module's choice of what its lists withhold in view mode
-// (ViewModeCalls), which Run gives every list.
+// (ViewModeCalls, browse.h), which Run gives every list.
 //
 // Start protocol (every library's <NAME>:INIT): only the first call has any
 // effect, also after a Stop; it makes the caller's non-null objects the ones
@@ -32,6 +34,7 @@
 // libraries, before the library's first window and after its last.
 #pragma once
 #include <atomic>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,10 +43,12 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/ini.h"
-#include "platform/ui/browse.h"
-#include "platform/ui/process.h"
 
 namespace dh::ui {
+
+class WindowManager;
+class WindowReportUi;
+enum class ViewModeCalls;  // browse.h
 
 class Library {
 public:
@@ -51,8 +56,7 @@ public:
     // file; tables: the labels of the tables whose file managers take the
     // error handler at start, in order; viewCalls: what the library's lists
     // withhold in view mode (browse.h), as its documentation says.
-    explicit Library(std::string name, std::vector<std::string_view> tables = {},
-                     ViewModeCalls viewCalls = ViewModeCalls::AnswerCancelled);
+    Library(std::string name, std::vector<std::string_view> tables, ViewModeCalls viewCalls);
     ~Library();
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -91,3 +95,22 @@ private:
 };
 
 }  // namespace dh::ui
+
+// Declares a module library's start and stop procedures (NAME:INIT and
+// NAME:KILL under their C++ names) and its library object dh::<name>::Library().
+#define DH_DECLARE_MODULE_LIBRARY(NAME, INIT, KILL)                 \
+    void INIT(::dh::rt::ErrorClass* errors, ::dh::rt::IniManager* ini); \
+    void KILL();                                                    \
+    namespace dh::NAME {                                            \
+    ::dh::ui::Library& Library();                                   \
+    }
+
+// Defines them: the object (made at first use) over the library's table list
+// (an array of labels) with its view-mode choice; INIT starts it, KILL stops it.
+#define DH_DEFINE_MODULE_LIBRARY(NAME, INIT, KILL, TABLES, VIEWCALLS)                                    \
+    ::dh::ui::Library& dh::NAME::Library() {                                                              \
+        static ::dh::ui::Library lib(#NAME, {std::begin(TABLES), std::end(TABLES)}, VIEWCALLS);           \
+        return lib;                                                                                       \
+    }                                                                                                     \
+    void INIT(::dh::rt::ErrorClass* errors, ::dh::rt::IniManager* ini) { dh::NAME::Library().Start(errors, ini); } \
+    void KILL() { dh::NAME::Library().Stop(); }

@@ -4,7 +4,9 @@
 // through it gets its objects and the module's view-mode choice.
 #include <gtest/gtest.h>
 
+#include "platform/ui/browse.h"
 #include "platform/ui/library.h"
+#include "platform/ui/process.h"
 #include "platform/ui/tests/ui_fixture.h"
 
 using namespace dh::ui;
@@ -20,7 +22,7 @@ public:
 }  // namespace
 
 TEST_F(UiTest, LibraryStartsOnceAndKeepsItsOwnObjectsForNullArguments) {
-    Library lib("probelib", {"UIGRAD", "NO_SUCH_TABLE"});
+    Library lib("probelib", {"UIGRAD", "NO_SUCH_TABLE"}, ViewModeCalls::AnswerCancelled);
     dh::rt::ErrorClass* own = &lib.Errors();
     EXPECT_EQ(lib.Ini().FileName().filename().string(), "probelib.INI");
     dh::rt::ErrorClass e1, e2;
