@@ -3,7 +3,6 @@
 // withholds is the module's choice: every call, or only the record form.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,16 +46,6 @@ void CountedTowns() {
     w.Run();
     g_reads = w.TotalsReads();
     g_total = w.total_;
-}
-
-std::vector<Grad> manyTowns(int n) {
-    std::vector<Grad> rows;
-    for (int i = 1; i <= n; ++i) {
-        char code[8];
-        std::snprintf(code, sizeof code, "%05d", i);
-        rows.push_back({code, "Grad " + std::to_string(i), "001", static_cast<double>(i), 0});
-    }
-    return rows;
 }
 
 }  // namespace
