@@ -279,9 +279,14 @@ void Browse::ResetList() {
 void Browse::Reorder() { Fill(view_.page(PageSize), 0); }
 
 void Browse::RefreshList() {
+    Reread();
+    ComputeTotals();
+}
+
+void Browse::Reread() {
     int sel = C(list_).selected;
     if (rows_.empty()) {
-        ResetList();
+        Reorder();
         return;
     }
     auto before = view_.page(1, rows_.front().position, false);
@@ -289,7 +294,6 @@ void Browse::RefreshList() {
     auto rows = view_.page(PageSize, from);
     if (rows.empty()) rows = view_.page(PageSize);
     Fill(std::move(rows), sel);
-    ComputeTotals();
 }
 
 void Browse::SyncButtons() {
@@ -653,12 +657,17 @@ bool Browse::EditCell(int row, int column, std::string_view text) {
 
     l.selected = row;
     const db::ViewPosition position = rows_[static_cast<size_t>(row)].position;
-    // Whatever happens, the list shows what is stored afterwards.
+    // Whatever happens, the list shows what is stored afterwards; the totals
+    // are read again only when the row was saved.
     struct Refresh {
         Browse& b;
+        bool saved = false;
         ~Refresh() {
             try {
-                b.RefreshList();
+                if (saved)
+                    b.RefreshList();
+                else
+                    b.Reread();
             } catch (...) {
                 // A destructor throws nothing: the rows shown stay as they were.
             }
@@ -702,6 +711,7 @@ bool Browse::EditCell(int row, int column, std::string_view text) {
         table.restore(stored);
         return false;
     }
+    refresh.saved = true;
     TakeEditCompleted(column);
     return true;
 }

@@ -199,9 +199,11 @@ protected:
     };
     void Fill(std::vector<db::ViewRow> rows, int select);
     void ComputeTotals();
-    // Refills from the first row after the order changed; the rows are the
-    // same, so the totals stay.
+    // Refills from the first row after the order changed, and at the same
+    // place after a refused edit: the rows counted are the same, so the
+    // totals stay.
     void Reorder();
+    void Reread();
     void SyncButtons();
     void ChooseTab(int index);
     void SortByColumn(int column);

@@ -27,7 +27,7 @@ class CountedList : public Browse {
 public:
     CountedList() : Browse("BrowseGradovi", "GRADOVI", UIG) {
         AddColumn("ŠIFRA", UIG.SIFRA, "@s5");
-        AddColumn("NAZIV", UIG.NAZIV, "@s30");
+        EditInPlace(AddColumn("NAZIV", UIG.NAZIV, "@s30"));
         AddTab({"&1) ŠIFRA", &UIG.PO_SIFRI, false, LocatorKind::Incremental, &UIG.SIFRA, "@n05b"});
         AddTab({"&2) NAZIV", &UIG.PO_NAZIVU, false, LocatorKind::Filter, &UIG.NAZIV, "@s30"});
         AddTotal(UIG.IZNOS, total_);
@@ -71,6 +71,8 @@ TEST_F(UiTest, TotalsAreReadAgainOnlyWhenTheRowsCanHaveChanged) {
         {"another tab", [](WindowView& w) { w.tab(1).tab(0); }, 1},
         {"filter locator", [](WindowView& w) { w.tab(1).locate("Grad 1"); }, 2},
         {"a call that may write", [](WindowView& w) { w.press("&OBRADA"); }, 2},
+        {"an edit that changes nothing", [](WindowView& w) { w.edit(0, 1, "Grad 1"); }, 1},
+        {"an edit that is saved", [](WindowView& w) { w.edit(0, 1, "Prvi grad"); }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
