@@ -416,7 +416,10 @@ int Browse::CallUpdate(int request) {
 }
 
 int Browse::Call(const ::dh::ui::Procedure& p, int request, bool handQuery) {
-    if (mode_ == ViewRecord && ViewCalls == ViewModeCalls::AnswerCancelled) {
+    // A form or a pick list (a record request) is withheld under either
+    // choice; a print, a process or another list only under AnswerCancelled.
+    const bool recordRequest = request != NoRequest && request != ProcessRecord;
+    if (mode_ == ViewRecord && (ViewCalls == ViewModeCalls::AnswerCancelled || recordRequest)) {
         GLOBALRESPONSE = RequestCancelled;
         return RequestCancelled;
     }

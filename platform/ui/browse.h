@@ -12,7 +12,8 @@
 //     opened (asking for it answers 2). What else the list withholds is the
 //     module's choice (ViewCalls): by default every procedure the list would
 //     start answers 2 without running; with ViewModeCalls::WithholdForms only
-//     the form is withheld, and prints, line views and other lists run.
+//     forms and pick lists are withheld, and prints, line views and other
+//     lists run.
 //   otherwise: browsing; "&Close" answers 1.
 // Insert, Change, Delete and View run the update procedure with
 // GLOBALREQUEST 1, 2, 3, 6 after reading the highlighted row again into the
@@ -159,8 +160,10 @@ public:
     // Runs the update procedure with a request (see above); returns the
     // response.
     int CallUpdate(int request);
-    // Runs another procedure for the highlighted row (in view mode under
-    // ViewModeCalls::AnswerCancelled it answers 2 without running).
+    // Runs another procedure for the highlighted row. In view mode it
+    // answers 2 without running under ViewModeCalls::AnswerCancelled, and
+    // under WithholdForms when the request asks for a form or a pick list
+    // (insert, change, delete, select, view).
     // handQuery stores the query in force in QUERYRESULT first. The list is
     // read again afterwards, totals included.
     int Call(const ::dh::ui::Procedure& p, int request = NoRequest, bool handQuery = false);

@@ -34,6 +34,7 @@ public:
         AddCount(count_);
         SetUpdateProcedure(UpdateGradovi);
         AddAction("&OBRADA", key::F5, [this] { Call(ObradaGradova); });
+        AddAction("&FORMA", 0, [this] { Call(UpdateGradovi, ChangeRecord); });
         ViewCalls = g_calls;
     }
     double total_ = 0;
@@ -108,8 +109,9 @@ TEST_F(UiTest, ViewModeWithholdsEveryCallOrOnlyTheFormAsTheModuleChooses) {
             EXPECT_FALSE(w.visible("&Insert"));
             EXPECT_FALSE(w.visible("&Change"));
             EXPECT_FALSE(w.visible("&Delete"));
-            // The form is withheld either way: View opens no window.
-            w.press("&View").key(key::Insert).press("&OBRADA").press("&Close");
+            // The form is withheld either way: View, Insert and a call of the
+            // form from a button open no window.
+            w.press("&View").key(key::Insert).press("&FORMA").press("&OBRADA").press("&Close");
         });
         EXPECT_EQ(driver.run(CountedTowns, s, ViewRecord), RequestCompleted);
         EXPECT_EQ(g_processed, runs ? 3 : -1);
