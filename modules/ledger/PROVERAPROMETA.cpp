@@ -52,9 +52,10 @@ void PROVERAPROMETA() {
         dh::ui::Refuse("Samo Vi mozete trenutno koristiti program!");
         return;
     }
-    // One transaction over every table the run writes, rolled back whole
-    // unless it reaches the end.
-    dh::db::Transaction tx(1000, ACCESS_NALOZI, ACCESS_KNALOG, ACCESS_GKPROMET, ACCESS_SINTETIK, ACCESS_ANALITIK);
+    // One transaction, rolled back whole unless the run reaches the end. It
+    // locks the two tables held exclusively; the lines and accounts are
+    // written on the same connection, so inside it, but are not held.
+    dh::db::Transaction tx(1000, ACCESS_NALOZI, ACCESS_KNALOG);
     if (!tx) {
         dh::ui::Refuse(tx.Failure());
         return;
