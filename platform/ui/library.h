@@ -9,7 +9,7 @@
 //
 //     DH_DECLARE_MODULE_LIBRARY(ledgerline, LEDGERLINE_INIT, LEDGERLINE_KILL)
 //
-// and its start file is a few lines: the Part's table list, the definition
+// and its start file is a few lines: the library's table list, the definition
 // and the export,
 //
 //     constexpr std::string_view kTables[] = {"EDOPUNE", "AKCPRO", ...};
