@@ -20,6 +20,11 @@ std::string PadCode(std::string_view typed, int digits) {
     return dh::rt::format(static_cast<long long>(dh::rt::deformat(typed, picture)), picture);
 }
 
+std::string LookupCaption(std::string_view prompt) {
+    if (!prompt.empty() && prompt.back() == ':') prompt.remove_suffix(1);
+    return std::string(prompt) + " ...";
+}
+
 int LedgerForm::AddFlag(std::string_view text, dh::db::Field& f, std::string trueValue, std::string falseValue) {
     const int id = AddCheck(text, dh::ui::Binding::of(f), std::move(trueValue), std::move(falseValue));
     flags_.emplace_back(id, &f);
@@ -103,6 +108,7 @@ AnalyticForm::AnalyticForm(std::string procedure, Kind kind)
     sint_ = AddField("SINTETIKA:", ANA.SINTETIKA, "@N03");
     lookup_ = AddLookup(sint_, dh::ui::Lookup{ACCESS_SINTETIK.get(), &SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}},
                                               BrowseSintetike, {{&ANA.SINTETIKA, &SIN.SINTETIKA}}, "n03"});
+    C(lookup_).text = LookupCaption(C(sint_).label);
     AddString(dh::ui::Binding::of(SIN.NAZIV), "@s50");
     anal_ = AddField("ANALITIKA:", ANA.ANALITIKA, "@N05");
     main_ = AddFlag(kind == Kind::Full || kind == Kind::Budget ? "Glavni konto za pomoćnu knjigu na odabranoj sintetici"

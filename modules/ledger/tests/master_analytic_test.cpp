@@ -319,7 +319,7 @@ TEST_F(MasterTest, AnalyticAccountWithPostingsCannotBeDeleted) {
 // The key fields are disabled when an account is changed: OK neither pads nor
 // looks up the synthetic account (stored here in an old two-digit form), so
 // renaming opens no pick list and the account stays where it is; the lookup
-// button is disabled with its entry.
+// button, captioned with its entry's prompt, is disabled with its entry.
 TEST_F(MasterTest, ChangeLeavesTheDisabledSyntheticAccountAsStored) {
     addSynthetic("20", "Stara sintetika");
     addSynthetic("100", "Blagajna");
@@ -329,6 +329,7 @@ TEST_F(MasterTest, ChangeLeavesTheDisabledSyntheticAccountAsStored) {
         .window("UpdateAnalitike", [](WindowView& w) {
             EXPECT_FALSE(w.enabled("SINTETIKA:"));
             EXPECT_FALSE(w.enabled("SINTETIKA: ..."));
+            EXPECT_EQ(w.control("LOOKUP:ANA:SINTETIKA").text, "SINTETIKA ...");
             w.set("NAZIV:", "Novo ime").press("&OK");
         })
         .window("BrowseAnalitike", [](WindowView& w) {
