@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/db/scoped.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
 
@@ -47,47 +48,18 @@ void copyValue(Field& to, const FieldValue& v) {
 
 }  // namespace
 
-// The transaction of one Update or Delete: the connections it was begun on
-// (or a savepoint where the caller had a transaction open already).
+// The transaction of one Update or Delete (none when framing is off).
 struct RelationManager::Framing {
-    struct Entry {
-        Connection* conn;
-        bool savepoint;
-    };
-    std::vector<Entry> entries;
-    bool ended = false;
+    std::unique_ptr<Transaction> tx;
 
     void rollback() {
-        if (ended) return;
-        ended = true;
-        for (auto& e : entries) {
-            try {
-                if (e.savepoint) {
-                    e.conn->execute("ROLLBACK TO SAVEPOINT dh_relations");
-                    e.conn->execute("RELEASE SAVEPOINT dh_relations");
-                } else if (e.conn->inTransaction()) {
-                    e.conn->rollback();
-                }
-            } catch (const DbError&) {
-            }
-        }
+        if (tx) tx->Rollback();
     }
     // Commits; false (and everything rolled back) when a commit fails.
     bool commit(std::string& error) {
-        if (ended) return true;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            try {
-                if (entries[i].savepoint) entries[i].conn->execute("RELEASE SAVEPOINT dh_relations");
-                else entries[i].conn->commit();
-            } catch (const DbError& e) {
-                error = e.message.empty() ? e.what() : e.message;
-                entries.erase(entries.begin(), entries.begin() + static_cast<long>(i));
-                rollback();
-                return false;
-            }
-        }
-        ended = true;
-        return true;
+        if (!tx || tx->Commit()) return true;
+        error = tx->EngineMessage();
+        return false;
     }
 };
 
@@ -264,7 +236,6 @@ void RelationManager::EnlistForDelete(std::vector<RelationManager*>& out) {
 // most LogoutTimeout seconds. 0, or 5 after message 27.
 int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& framing) {
     const int waitMs = LogoutTimeout * 1000;
-    RelationManager* failed = this;
     // An alias that is not open takes part through the aliased table's file
     // manager (ALIASEDFILE), when that one is in use: the same stored table,
     // so its connection and lock cover the alias's writes, and the alias
@@ -278,44 +249,27 @@ int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& frami
     // Every table is made usable (and a missing one created) before the
     // transaction starts, so that no creation is undone by its rollback
     // while the file manager goes on taking the table for open.
+    std::vector<FileManager*> members;
+    std::vector<RelationManager*> owners;
     for (RelationManager* t : tables) {
         if (!t->UseLogout || !t->Me) continue;
-        if (int r = managerOf(t)->MakeUsable()) return r;
-    }
-    try {
-        for (RelationManager* t : tables) {
-            failed = t;
-            if (!t->UseLogout || !t->Me) continue;
-            FileManager* fm = managerOf(t);
-            if (int r = fm->MakeUsable()) {
-                framing.rollback();
-                return r;
-            }
-            Connection* c = fm->TransactionConnection();
-            if (!c) {
-                // This table's driver cannot take part: it goes without.
-                t->UseLogout = false;
-                continue;
-            }
-            const bool known = std::any_of(framing.entries.begin(), framing.entries.end(),
-                                           [&](const Framing::Entry& e) { return e.conn == c; });
-            if (!known) {
-                if (c->inTransaction()) {
-                    c->execute("SAVEPOINT dh_relations");
-                    framing.entries.push_back({c, true});
-                } else {
-                    c->begin(waitMs);
-                    framing.entries.push_back({c, false});
-                }
-            }
-            fm->GetDriver()->lock(waitMs);
+        FileManager* fm = managerOf(t);
+        if (int r = fm->MakeUsable()) return r;
+        if (!fm->TransactionConnection()) {
+            // This table's driver cannot take part: it goes without.
+            t->UseLogout = false;
+            continue;
         }
-        return LevelOk;
-    } catch (const DbError& e) {
-        framing.rollback();
-        failed->Me->Throw(rt::msg::TransactionFailed, {}, e.message.empty() ? e.what() : e.message);
-        return LevelFailed;
+        members.push_back(fm);
+        owners.push_back(t);
     }
+    framing.tx = std::make_unique<Transaction>(members, waitMs);
+    if (*framing.tx) return LevelOk;
+    RelationManager* failed = this;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i] == framing.tx->FailedTable()) failed = owners[i];
+    failed->Me->Throw(rt::msg::TransactionFailed, {}, framing.tx->EngineMessage());
+    return LevelFailed;
 }
 
 // ---- use ----
