@@ -52,6 +52,8 @@ public:
     void showHelp(const std::string& file, const std::string& topic) override;
     void beep(dh::ui::Beep kind) override;
     void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override;
+    // Drops the window's input not taken yet.
+    void refused(const dh::ui::WindowModel& model) override;
 
     // ---- main thread ----
     // The widget of an open window (its top widget inside the child window),
