@@ -1,6 +1,7 @@
 // The widgets of one open window. See window_view.h.
 #include "gui/window_view.h"
 
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -109,6 +110,7 @@ void WindowView::update(const WindowModel& m) {
     if (first_ || m.focusMoves != before.focusMoves) {
         if (QWidget* w = widgetOf(m.focus)) {
             userFocus_ = m.focus;
+            if (!first_) askedFocus_ = m.focus;
             w->setFocus();
         }
     }
@@ -175,6 +177,20 @@ bool WindowView::eventFilter(QObject* o, QEvent* e) {
     const int id = o->property("dhControl").toInt();
     if (e->type() == QEvent::FocusOut && id) commitPendingOf(id);
     if (e->type() == QEvent::FocusIn && id) {
+        // The focus the window asked for stays where it is until the user
+        // moves it: Qt giving the focus back to an older widget when the
+        // window is activated again (after a message box) does not count.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (byUser) {
+            askedFocus_ = 0;
+        } else if (askedFocus_ && askedFocus_ != id && !updating_) {
+            if (QWidget* asked = widgetOf(askedFocus_); asked && asked->isVisible() && asked->isEnabled()) {
+                QMetaObject::invokeMethod(asked, [asked] { asked->setFocus(); }, Qt::QueuedConnection);
+                return QWidget::eventFilter(o, e);
+            }
+        }
         userFocus_ = id;
         if (!updating_ && id != last_.focus) {
             last_.focus = id;

@@ -101,7 +101,8 @@ private:
     std::map<std::pair<int, int>, Area> areas_;
     QLabel* status_ = nullptr;
     dh::ui::WindowModel last_;
-    int userFocus_ = 0;  // the control the user gave the focus last
+    int userFocus_ = 0;   // the control that has the focus last
+    int askedFocus_ = 0;  // the control the window gave the focus, until the user moves it
     bool updating_ = false;
     bool first_ = true;
 };

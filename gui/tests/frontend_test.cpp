@@ -44,6 +44,7 @@ namespace {
 
 using dh::gui::testing::ensureApp;
 using dh::gui::testing::waitFor;
+using dh::gui::testing::WindowThread;
 
 // A window of every control kind. Pressing "&OK" closes it as completed.
 class AllKinds : public dh::ui::WindowManager {
@@ -93,27 +94,6 @@ public:
     }
 };
 
-// Runs a window procedure in a thread of its own and joins it while the
-// main thread keeps the front end going.
-struct WindowThread {
-    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
-    dh::rt::ThreadHandle handle;
-    explicit WindowThread(std::function<void()> body)
-        : handle(dh::ui::runInThread([body, d = done] {
-              try {
-                  body();
-              } catch (...) {
-                  *d = true;
-                  throw;
-              }
-              *d = true;
-          })) {}
-    void join() {
-        EXPECT_TRUE(waitFor([&] { return done->load(); }));
-        handle.join();
-    }
-};
-
 struct FrontEndTest : ::testing::Test {
     static void SetUpTestSuite() {
         ensureApp();
@@ -134,7 +114,7 @@ struct FrontEndTest : ::testing::Test {
 TEST_F(FrontEndTest, EveryControlKindBecomesItsWidget) {
     AllKinds w;
     std::atomic<int> response{0};
-    WindowThread t([&] { response = w.Run(); });
+    WindowThread t(fe, [&] { response = w.Run(); });
     ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
     QWidget* root = fe.windowWidget(lastOpened());
     ASSERT_NE(root, nullptr);
@@ -211,7 +191,7 @@ TEST_F(FrontEndTest, EveryControlKindBecomesItsWidget) {
     entry->setText("B02");
     emit entry->editingFinished();
     child<QPushButton>(root, w.ok)->click();
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(response, dh::ui::RequestCompleted);
     EXPECT_EQ(w.code, "B02");
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
@@ -241,7 +221,7 @@ public:
 
 TEST_F(FrontEndTest, TypedTextIsKeptWholeInAPaddedEntry) {
     Padded w;
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
     QWidget* root = fe.windowWidget(lastOpened());
     ASSERT_TRUE(waitFor([&] { return child<QLineEdit>(root, w.second) != nullptr; }));
@@ -268,7 +248,7 @@ TEST_F(FrontEndTest, TypedTextIsKeptWholeInAPaddedEntry) {
     ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
     ASSERT_TRUE(waitFor([&] { return first->text() == "12"; }));
     child<QPushButton>(root, w.ok)->click();
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(w.code, "12");
     EXPECT_EQ(w.name, "Pera");
     EXPECT_EQ(w.acceptedSecond, 0);
@@ -315,7 +295,7 @@ void choosePopupItem(const QString& caption) {
 
 TEST_F(FrontEndTest, ColumnWidthsAndSavedFormatsReachTheList) {
     Formats w;
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
     QWidget* root = fe.windowWidget(lastOpened());
     QTableWidget* table = nullptr;
@@ -350,7 +330,7 @@ TEST_F(FrontEndTest, ColumnWidthsAndSavedFormatsReachTheList) {
     emit table->customContextMenuRequested(QPoint(5, 5));
     choosePopupItem("List Format: Uska");
     emit table->customContextMenuRequested(QPoint(5, 5));
-    t.join();
+    EXPECT_TRUE(t.join());
     const std::vector<std::pair<std::string, std::string>> expected{{"Save List Format", "Široka"},
                                                                     {"List Format: Uska", ""}};
     EXPECT_EQ(w.popups, expected);
@@ -379,7 +359,7 @@ TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
     fe.setFrame(&frame);
     frame.show();
     Caller w;
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     const int list = fe.openWindows()[0];
     EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
@@ -393,7 +373,7 @@ TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
     dh::ui::Input close;
     close.kind = dh::ui::Input::Close;
     fe.post(form, close);
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(w.calledResponse, dh::ui::RequestCancelled);
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
     fe.setFrame(nullptr);
@@ -414,9 +394,9 @@ TEST_F(FrontEndTest, WindowThatThrowsClosesOnlyItself) {
     Failing bad;
     AllKinds good;
     std::atomic<bool> threw{false};
-    WindowThread tg([&] { good.Run(); });
+    WindowThread tg(fe, [&] { good.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
-    WindowThread tb([&] {
+    WindowThread tb(fe, [&] {
         try {
             bad.Run();
         } catch (const std::exception&) {
@@ -427,13 +407,13 @@ TEST_F(FrontEndTest, WindowThatThrowsClosesOnlyItself) {
     const int badId = fe.openWindows()[1];
     ASSERT_TRUE(waitFor([&] { return fe.windowWidget(badId)->findChild<QPushButton*>() != nullptr; }));
     fe.windowWidget(badId)->findChild<QPushButton*>()->click();
-    tb.join();
+    EXPECT_TRUE(tb.join());
     EXPECT_TRUE(threw);
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     const int goodId = fe.openWindows()[0];
     EXPECT_EQ(fe.windowWidget(goodId)->windowTitle(), "Sve kontrole");
     fe.windowWidget(goodId)->findChild<QPushButton*>(QString("c%1").arg(good.ok))->click();
-    tg.join();
+    EXPECT_TRUE(tg.join());
 }
 
 TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
@@ -448,7 +428,7 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
     MainFrame frame(FrameDescription{});
     fe.setFrame(&frame);
     frame.show();
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     ASSERT_TRUE(waitFor([&] { return frame.mdiArea()->activeSubWindow() != nullptr; }));
     auto actions = frame.navigationBar()->actions();
@@ -457,7 +437,7 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
     actions[0]->trigger();  // First: this window does not take it
     actions[8]->trigger();  // Insert
     actions[4]->trigger();  // Next
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(w.got, (std::vector<unsigned>{dh::ui::TbInsert, dh::ui::TbNext}));
     fe.setFrame(nullptr);
 }
