@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -33,6 +34,19 @@ using dh::ui::Input;
 using dh::ui::WindowModel;
 
 // ---- the front end ----
+
+// Where a window opens inside a space of the given size: where it was kept,
+// at least as large as its contents want and no larger than the space,
+// wholly inside it; a window with nothing kept opens at its contents' size.
+QRect usableGeometry(const dh::rt::WindowGeometry& kept, QSize wanted, QSize space) {
+    if (space.width() < 100 || space.height() < 100) space = space.expandedTo(wanted);
+    QSize size = wanted;
+    if (kept.width > 0 && kept.height > 0) size = QSize(kept.width, kept.height).expandedTo(wanted);
+    size = size.boundedTo(space);
+    const int x = std::clamp(kept.x, 0, space.width() - size.width());
+    const int y = std::clamp(kept.y, 0, space.height() - size.height());
+    return {QPoint(x, y), size};
+}
 
 QtFrontEnd::QtFrontEnd(QObject* parent) : QObject(parent) {}
 
@@ -92,23 +106,32 @@ void QtFrontEnd::openInMain(const WindowModel& model) {
     if (auto it = views_.find(model.parent); model.parent && it != views_.end()) it->second->setEnabled(false);
     const auto& g = model.geometry;
     if (frame_) {
-        QMdiSubWindow* sub = frame_->mdiArea()->addSubWindow(view);
+        QMdiArea* area = frame_->mdiArea();
+        // While the active window is maximised the area shows its windows
+        // maximised; the new one is then shown maximised from the start, so
+        // that its size is the area's and not the one it was made with.
+        QMdiSubWindow* active = area->activeSubWindow();
+        const bool maximised = g.maximised || (active && active->isMaximized());
+        QMdiSubWindow* sub = area->addSubWindow(view);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         view->sub = sub;
         sub->setWindowTitle(view->windowTitle());
         sub->installEventFilter(this);
         sub->setProperty("dhWindow", id);
-        if (g.width > 0 && g.height > 0) sub->setGeometry(g.x, g.y, g.width, g.height);
-        else sub->adjustSize();
-        if (g.maximised) sub->showMaximized();
+        // The area marks a window added beside a maximised one maximised
+        // before it is shown, without giving it the area's size: it starts
+        // as a normal window of its own size and is maximised when shown.
+        sub->setWindowState(Qt::WindowNoState);
+        sub->setGeometry(usableGeometry(g, sub->sizeHint(), area->viewport()->size()));
+        if (maximised) sub->showMaximized();
         else sub->show();
-        frame_->mdiArea()->setActiveSubWindow(sub);
+        area->setActiveSubWindow(sub);
     } else {
         view->setAttribute(Qt::WA_DeleteOnClose, false);
         view->setProperty("dhWindow", id);
         view->installEventFilter(this);
-        if (g.width > 0 && g.height > 0) view->setGeometry(g.x, g.y, g.width, g.height);
-        else view->adjustSize();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        view->setGeometry(usableGeometry(g, view->sizeHint(), screen ? screen->availableSize() : QSize(1024, 768)));
         view->show();
     }
     auto* timer = new QTimer(view);

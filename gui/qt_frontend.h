@@ -14,6 +14,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <condition_variable>
 #include <deque>
@@ -29,6 +30,12 @@ class QWidget;
 class QMdiSubWindow;
 
 namespace dh::gui {
+
+// Where a window opens inside a space of the given size: where it was kept,
+// at least as large as its contents want and no larger than the space,
+// wholly inside it; a window with nothing kept opens at its contents' size
+// in the corner.
+QRect usableGeometry(const dh::rt::WindowGeometry& kept, QSize wanted, QSize space);
 
 class WindowView;
 

@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QTest>
+#include <QMdiSubWindow>
 
 #include <atomic>
 #include <functional>
@@ -440,6 +442,62 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
     EXPECT_TRUE(t.join());
     EXPECT_EQ(w.got, (std::vector<unsigned>{dh::ui::TbInsert, dh::ui::TbNext}));
     fe.setFrame(nullptr);
+}
+
+// A window opened while another is maximised opens maximised as well,
+// filling the area with its title in the frame (not small in the corner);
+// the first goes back to its own size.
+TEST_F(FrontEndTest, WindowOpenedBesideAMaximisedOneFillsTheArea) {
+    MainFrame frame(FrameDescription{});
+    fe.setFrame(&frame);
+    frame.resize(1024, 720);
+    frame.show();
+    struct Simple : dh::ui::WindowManager {
+        explicit Simple(const char* procedure) : WindowManager(procedure, procedure) {}
+        std::string naziv;
+        int Init() override {
+            AddEntry("Naziv:", dh::ui::Binding::of(naziv, "naziv"), "@s30");
+            AddButton("&OK");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+    } first("TestFirst"), second("TestSecond");
+    WindowThread t1(fe, [&] { first.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
+    QMdiSubWindow* a = frame.mdiArea()->subWindowList().at(0);
+    a->showMaximized();
+    const QSize area = frame.mdiArea()->viewport()->size();
+    ASSERT_TRUE(waitFor([&] { return a->size() == area; }));
+    WindowThread t2(fe, [&] { second.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 2; }));
+    QMdiSubWindow* b = frame.mdiArea()->activeSubWindow();
+    ASSERT_NE(b, a);
+    QTest::qWait(100);
+    EXPECT_TRUE(b->isMaximized());
+    EXPECT_EQ(b->size(), area) << "a maximised window fills the area";
+    EXPECT_GE(a->width(), a->sizeHint().width());
+    EXPECT_GE(a->height(), a->sizeHint().height());
+    fe.closeAll();
+    EXPECT_TRUE(t2.join());
+    EXPECT_TRUE(t1.join());
+    fe.setFrame(nullptr);
+}
+
+// Where a window opens: its kept place, never smaller than its contents,
+// never outside the space.
+TEST(WindowPlace, KeptGeometryIsMadeUsable) {
+    const QSize wanted(300, 200), space(1000, 700);
+    struct Case {
+        dh::rt::WindowGeometry kept;
+        QRect expected;
+    } cases[] = {
+        {{0, 0, 0, 0, false}, QRect(0, 0, 300, 200)},          // nothing kept: its contents' size
+        {{50, 40, 500, 400, false}, QRect(50, 40, 500, 400)},  // kept as it was
+        {{50, 40, 186, 68, false}, QRect(50, 40, 300, 200)},   // too small for its contents
+        {{900, 650, 400, 300, false}, QRect(600, 400, 400, 300)},  // moved back inside
+        {{-30, -20, 2000, 1500, false}, QRect(0, 0, 1000, 700)},   // no larger than the space
+    };
+    for (const Case& c : cases) EXPECT_EQ(usableGeometry(c.kept, wanted, space), c.expected);
 }
 
 }  // namespace
