@@ -405,6 +405,13 @@ void QtFrontEnd::beep(dh::ui::Beep) {
     runInMain([] { QApplication::beep(); });
 }
 
+dh::report::PreviewSettings QtFrontEnd::preview(const dh::report::Document& document,
+                                                const dh::report::OutputChoice& choice) {
+    dh::report::PreviewSettings left = choice.preview;
+    runInMain([&] { left = previewReport(document, frame_ ? static_cast<QWidget*>(frame_) : nullptr, choice.preview); });
+    return left;
+}
+
 void QtFrontEnd::deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) {
     runInMain([&] {
         QString error;

@@ -59,6 +59,10 @@ public:
     void showHelp(const std::string& file, const std::string& topic) override;
     void beep(dh::ui::Beep kind) override;
     void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override;
+    // The print preview opened as the report's kept settings say; returns
+    // them as the user left the preview.
+    dh::report::PreviewSettings preview(const dh::report::Document& document,
+                                        const dh::report::OutputChoice& choice) override;
     // Drops the window's input not taken yet.
     void refused(const dh::ui::WindowModel& model) override;
 
