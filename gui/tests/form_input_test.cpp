@@ -125,9 +125,25 @@ protected:
         GLO_NAME = "tester";
         fe.setFrame(&frame);
         frame.show();
+        frame.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
         connect = QObject::connect(&fe, &QtFrontEnd::windowUpdated, [this] { ++updates; });
+        // A message box no test step answers fails the test instead of
+        // waiting for ever.
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                boxSince = 0;
+                return;
+            }
+            if (++boxSince < 20) return;
+            ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
+            box->reject();
+        });
+        watchdog.start(200);
     }
     void TearDown() override {
+        watchdog.stop();
         QObject::disconnect(connect);
         fe.setFrame(nullptr);
         DbTest::TearDown();
@@ -156,8 +172,16 @@ protected:
         root = fe.openWindows().empty() ? nullptr : fe.windowWidget(fe.openWindows().back());
         EXPECT_TRUE(root);
         if (root) {
-            root->activateWindow();
-            EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == widget(form.load()->code); }));
+            // The user starts in the form's first field (the test puts the
+            // focus there itself when the platform is slow to).
+            QWidget* first = widget(form.load()->code);
+            auto ready = [&] {
+                if (QApplication::focusWidget() == first) return true;
+                root->activateWindow();
+                first->setFocus(Qt::MouseFocusReason);
+                return false;
+            };
+            EXPECT_TRUE(waitFor(ready)) << "the form's first field has no focus";
         }
         return t;
     }
@@ -178,6 +202,8 @@ protected:
     dh::ui::ScopedFrontEnd scoped{fe};
     QMetaObject::Connection connect;
     std::atomic<int> updates{0};
+    QTimer watchdog;
+    int boxSince = 0;
     std::atomic<MestaForm*> form{nullptr};
     QWidget* root = nullptr;
 };

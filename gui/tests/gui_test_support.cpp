@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -74,7 +75,8 @@ WindowThread::~WindowThread() {
     // The test ended with the procedure still running: answer whatever it
     // waits for until it ends.
     for (int round = 0; round < 200 && !done(); ++round) {
-        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+        else if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         fe_.closeAll();
         waitFor([&] { return done(); }, 50);
     }
