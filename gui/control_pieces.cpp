@@ -99,13 +99,17 @@ class EntryPiece : public ControlPiece {
     // are, the cursor would land after them and what the user types would
     // be cut off at the width. The field shows the value without its
     // trailing blanks, and text the user is typing is not overwritten when
-    // the window shows itself again unchanged (its timer, for one).
-    void show(WindowView&, QWidget* w, const Control& c, const Control* before) const override {
+    // the window shows itself again unchanged (its timer, for one). Text the
+    // window refused goes back to the value it kept, unless the user has
+    // typed on since.
+    void show(WindowView& v, QWidget* w, const Control& c, const Control* before) const override {
         auto* le = static_cast<QLineEdit*>(w);
         le->setReadOnly(c.readOnly);
         const bool valueChanged = !before || before->value != c.value;
         const QString text = qs(withoutTrailingBlanks(c.value));
-        if ((valueChanged || !le->hasFocus()) && le->text() != text) le->setText(text);
+        const auto sent = v.answered(c.id);
+        const bool refused = sent && le->text().toStdString() == *sent;
+        if ((valueChanged || refused || !le->hasFocus()) && le->text() != text) le->setText(text);
     }
     std::optional<std::string> pending(QWidget* w, const Control& shown) const override {
         auto* le = static_cast<QLineEdit*>(w);

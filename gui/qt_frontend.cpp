@@ -27,6 +27,7 @@
 #include "gui/window_view.h"
 #include "platform/rt/date.h"
 #include "platform/rt/paths.h"
+#include "platform/rt/threads.h"
 
 namespace dh::gui {
 
@@ -81,14 +82,16 @@ std::shared_ptr<QtFrontEnd::Queue> QtFrontEnd::queueOf(int windowId) {
 
 void QtFrontEnd::post(int windowId, const Input& in) {
     std::shared_ptr<Queue> q;
+    uint64_t stamp = 0;
     {
         std::lock_guard lock(qm_);
         auto it = queues_.find(windowId);
         if (it == queues_.end()) return;
         q = it->second;
+        stamp = ++posted_;
     }
     std::lock_guard ql(q->m);
-    q->inputs.push_back(in);
+    q->inputs.emplace_back(stamp, in);
     q->cv.notify_all();
 }
 
@@ -171,7 +174,7 @@ std::optional<Input> QtFrontEnd::next(const WindowModel& model, int waitMs) {
     if (waitMs < 0) q->cv.wait(lock, ready);
     else if (waitMs > 0) q->cv.wait_for(lock, std::chrono::milliseconds(waitMs), ready);
     if (!q->inputs.empty()) {
-        Input in = q->inputs.front();
+        Input in = q->inputs.front().second;
         q->inputs.pop_front();
         return in;
     }
@@ -302,23 +305,33 @@ void QtFrontEnd::toolbar(QMdiSubWindow* active, ToolbarButton b) {
 
 void QtFrontEnd::refused(const WindowModel& model) {
     std::shared_ptr<Queue> q;
+    uint64_t seen = 0;  // the input given before the user answered the refusal
     {
         std::lock_guard lock(qm_);
         auto it = queues_.find(model.id);
         if (it == queues_.end()) return;
         q = it->second;
+        auto a = answered_.find(model.thread);
+        seen = a == answered_.end() ? posted_ : a->second;
     }
-    // The window's own size and the list's column widths are no answer to
-    // the refusal: they are kept.
+    // What the user gave after answering the refusal stands; so do the
+    // window's own size and the list's column widths.
     std::lock_guard ql(q->m);
-    std::erase_if(q->inputs, [](const Input& in) { return in.kind != Input::Geometry && in.kind != Input::Columns; });
+    std::erase_if(q->inputs, [seen](const auto& e) {
+        return e.first <= seen && e.second.kind != Input::Geometry && e.second.kind != Input::Columns;
+    });
 }
 
 // ---- dialogs ----
 
 int QtFrontEnd::message(const dh::rt::Message& m) {
     int answer = m.defaultButton;
-    runInMain([&] { answer = execMessage(m, frame_ ? static_cast<QWidget*>(frame_) : nullptr); });
+    const int thread = dh::rt::threadNumber();
+    runInMain([&] {
+        answer = execMessage(m, frame_ ? static_cast<QWidget*>(frame_) : nullptr);
+        std::lock_guard lock(qm_);
+        answered_[thread] = posted_;
+    });
     return answer;
 }
 

@@ -63,7 +63,7 @@ public:
     // them as the user left the preview.
     dh::report::PreviewSettings preview(const dh::report::Document& document,
                                         const dh::report::OutputChoice& choice) override;
-    // Drops the window's input not taken yet.
+    // Drops the window's input given before the user answered the refusal.
     void refused(const dh::ui::WindowModel& model) override;
 
     // ---- main thread ----
@@ -90,7 +90,9 @@ private:
     struct Queue {
         std::mutex m;
         std::condition_variable cv;
-        std::deque<dh::ui::Input> inputs;
+        // The user's input in order, each with its number in the order of
+        // all input given (posted_ when it was given).
+        std::deque<std::pair<uint64_t, dh::ui::Input>> inputs;
         bool gone = false;
     };
     std::shared_ptr<Queue> queueOf(int windowId);
@@ -105,6 +107,8 @@ private:
     std::vector<int> order_;            // main thread only
     mutable std::mutex qm_;
     std::map<int, std::shared_ptr<Queue>> queues_;
+    uint64_t posted_ = 0;              // input given so far (under qm_)
+    std::map<int, uint64_t> answered_;  // by window thread: posted_ when its last message box was answered
 };
 
 }  // namespace dh::gui

@@ -98,6 +98,8 @@ void WindowView::update(const WindowModel& m) {
     }
     WindowModel before = std::move(last_);
     last_ = m;
+    answered_ = std::move(sent_);
+    sent_.clear();
     for (const Control& c : m.controls) {
         const Control* b = c.id >= 1 && c.id <= static_cast<int>(before.controls.size())
                                ? &before.controls[static_cast<size_t>(c.id - 1)]
@@ -116,6 +118,13 @@ void WindowView::update(const WindowModel& m) {
     }
     first_ = false;
     updating_ = false;
+    answered_.clear();
+}
+
+std::optional<std::string> WindowView::answered(int id) const {
+    auto it = answered_.find(id);
+    if (it == answered_.end()) return std::nullopt;
+    return it->second;
 }
 
 void WindowView::showControl(const Control& c, const Control* before) {
@@ -150,8 +159,9 @@ void WindowView::send(const Input& in) {
 void WindowView::sendValue(int id, const std::string& text) {
     const Control* c = shown(id);
     if (c && withoutTrailingBlanks(c->value) == withoutTrailingBlanks(text)) return;
-    // Shown as sent, so that it is not sent twice before the window answers.
-    if (c) const_cast<Control*>(c)->value = text;
+    // Sent once until the window shows itself again.
+    if (auto it = sent_.find(id); it != sent_.end() && it->second == text) return;
+    sent_[id] = text;
     Input in;
     in.kind = Input::Value;
     in.control = id;

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -69,6 +70,9 @@ public:
     // Sends a typed value unless it is what the model shows (trailing
     // blanks aside): leaving a field unchanged is no input.
     void sendValue(int id, const std::string& text);
+    // While a model is shown: the text sent for the control that this model
+    // answers (the window took it, or refused it and kept its value).
+    std::optional<std::string> answered(int id) const;
     // The control as the last model shown it, nullptr when there is none.
     const dh::ui::Control* shown(int id) const;
     // True while the view shows a model (signals then come from the view).
@@ -101,6 +105,8 @@ private:
     std::map<std::pair<int, int>, Area> areas_;
     QLabel* status_ = nullptr;
     dh::ui::WindowModel last_;
+    std::map<int, std::string> sent_;      // values sent since the last model, by control
+    std::map<int, std::string> answered_;  // while a model is shown: those it answers
     int userFocus_ = 0;   // the control that has the focus last
     int askedFocus_ = 0;  // the control the window gave the focus, until the user moves it
     bool updating_ = false;
