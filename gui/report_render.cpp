@@ -1,5 +1,6 @@
 #include "gui/report_render.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QFont>
@@ -188,7 +189,13 @@ void applyPreviewSettings(QPrintPreviewDialog& dialog, const report::PreviewSett
             view->setZoomMode(QPrintPreviewWidget::CustomZoom);
             view->setZoomFactor(settings.zoom / 100.0);
         } else {
-            view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+            // Through the dialog's own button when it has one, so that its
+            // toolbar shows the mode chosen.
+            QAction* fitWidth = nullptr;
+            for (QAction* a : dialog.findChildren<QAction*>())
+                if (a->isCheckable() && a->text() == QStringLiteral("Fit width")) fitWidth = a;
+            if (fitWidth) fitWidth->trigger();
+            else view->setZoomMode(QPrintPreviewWidget::FitToWidth);
         }
     }
 }
