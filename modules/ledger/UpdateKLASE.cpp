@@ -1,9 +1,12 @@
 // UpdateKLASE: the form of one account class, on the KLA buffer. The class
-// digit is stored as typed; in change mode it cannot be edited.
+// digit is stored as the one digit the entry shows ("0" for a new class left
+// as it opened, as the postings of class 0 carry it); in change mode it
+// cannot be edited.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -21,6 +24,10 @@ public:
         }
         return rc;
     }
+    bool CheckField(int entry, bool) override {
+        if (entry == klasa_) KLA.KLASA = dh::ledgerline::PadCode(KLA.KLASA.clipped(), 1);
+        return true;
+    }
 
 private:
     int klasa_ = 0;
@@ -30,8 +37,7 @@ private:
 
 void UpdateKLASE() {
     KlaseForm f;
-    dh::ledgerline::UseLibraryObjects(f);
-    f.Run();
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateKLASE);

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 
@@ -65,11 +65,11 @@ int Form::Init() {
     Response = RequestCancelled;
     CloseResponse = RequestCancelled;
     if (request_ == InsertRecord && !AllowInsert) {
-        ErrorHandler().Throw(25);
+        ErrorHandler().Throw(rt::msg::FormCannotInsert);
         return 1;
     }
     if (request_ == DeleteRecord && !AllowDelete) {
-        ErrorHandler().Throw(14);
+        ErrorHandler().Throw(rt::msg::FormCannotDelete);
         return 1;
     }
     db::Key* pk = record_.primaryKey();
@@ -133,6 +133,12 @@ void Form::Kill() {
     WindowManager::Kill();
 }
 
+void Form::Enable(int id, bool on) {
+    WindowManager::Enable(id, on);
+    if (Entry* e = entryOf(id); e && e->lookupButton)
+        WindowManager::Enable(e->lookupButton, on && request_ != ViewRecord);
+}
+
 bool Form::RunLookup(Entry& e) {
     Lookup& lk = lookups_[static_cast<size_t>(e.lookup)];
     db::Field& f = *e.field;
@@ -153,7 +159,7 @@ bool Form::RunLookup(Entry& e) {
 
 bool Form::AcceptField(int control, bool finalPass) {
     Entry* e = entryOf(control);
-    if (!e) return true;
+    if (!e || !C(control).enabled) return true;
     if (e->lookup >= 0 && !RunLookup(*e)) {
         Select(control);
         return false;
@@ -224,13 +230,13 @@ int Form::SaveChange(const db::RecordImage& mine) {
     // the user typed (the form shows the stored values instead).
     if (!ReadStored() || !record_.equals(stored_)) {
         t_history[Procedure()] = mine;
-        fm.Throw(8);
+        fm.Throw(rt::msg::ChangedByOtherForm);
         showStored();
         return db::LevelFailed;
     }
     record_.restore(mine);
     const int rc = rm_.Update(true);
-    if (rc != 0 && fm.LastError().code == 7) {
+    if (rc != 0 && fm.LastError().code == rt::msg::ChangedByOther) {
         t_history[Procedure()] = mine;
         showStored();
     }

@@ -4,11 +4,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "platform/db/engine.h"
 #include "platform/db/sql.h"
+#include "platform/rt/text.h"
 #include "platform/testing/testdb.h"
 
 using namespace dh::db;
@@ -254,7 +257,7 @@ TEST_F(Engine, CatalogQueriesSeeTablesAndColumnsInOrder) {
     EXPECT_TRUE(conn->tableExists("mjesta  "));
     const auto cols = conn->columns("MJESTA");
     ASSERT_EQ(cols.size(), 3u);
-    for (size_t i = 0; i < cols.size(); ++i) EXPECT_EQ(foldUpper(cols[i].name), kMjesta[i].name);
+    for (size_t i = 0; i < cols.size(); ++i) EXPECT_EQ(dh::rt::upper(cols[i].name), kMjesta[i].name);
     makeTable(*conn, "TMPY0042.TPS", kMjesta);
     EXPECT_TRUE(conn->tableExists("TMPY0042.TPS"));
     conn->dropTable("MJESTA");
@@ -365,7 +368,7 @@ TEST_F(Engine, PortableFunctions) {
     const auto b = std::get<std::string>(one(*conn, "SELECT NEWID()"));
     EXPECT_EQ(a.size(), 36u);
     EXPECT_NE(a, b);
-    EXPECT_EQ(a, foldUpper(a));
+    EXPECT_EQ(a, dh::rt::upper(a));
     // ROUND of doubles half away from zero, with and without places
     makeTable(*conn, "IZNOSI", {{"X", ColumnKind::Real}});
     struct Case {
@@ -418,7 +421,7 @@ TEST_F(Engine, BadSqlReportsTheEngineCodeMessageAndStatement) {
         FAIL();
     } catch (const DbError& e) {
         EXPECT_TRUE(e.isMissingTable()) << e.code;
-        EXPECT_NE(foldLower(e.message).find("nema_tabele"), std::string::npos) << e.message;
+        EXPECT_NE(dh::rt::lower(e.message).find("nema_tabele"), std::string::npos) << e.message;
     }
 }
 
@@ -500,4 +503,31 @@ TEST_F(Engine, WritersInSeveralThreadsWaitForEachOtherAndLoseNothing) {
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(one(*conn, "SELECT COUNT(*) FROM MJESTA WHERE OZNAKA = 'y'"), SqlValue(int64_t{kThreads * kEach}));
     EXPECT_EQ(one(*conn, "SELECT COUNT(*) FROM MJESTA"), SqlValue(int64_t{2 * kThreads * kEach}));
+}
+
+// The embedded engine's data folder: the one set, else DH_DATA_DIR, else the
+// folder "data" of the base folder, so that a base folder given alone
+// (DH_BASE_DIR) holds the company databases as well as the settings.
+TEST(DataFolder, FollowsTheBaseFolderUnlessGivenItself) {
+    const std::string kept = dataFolder();
+    auto env = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto keptData = env("DH_DATA_DIR"), keptBase = env("DH_BASE_DIR");
+    setDataFolder("");
+    ::unsetenv("DH_DATA_DIR");
+
+    ::setenv("DH_BASE_DIR", "/tmp/dh_base_only", 1);
+    EXPECT_EQ(dataFolder(), "/tmp/dh_base_only/data");
+    ::setenv("DH_DATA_DIR", "/tmp/dh_data_too", 1);
+    EXPECT_EQ(dataFolder(), "/tmp/dh_data_too");
+    setDataFolder("/tmp/dh_data_set");
+    EXPECT_EQ(dataFolder(), "/tmp/dh_data_set");
+
+    setDataFolder(kept);
+    for (const auto& [name, value] : {std::pair{"DH_DATA_DIR", keptData}, std::pair{"DH_BASE_DIR", keptBase}}) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
 }
