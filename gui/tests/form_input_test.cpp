@@ -105,6 +105,16 @@ std::optional<Row> stored(const std::string& code) {
     return out;
 }
 
+// The record saved by a form that closes, nullopt when it did not close or
+// saved nothing.
+std::optional<Row> savedOnClose(WindowThread& t, const std::string& code, const char* why = "the form did not close") {
+    if (!t.join(5000)) {
+        ADD_FAILURE() << why;
+        return std::nullopt;
+    }
+    return stored(code);
+}
+
 void insertRow(const std::string& code, const std::string& name) {
     dh::rt::startThread([&] {
         RELATE_GUIMT->Open();
@@ -227,8 +237,7 @@ TEST_P(AcceptWays, TypedTextReachesTheSavedRecord) {
     case Accept::AltO: key(Qt::Key_O, Qt::AltModifier); break;
     case Accept::ToolbarNext: frame.navigationBar()->actions()[4]->trigger(); break;
     }
-    ASSERT_TRUE(t->join(5000)) << "the form did not close";
-    const auto row = stored("4");
+    const auto row = savedOnClose(*t, "4");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->name, "Magacin Kraljevo");
 }
@@ -256,8 +265,7 @@ TEST_F(FormInput, TextTypedWhileTheFormChecksTheFieldBeforeIsKept) {
     QTest::qWait(50);
     type(" Kraljevo");
     key(Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(t->join(5000)) << "the form did not close";
-    const auto row = stored("4");
+    const auto row = savedOnClose(*t, "4");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->name, "Magacin Kraljevo");
 }
@@ -276,8 +284,7 @@ TEST_F(FormInput, FirstClickOnOkIsTakenWhileTheFormShowsItselfAgain) {
     ASSERT_TRUE(waitFor([&] { return form.load() && form.load()->slowChecks == 1; }));
     QTest::qWait(100);
     QTest::mouseRelease(ok, Qt::LeftButton);
-    ASSERT_TRUE(t->join(5000)) << "the first click on OK was lost";
-    const auto row = stored("5");
+    const auto row = savedOnClose(*t, "5", "the first click on OK was lost");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->name, "Srem");
 }
@@ -324,9 +331,8 @@ TEST_F(FormInput, NumberThePictureCannotReadIsRefusedAtItsField) {
     amount->selectAll();
     type("15,000.50");
     key(Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(t->join(5000));
+    const auto row = savedOnClose(*t, "6");
     answerer.stop();
-    const auto row = stored("6");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->name, "Banat");
     EXPECT_EQ(row->amount, 15000.5);
