@@ -115,6 +115,14 @@ std::optional<Row> savedOnClose(WindowThread& t, const std::string& code, const 
     return stored(code);
 }
 
+// The form closes and the saved record of `code` has that name.
+void expectSaved(WindowThread& t, const std::string& code, const std::string& name,
+                 const char* why = "the form did not close") {
+    const auto row = savedOnClose(t, code, why);
+    ASSERT_TRUE(row) << "no record " << code;
+    EXPECT_EQ(row->name, name);
+}
+
 void insertRow(const std::string& code, const std::string& name) {
     dh::rt::startThread([&] {
         RELATE_GUIMT->Open();
@@ -206,6 +214,12 @@ protected:
     static void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), k, mods);
     }
+    // The code, Tab, the name, as the user types them in a new record.
+    static void typeCodeAndName(const QString& code, const QString& name) {
+        type(code);
+        key(Qt::Key_Tab);
+        type(name);
+    }
 
     MainFrame frame{FrameDescription{}};
     QtFrontEnd fe;
@@ -237,9 +251,7 @@ TEST_P(AcceptWays, TypedTextReachesTheSavedRecord) {
     case Accept::AltO: key(Qt::Key_O, Qt::AltModifier); break;
     case Accept::ToolbarNext: frame.navigationBar()->actions()[4]->trigger(); break;
     }
-    const auto row = savedOnClose(*t, "4");
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->name, "Magacin Kraljevo");
+    expectSaved(*t, "4", "Magacin Kraljevo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AcceptWays, ::testing::Values(Accept::ClickOk, Accept::AltO, Accept::ToolbarNext),
@@ -265,17 +277,13 @@ TEST_F(FormInput, TextTypedWhileTheFormChecksTheFieldBeforeIsKept) {
     QTest::qWait(50);
     type(" Kraljevo");
     key(Qt::Key_O, Qt::AltModifier);
-    const auto row = savedOnClose(*t, "4");
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->name, "Magacin Kraljevo");
+    expectSaved(*t, "4", "Magacin Kraljevo");
 }
 
 TEST_F(FormInput, FirstClickOnOkIsTakenWhileTheFormShowsItselfAgain) {
     auto t = start(2);
     ASSERT_NE(form.load(), nullptr);
-    type("5");
-    key(Qt::Key_Tab);
-    type("Srem");
+    typeCodeAndName("5", "Srem");
     // The mouse goes down on OK: the name's field hands its text over and
     // the form, busy checking it, shows itself again before the button is
     // let go.
@@ -284,17 +292,13 @@ TEST_F(FormInput, FirstClickOnOkIsTakenWhileTheFormShowsItselfAgain) {
     ASSERT_TRUE(waitFor([&] { return form.load() && form.load()->slowChecks == 1; }));
     QTest::qWait(100);
     QTest::mouseRelease(ok, Qt::LeftButton);
-    const auto row = savedOnClose(*t, "5", "the first click on OK was lost");
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->name, "Srem");
+    expectSaved(*t, "5", "Srem", "the first click on OK was lost");
 }
 
 TEST_F(FormInput, NumberThePictureCannotReadIsRefusedAtItsField) {
     auto t = start(0);
     ASSERT_NE(form.load(), nullptr);
-    type("6");
-    key(Qt::Key_Tab);
-    type("Banat");
+    typeCodeAndName("6", "Banat");
     key(Qt::Key_Tab);
     type("15abc000");
     // The refusal is answered as soon as it shows.
