@@ -500,5 +500,35 @@ TEST(WindowPlace, KeptGeometryIsMadeUsable) {
     for (const Case& c : cases) EXPECT_EQ(usableGeometry(c.kept, wanted, space), c.expected);
 }
 
+// A window whose OK is the Enter key: Enter in a field hands the typed text
+// over before it accepts the window.
+TEST_F(FrontEndTest, EnterHandsTheTypedTextOverBeforeItAccepts) {
+    struct EnterOk : dh::ui::WindowManager {
+        EnterOk() : WindowManager("TestEnterOk", "Unos") {}
+        std::string naziv;
+        int entry = 0, ok = 0;
+        int Init() override {
+            entry = AddEntry("Naziv:", dh::ui::Binding::of(naziv, "naziv"), "@s30");
+            ok = AddButton("&OK", dh::ui::key::Enter);
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int control) override {
+            if (control == ok) Close(dh::ui::RequestCompleted);
+        }
+    } w;
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    QLineEdit* entry = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (entry = child<QLineEdit>(root, w.entry)) != nullptr; }));
+    root->activateWindow();
+    entry->setFocus();
+    ASSERT_TRUE(waitFor([&] { return entry->hasFocus(); }));
+    QTest::keyClicks(entry, "Magacin Kraljevo");
+    QTest::keyClick(entry, Qt::Key_Return);
+    ASSERT_TRUE(t.join());
+    EXPECT_EQ(w.naziv, "Magacin Kraljevo");
+}
+
 }  // namespace
 }  // namespace dh::gui
