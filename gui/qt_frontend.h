@@ -14,6 +14,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
 #include <condition_variable>
 #include <deque>
@@ -29,6 +30,12 @@ class QWidget;
 class QMdiSubWindow;
 
 namespace dh::gui {
+
+// Where a window opens inside a space of the given size: where it was kept,
+// at least as large as its contents want and no larger than the space,
+// wholly inside it; a window with nothing kept opens at its contents' size
+// in the corner.
+QRect usableGeometry(const dh::rt::WindowGeometry& kept, QSize wanted, QSize space);
 
 class WindowView;
 
@@ -52,6 +59,12 @@ public:
     void showHelp(const std::string& file, const std::string& topic) override;
     void beep(dh::ui::Beep kind) override;
     void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override;
+    // The print preview opened as the report's kept settings say; returns
+    // them as the user left the preview.
+    dh::report::PreviewSettings preview(const dh::report::Document& document,
+                                        const dh::report::OutputChoice& choice) override;
+    // Drops the window's input given before the user answered the refusal.
+    void refused(const dh::ui::WindowModel& model) override;
 
     // ---- main thread ----
     // The widget of an open window (its top widget inside the child window),
@@ -77,7 +90,9 @@ private:
     struct Queue {
         std::mutex m;
         std::condition_variable cv;
-        std::deque<dh::ui::Input> inputs;
+        // The user's input in order, each with its number in the order of
+        // all input given (posted_ when it was given).
+        std::deque<std::pair<uint64_t, dh::ui::Input>> inputs;
         bool gone = false;
     };
     std::shared_ptr<Queue> queueOf(int windowId);
@@ -92,6 +107,8 @@ private:
     std::vector<int> order_;            // main thread only
     mutable std::mutex qm_;
     std::map<int, std::shared_ptr<Queue>> queues_;
+    uint64_t posted_ = 0;              // input given so far (under qm_)
+    std::map<int, uint64_t> answered_;  // by window thread: posted_ when its last message box was answered
 };
 
 }  // namespace dh::gui

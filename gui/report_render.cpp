@@ -1,5 +1,6 @@
 #include "gui/report_render.h"
 
+#include <QAction>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QFont>
@@ -8,9 +9,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/report/fonts.h"
@@ -164,11 +169,57 @@ QPrintPreviewDialog* makeReportPreview(const report::Document& doc, QPrinter& pr
     return dialog;
 }
 
-void previewReport(const report::Document& doc, QWidget* parent) {
+void applyPreviewSettings(QPrintPreviewDialog& dialog, const report::PreviewSettings& settings) {
+    const QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
+    const QRect space = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const auto& g = settings.geometry;
+    // The whole screen first: a maximised window that no window manager
+    // maximises keeps this size instead of its small default one.
+    QRect place = space;
+    if (g.width > 0 && g.height > 0) {
+        const QSize size = QSize(g.width, g.height).expandedTo(dialog.minimumSizeHint()).boundedTo(space.size());
+        place = QRect(QPoint(std::clamp(g.x, space.left(), space.right() - size.width() + 1),
+                             std::clamp(g.y, space.top(), space.bottom() - size.height() + 1)),
+                      size);
+    }
+    dialog.setGeometry(place);
+    if (g.maximised) dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+        if (settings.zoom > 0) {
+            view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+            view->setZoomFactor(settings.zoom / 100.0);
+        } else {
+            // Through the dialog's own button when it has one, so that its
+            // toolbar shows the mode chosen.
+            QAction* fitWidth = nullptr;
+            for (QAction* a : dialog.findChildren<QAction*>())
+                if (a->isCheckable() && a->text() == QStringLiteral("Fit width")) fitWidth = a;
+            if (fitWidth) fitWidth->trigger();
+            else view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        }
+    }
+}
+
+report::PreviewSettings previewSettingsOf(const QPrintPreviewDialog& dialog) {
+    report::PreviewSettings s;
+    const bool maximised = dialog.isMaximized();
+    const QRect r = maximised ? dialog.normalGeometry() : dialog.geometry();
+    s.geometry = {r.x(), r.y(), r.width(), r.height(), maximised};
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>(); view && view->zoomMode() != QPrintPreviewWidget::FitToWidth)
+        s.zoom = static_cast<int>(std::lround(view->zoomFactor() * 100));
+    return s;
+}
+
+report::PreviewSettings previewReport(const report::Document& doc, QWidget* parent,
+                                      const report::PreviewSettings& settings) {
     QPrinter printer(QPrinter::HighResolution);
     std::unique_ptr<QPrintPreviewDialog> dialog(makeReportPreview(doc, printer, parent));
-    dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
+    applyPreviewSettings(*dialog, settings);
+    report::PreviewSettings left = settings;
+    // Read while the dialog is still up: closing it forgets its state.
+    QObject::connect(dialog.get(), &QDialog::finished, dialog.get(), [&] { left = previewSettingsOf(*dialog); });
     dialog->exec();
+    return left;
 }
 
 bool deliverReport(const report::Document& doc, const report::OutputChoice& choice, QWidget* parent, QString* error) {
@@ -184,7 +235,7 @@ bool deliverReport(const report::Document& doc, const report::OutputChoice& choi
         case report::Target::Preview:
             break;
     }
-    previewReport(doc, parent);
+    previewReport(doc, parent, choice.preview);
     return true;
 }
 

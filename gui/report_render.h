@@ -33,8 +33,16 @@ bool printReport(const report::Document& doc, QPrinter& printer);
 // prints from it. The document and the printer must outlive the dialog.
 QPrintPreviewDialog* makeReportPreview(const report::Document& doc, QPrinter& printer, QWidget* parent = nullptr);
 
-// Shows the preview maximised and waits until the user closes it.
-void previewReport(const report::Document& doc, QWidget* parent = nullptr);
+// Shows the preview as `settings` say (its window: the kept place and size,
+// or maximised over the whole screen; its zoom: the kept percentage, or the
+// page's width filling the window) and waits until the user closes it.
+// Returns the settings as the user left them.
+report::PreviewSettings previewReport(const report::Document& doc, QWidget* parent = nullptr,
+                                      const report::PreviewSettings& settings = {});
+// Opens a preview dialog as `settings` say (previewReport without the wait).
+void applyPreviewSettings(QPrintPreviewDialog& dialog, const report::PreviewSettings& settings);
+// The settings an open preview dialog shows now.
+report::PreviewSettings previewSettingsOf(const QPrintPreviewDialog& dialog);
 
 // Sends the pages where the user chose: the print preview (printing from
 // there), the default printer, or the chosen PDF file. Runs in the GUI

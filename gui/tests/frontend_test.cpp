@@ -29,6 +29,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QTest>
+#include <QMdiSubWindow>
 
 #include <atomic>
 #include <functional>
@@ -44,6 +46,7 @@ namespace {
 
 using dh::gui::testing::ensureApp;
 using dh::gui::testing::waitFor;
+using dh::gui::testing::WindowThread;
 
 // A window of every control kind. Pressing "&OK" closes it as completed.
 class AllKinds : public dh::ui::WindowManager {
@@ -93,27 +96,6 @@ public:
     }
 };
 
-// Runs a window procedure in a thread of its own and joins it while the
-// main thread keeps the front end going.
-struct WindowThread {
-    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
-    dh::rt::ThreadHandle handle;
-    explicit WindowThread(std::function<void()> body)
-        : handle(dh::ui::runInThread([body, d = done] {
-              try {
-                  body();
-              } catch (...) {
-                  *d = true;
-                  throw;
-              }
-              *d = true;
-          })) {}
-    void join() {
-        EXPECT_TRUE(waitFor([&] { return done->load(); }));
-        handle.join();
-    }
-};
-
 struct FrontEndTest : ::testing::Test {
     static void SetUpTestSuite() {
         ensureApp();
@@ -134,7 +116,7 @@ struct FrontEndTest : ::testing::Test {
 TEST_F(FrontEndTest, EveryControlKindBecomesItsWidget) {
     AllKinds w;
     std::atomic<int> response{0};
-    WindowThread t([&] { response = w.Run(); });
+    WindowThread t(fe, [&] { response = w.Run(); });
     ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
     QWidget* root = fe.windowWidget(lastOpened());
     ASSERT_NE(root, nullptr);
@@ -211,7 +193,7 @@ TEST_F(FrontEndTest, EveryControlKindBecomesItsWidget) {
     entry->setText("B02");
     emit entry->editingFinished();
     child<QPushButton>(root, w.ok)->click();
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(response, dh::ui::RequestCompleted);
     EXPECT_EQ(w.code, "B02");
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
@@ -241,7 +223,7 @@ public:
 
 TEST_F(FrontEndTest, TypedTextIsKeptWholeInAPaddedEntry) {
     Padded w;
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
     QWidget* root = fe.windowWidget(lastOpened());
     ASSERT_TRUE(waitFor([&] { return child<QLineEdit>(root, w.second) != nullptr; }));
@@ -268,7 +250,7 @@ TEST_F(FrontEndTest, TypedTextIsKeptWholeInAPaddedEntry) {
     ASSERT_TRUE(waitFor([&] { return first->hasFocus(); }));
     ASSERT_TRUE(waitFor([&] { return first->text() == "12"; }));
     child<QPushButton>(root, w.ok)->click();
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(w.code, "12");
     EXPECT_EQ(w.name, "Pera");
     EXPECT_EQ(w.acceptedSecond, 0);
@@ -315,7 +297,7 @@ void choosePopupItem(const QString& caption) {
 
 TEST_F(FrontEndTest, ColumnWidthsAndSavedFormatsReachTheList) {
     Formats w;
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
     QWidget* root = fe.windowWidget(lastOpened());
     QTableWidget* table = nullptr;
@@ -350,7 +332,7 @@ TEST_F(FrontEndTest, ColumnWidthsAndSavedFormatsReachTheList) {
     emit table->customContextMenuRequested(QPoint(5, 5));
     choosePopupItem("List Format: Uska");
     emit table->customContextMenuRequested(QPoint(5, 5));
-    t.join();
+    EXPECT_TRUE(t.join());
     const std::vector<std::pair<std::string, std::string>> expected{{"Save List Format", "Široka"},
                                                                     {"List Format: Uska", ""}};
     EXPECT_EQ(w.popups, expected);
@@ -379,7 +361,7 @@ TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
     fe.setFrame(&frame);
     frame.show();
     Caller w;
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     const int list = fe.openWindows()[0];
     EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
@@ -393,7 +375,7 @@ TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
     dh::ui::Input close;
     close.kind = dh::ui::Input::Close;
     fe.post(form, close);
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(w.calledResponse, dh::ui::RequestCancelled);
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
     fe.setFrame(nullptr);
@@ -414,9 +396,9 @@ TEST_F(FrontEndTest, WindowThatThrowsClosesOnlyItself) {
     Failing bad;
     AllKinds good;
     std::atomic<bool> threw{false};
-    WindowThread tg([&] { good.Run(); });
+    WindowThread tg(fe, [&] { good.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
-    WindowThread tb([&] {
+    WindowThread tb(fe, [&] {
         try {
             bad.Run();
         } catch (const std::exception&) {
@@ -427,13 +409,13 @@ TEST_F(FrontEndTest, WindowThatThrowsClosesOnlyItself) {
     const int badId = fe.openWindows()[1];
     ASSERT_TRUE(waitFor([&] { return fe.windowWidget(badId)->findChild<QPushButton*>() != nullptr; }));
     fe.windowWidget(badId)->findChild<QPushButton*>()->click();
-    tb.join();
+    EXPECT_TRUE(tb.join());
     EXPECT_TRUE(threw);
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     const int goodId = fe.openWindows()[0];
     EXPECT_EQ(fe.windowWidget(goodId)->windowTitle(), "Sve kontrole");
     fe.windowWidget(goodId)->findChild<QPushButton*>(QString("c%1").arg(good.ok))->click();
-    tg.join();
+    EXPECT_TRUE(tg.join());
 }
 
 TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
@@ -448,7 +430,7 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
     MainFrame frame(FrameDescription{});
     fe.setFrame(&frame);
     frame.show();
-    WindowThread t([&] { w.Run(); });
+    WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     ASSERT_TRUE(waitFor([&] { return frame.mdiArea()->activeSubWindow() != nullptr; }));
     auto actions = frame.navigationBar()->actions();
@@ -457,9 +439,95 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
     actions[0]->trigger();  // First: this window does not take it
     actions[8]->trigger();  // Insert
     actions[4]->trigger();  // Next
-    t.join();
+    EXPECT_TRUE(t.join());
     EXPECT_EQ(w.got, (std::vector<unsigned>{dh::ui::TbInsert, dh::ui::TbNext}));
     fe.setFrame(nullptr);
+}
+
+// A window opened while another is maximised opens maximised as well,
+// filling the area with its title in the frame (not small in the corner);
+// the first goes back to its own size.
+TEST_F(FrontEndTest, WindowOpenedBesideAMaximisedOneFillsTheArea) {
+    MainFrame frame(FrameDescription{});
+    fe.setFrame(&frame);
+    frame.resize(1024, 720);
+    frame.show();
+    struct Simple : dh::ui::WindowManager {
+        explicit Simple(const char* procedure) : WindowManager(procedure, procedure) {}
+        std::string naziv;
+        int Init() override {
+            AddEntry("Naziv:", dh::ui::Binding::of(naziv, "naziv"), "@s30");
+            AddButton("&OK");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+    } first("TestFirst"), second("TestSecond");
+    WindowThread t1(fe, [&] { first.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
+    QMdiSubWindow* a = frame.mdiArea()->subWindowList().at(0);
+    a->showMaximized();
+    const QSize area = frame.mdiArea()->viewport()->size();
+    ASSERT_TRUE(waitFor([&] { return a->size() == area; }));
+    WindowThread t2(fe, [&] { second.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 2; }));
+    QMdiSubWindow* b = frame.mdiArea()->activeSubWindow();
+    ASSERT_NE(b, a);
+    QTest::qWait(100);
+    EXPECT_TRUE(b->isMaximized());
+    EXPECT_EQ(b->size(), area) << "a maximised window fills the area";
+    EXPECT_GE(a->width(), a->sizeHint().width());
+    EXPECT_GE(a->height(), a->sizeHint().height());
+    fe.closeAll();
+    EXPECT_TRUE(t2.join());
+    EXPECT_TRUE(t1.join());
+    fe.setFrame(nullptr);
+}
+
+// Where a window opens: its kept place, never smaller than its contents,
+// never outside the space.
+TEST(WindowPlace, KeptGeometryIsMadeUsable) {
+    const QSize wanted(300, 200), space(1000, 700);
+    struct Case {
+        dh::rt::WindowGeometry kept;
+        QRect expected;
+    } cases[] = {
+        {{0, 0, 0, 0, false}, QRect(0, 0, 300, 200)},          // nothing kept: its contents' size
+        {{50, 40, 500, 400, false}, QRect(50, 40, 500, 400)},  // kept as it was
+        {{50, 40, 186, 68, false}, QRect(50, 40, 300, 200)},   // too small for its contents
+        {{900, 650, 400, 300, false}, QRect(600, 400, 400, 300)},  // moved back inside
+        {{-30, -20, 2000, 1500, false}, QRect(0, 0, 1000, 700)},   // no larger than the space
+    };
+    for (const Case& c : cases) EXPECT_EQ(usableGeometry(c.kept, wanted, space), c.expected);
+}
+
+// A window whose OK is the Enter key: Enter in a field hands the typed text
+// over before it accepts the window.
+TEST_F(FrontEndTest, EnterHandsTheTypedTextOverBeforeItAccepts) {
+    struct EnterOk : dh::ui::WindowManager {
+        EnterOk() : WindowManager("TestEnterOk", "Unos") {}
+        std::string naziv;
+        int entry = 0, ok = 0;
+        int Init() override {
+            entry = AddEntry("Naziv:", dh::ui::Binding::of(naziv, "naziv"), "@s30");
+            ok = AddButton("&OK", dh::ui::key::Enter);
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int control) override {
+            if (control == ok) Close(dh::ui::RequestCompleted);
+        }
+    } w;
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    QLineEdit* entry = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (entry = child<QLineEdit>(root, w.entry)) != nullptr; }));
+    root->activateWindow();
+    entry->setFocus();
+    ASSERT_TRUE(waitFor([&] { return entry->hasFocus(); }));
+    QTest::keyClicks(entry, "Magacin Kraljevo");
+    QTest::keyClick(entry, Qt::Key_Return);
+    ASSERT_TRUE(t.join());
+    EXPECT_EQ(w.naziv, "Magacin Kraljevo");
 }
 
 }  // namespace

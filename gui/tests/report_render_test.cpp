@@ -8,6 +8,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QScreen>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
@@ -135,6 +138,53 @@ TEST(ReportPreview, ShowsEveryPage) {
     widget->updatePreview();
     EXPECT_EQ(widget->pageCount(), 2);
     EXPECT_EQ(printer.copyCount(), 2);
+}
+
+// The preview opens at a usable size and zoom: maximised over the screen
+// with the page's width filling the window the first time, then as the user
+// left it; what the user changes comes back to be kept.
+TEST(ReportPreview, OpensAtAUsableSizeAndZoomAndGivesBackWhatTheUserLeft) {
+    ensureApp();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        report::PreviewSettings open;
+        QRect expected;       // about the dialog's place when it shows
+        bool fitsWidth;       // zoomed to the page's width
+        int zoom;             // else this percentage
+    } cases[] = {
+        {report::PreviewSettings{}, screen, true, 0},
+        {report::PreviewSettings{{40, 30, 600, 450, false}, 150}, QRect(40, 30, 600, 450), false, 150},
+    };
+    for (const Case& c : cases) {
+        report::Document doc = sampleDocument();
+        QRect seen;
+        bool fitsWidth = false;
+        double factor = 0;
+        QTimer::singleShot(100, [&] {
+            auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            auto* view = d->findChild<QPrintPreviewWidget*>();
+            seen = d->geometry();
+            fitsWidth = view->zoomMode() == QPrintPreviewWidget::FitToWidth;
+            factor = view->zoomFactor();
+            // The user zooms to 75% and closes the preview.
+            view->setZoomFactor(0.75);
+            d->reject();
+        });
+        const report::PreviewSettings left = previewReport(doc, nullptr, c.open);
+        // (within the few pixels a window frame takes)
+        EXPECT_NEAR(seen.x(), c.expected.x(), 8);
+        EXPECT_NEAR(seen.y(), c.expected.y(), 8);
+        EXPECT_NEAR(seen.width(), c.expected.width(), 8);
+        EXPECT_NEAR(seen.height(), c.expected.height(), 8);
+        EXPECT_GE(seen.width(), 600);
+        EXPECT_GE(seen.height(), 450);
+        EXPECT_EQ(fitsWidth, c.fitsWidth);
+        if (c.fitsWidth) EXPECT_GT(factor, 0.3) << "the page's width fills the window";
+        else EXPECT_DOUBLE_EQ(factor, c.zoom / 100.0);
+        EXPECT_EQ(left.zoom, 75);
+        EXPECT_EQ(left.geometry.maximised, c.open.geometry.maximised);
+    }
 }
 
 }  // namespace

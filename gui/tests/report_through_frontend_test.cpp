@@ -36,6 +36,7 @@ namespace {
 
 using dh::gui::testing::ensureApp;
 using dh::gui::testing::run;
+using dh::gui::testing::WindowThread;
 
 bool waitFor(const std::function<bool()>& cond) { return testing::waitFor(cond, 20000); }
 
@@ -77,28 +78,6 @@ struct CityReport {
     }
 };
 
-// Runs a procedure in a window thread of its own; join() keeps the front
-// end going in the main thread until it ends.
-struct WindowThread {
-    std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
-    dh::rt::ThreadHandle handle;
-    explicit WindowThread(std::function<void()> body)
-        : handle(dh::ui::runInThread([body, d = done] {
-              try {
-                  body();
-              } catch (...) {
-                  *d = true;
-                  throw;
-              }
-              *d = true;
-          })) {}
-    bool join() {
-        bool ended = waitFor([&] { return done->load(); });
-        if (ended) handle.join();
-        return ended;
-    }
-};
-
 // How the user answers the report's windows.
 enum class Answer { PdfFile, CancelChooser, CancelFileDialog };
 
@@ -130,7 +109,7 @@ TEST_P(ReportThroughFrontEnd, ChooserAnswerDecidesWhatIsWritten) {
     std::atomic<int> rc{0};
     dh::ui::WindowReportUi ui;
     ui.Ini = &ini;
-    WindowThread t([&] { rc = dh::report::runReport(report.r, report.feed(), ui); });
+    WindowThread t(fe, [&] { rc = dh::report::runReport(report.r, report.feed(), ui); });
 
     // The chooser opens with the preview chosen.
     QWidget* chooser = nullptr;

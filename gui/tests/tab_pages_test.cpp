@@ -11,6 +11,9 @@
 #include <QTabWidget>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -24,6 +27,7 @@ namespace {
 
 using dh::gui::testing::ensureApp;
 using dh::gui::testing::waitFor;
+using dh::gui::testing::WindowThread;
 
 // "Naziv:" on the first page, "Poreklo:" and "UKLONI" on the second, "&OK"
 // below the pages. OK with a blank "Poreklo:" selects that field instead
@@ -32,7 +36,7 @@ class PagedForm : public dh::ui::WindowManager {
 public:
     PagedForm() : WindowManager("TestPagedForm", "Form PAGED") {}
     std::string naziv = "Sir", poreklo;
-    int sheet = 0, nazivId = 0, porekloId = 0, ukloni = 0, ok = 0;
+    int sheet = 0, nazivId = 0, porekloId = 0, ukloni = 0, ok = 0, slow = 0;
     std::atomic<int> tabEvents{0}, lastTab{-1};
 
     int Init() override {
@@ -44,6 +48,7 @@ public:
         ukloni = AddButton("UKLONI");
         EndTab();
         ok = AddButton("&OK");
+        slow = AddButton("&Sporo");
         return WindowManager::Init();
     }
     void TakeNewSelection(int control) override {
@@ -52,6 +57,8 @@ public:
         ++tabEvents;
     }
     void TakeAccepted(int control) override {
+        // "Sporo" keeps the window busy for a while (a slow lookup).
+        if (control == slow) std::this_thread::sleep_for(std::chrono::milliseconds(300));
         if (control != ok) return;
         if (dh::rt::trim(poreklo).empty()) Select(porekloId);
         else Close(dh::ui::RequestCompleted);
@@ -66,12 +73,8 @@ struct TabPagesGui : ::testing::Test {
 
 TEST_F(TabPagesGui, OnlyTheChosenPageShowsItsControls) {
     PagedForm w;
-    std::atomic<bool> done{false};
     std::atomic<int> response{0};
-    dh::rt::ThreadHandle t = dh::ui::runInThread([&] {
-        response = w.Run();
-        done = true;
-    });
+    WindowThread t(fe, [&] { response = w.Run(); });
     ASSERT_TRUE(waitFor([&] { return !fe.openWindows().empty(); }));
     QWidget* root = fe.windowWidget(fe.openWindows().back());
     ASSERT_NE(root, nullptr);
@@ -123,11 +126,39 @@ TEST_F(TabPagesGui, OnlyTheChosenPageShowsItsControls) {
     poreklo->setText("Srbija");
     emit poreklo->editingFinished();
     static_cast<QPushButton*>(ok)->click();
-    ASSERT_TRUE(waitFor([&] { return done.load(); }));
-    t.join();
+    ASSERT_TRUE(t.join());
     EXPECT_EQ(response, dh::ui::RequestCompleted);
     EXPECT_EQ(w.poreklo, "Srbija");
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
+}
+
+// The user chooses a tab while the window is busy: the window, showing
+// itself once it is done, does not put the first tab back before it takes
+// the user's choice.
+TEST_F(TabPagesGui, ChosenPageStaysWhileTheWindowIsBusy) {
+    PagedForm w;
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return !fe.openWindows().empty(); }));
+    QWidget* root = fe.windowWidget(fe.openWindows().back());
+    auto widget = [&](int id) { return root->findChild<QWidget*>(QString("c%1").arg(id)); };
+    ASSERT_TRUE(waitFor([&] { return widget(w.slow) != nullptr; }));
+    auto* pages = qobject_cast<QTabWidget*>(widget(w.sheet));
+    ASSERT_NE(pages, nullptr);
+    std::vector<int> shown;  // the page in front each time the window shows itself
+    QObject::connect(&fe, &QtFrontEnd::windowUpdated, pages, [&] { shown.push_back(pages->currentIndex()); });
+
+    static_cast<QPushButton*>(widget(w.slow))->click();
+    pages->setCurrentIndex(1);
+    ASSERT_TRUE(waitFor([&] { return w.tabEvents == 1 && !shown.empty(); }));
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(w.lastTab, 1);
+    EXPECT_EQ(pages->currentIndex(), 1);
+    for (int page : shown) EXPECT_EQ(page, 1) << "the window put the first page back";
+
+    dh::ui::Input close;
+    close.kind = dh::ui::Input::Close;
+    fe.post(fe.openWindows().back(), close);
+    ASSERT_TRUE(t.join());
 }
 
 }  // namespace

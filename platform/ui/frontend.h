@@ -63,6 +63,12 @@ public:
     virtual void beep(Beep kind) = 0;
     // A laid-out report for the print preview, the printer or a PDF file.
     virtual void deliver(const report::Document& document, const report::OutputChoice& choice) = 0;
+    // A value typed into the window was refused: its field has the focus
+    // again and the user has been told. Input the user gave after that
+    // value (an OK pressed with it, a field left for another) and that the
+    // window has not taken yet is dropped: it was given before the user saw
+    // the refusal. The default holds no input of its own.
+    virtual void refused(const WindowModel& model) {}
     // The print preview of a laid-out report, opened with choice.preview
     // (the settings kept for the report); returns the settings as the user
     // left them (window, zoom), which are then kept for the next time. The

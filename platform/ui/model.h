@@ -182,6 +182,10 @@ struct WindowModel {
     bool busy = false;   // a close asked for now is refused
     bool progress = false;  // a progress window: the front end polls it
     int focus = 0;       // id of the control with the focus
+    // Counts the times the window itself moved the focus (a selected field,
+    // Enter as Tab, a page change): a front end moves its focus when this
+    // changes, never because focus lags behind what the user already did.
+    int focusMoves = 0;
     std::vector<Control> controls;
     // Frame toolbar buttons this window accepts (bits of ToolbarAction).
     unsigned toolbar = 0;

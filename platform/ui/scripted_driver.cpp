@@ -618,6 +618,13 @@ std::optional<Input> ScriptedDriver::next(const WindowModel& model, int waitMs) 
     return view.inputs().front();
 }
 
+void ScriptedDriver::refused(const WindowModel& model) {
+    if (Script* s = t_script) {
+        std::lock_guard l(s->m_);
+        s->pending_.erase(model.id);
+    }
+}
+
 int ScriptedDriver::message(const rt::Message& m) {
     Script* s = script(messageLine(m).c_str());
     if (!s) return cancelAnswer(m);

@@ -20,6 +20,8 @@
 //
 // A window step's actions are queued and handed to the window one by one;
 // when they are used up, the window's next wait takes the next step. A
+// typed value the window refuses drops the step's remaining actions, as the
+// Qt front end drops what the user gave after it. A
 // window or message the script did not expect (another one, or none left)
 // fails the test with a dump of what was shown; the procedure is then ended
 // (an unexpected window throws ScriptAborted in the procedure's thread, an
@@ -231,6 +233,8 @@ public:
     void beep(Beep kind) override;
     void deliver(const report::Document& document, const report::OutputChoice& choice) override;
     report::PreviewSettings preview(const report::Document& document, const report::OutputChoice& choice) override;
+    // The rest of the step's actions for that window are dropped.
+    void refused(const WindowModel& model) override;
 
 private:
     Script* script(const char* what);

@@ -104,22 +104,41 @@ std::string showValue(const Binding& b, std::string_view picture) {
 
 void takeValue(const Binding& b, std::string_view picture, std::string_view typed) {
     if (!b.set) return;
-    char k = pictureKind(picture);
+    const char k = pictureKind(picture);
+    const bool numberPicture = k == 'n' || k == 'e' || k == 'd' || k == 't';
     if (b.numeric) {
         if (k == 'd' || k == 't') {
-            b.set(rt::numberText(rt::deformat(typed, picture)));
+            b.set(rt::numberText(rt::deformat(typed, picture, true)));
         } else if (k == 'n' || k == 'e') {
-            b.set(rt::deformatDecimal(typed, picture).toString());
+            b.set(rt::deformatDecimal(typed, picture, true).toString());
         } else {
-            b.set(rt::trim(typed));
+            // No number picture: a plain number, or nothing.
+            const std::string t = rt::trim(typed);
+            if (!t.empty() && !rt::isNumericText(t))
+                throw rt::PictureError("\"" + std::string(typed) + "\" is not a number");
+            b.set(t);
         }
         return;
     }
-    if ((k == 'n' || k == 'e' || k == 'd' || k == 't') && !rt::trim(typed).empty()) {
-        b.set(rt::numberText(rt::deformat(typed, picture)));
+    if (numberPicture && !rt::trim(typed).empty()) {
+        b.set(rt::numberText(rt::deformat(typed, picture, true)));
+        return;
+    }
+    // A text picture holds as many characters as it shows: what is stored
+    // is what the entry and the prints show.
+    if (k == 's') {
+        b.set(rt::sub(typed, 1, static_cast<long>(rt::pictureWidth(picture))));
         return;
     }
     b.set(typed);
+}
+
+std::string refusalText(std::string_view picture, std::string_view typed) {
+    const char k = pictureKind(picture);
+    const std::string shown = "\"" + rt::trim(typed) + "\"";
+    if (k == 'd') return "Neispravan datum: " + shown + ".";
+    if (k == 't') return "Neispravno vreme: " + shown + ".";
+    return "Neispravan broj: " + shown + ".";
 }
 
 // ---- building ----
@@ -327,6 +346,7 @@ const Binding& WindowManager::BindingOf(int id) const {
 
 void WindowManager::Select(int id) {
     model_.focus = id;
+    ++model_.focusMoves;
     if (id < 1 || id > static_cast<int>(model_.controls.size())) return;
     // Bring the control's page to the front, and the pages holding its sheet.
     const Control* at = &C(id);
@@ -530,7 +550,10 @@ void WindowManager::pageChanged(int sheet) {
     if (!fc || model_.onShownPage(*fc)) return;
     int next = NextFocusable(sheet);
     if (next == 0) next = NextFocusable(0);
-    if (next != 0) model_.focus = next;
+    if (next != 0) {
+        model_.focus = next;
+        ++model_.focusMoves;
+    }
 }
 
 bool WindowManager::Translate(const Input& in, Event& e) {
@@ -587,8 +610,13 @@ bool WindowManager::Translate(const Input& in, Event& e) {
         default:
             try {
                 takeValue(b, c->picture, in.text);
-            } catch (const std::exception&) {
-                return false;  // text the picture cannot read is not taken
+            } catch (const rt::PictureError&) {
+                // Text the picture cannot read is refused at the field: the
+                // value stays as it was and the field keeps the focus.
+                Select(c->id);
+                Refuse(refusalText(c->picture, in.text));
+                frontEnd().refused(model_);
+                return false;
             }
         }
         model_.focus = c->id;
@@ -616,6 +644,7 @@ bool WindowManager::Translate(const Input& in, Event& e) {
             int next = NextFocusable(focus);
             if (next == 0) return false;
             model_.focus = next;
+            ++model_.focusMoves;
             e.kind = EventKind::Selected;
             e.control = next;
             return true;

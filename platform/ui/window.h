@@ -67,8 +67,14 @@ struct Binding {
 
 // The value of a binding as shown under a picture (the raw text when the
 // picture cannot be read), and a typed text taken back into the binding.
+// takeValue reads a number, date or time strictly under its picture (the
+// picture's own decimal and grouping characters, nothing else) and throws
+// rt::PictureError for text it cannot read, leaving the binding as it was;
+// text under a text picture is cut to the picture's width.
 std::string showValue(const Binding& b, std::string_view picture);
 void takeValue(const Binding& b, std::string_view picture, std::string_view typed);
+// The notice a typed text that takeValue refused gets ("Neispravan broj: ...").
+std::string refusalText(std::string_view picture, std::string_view typed);
 
 enum class EventKind {
     OpenWindow,

@@ -1,0 +1,268 @@
+// The list's piece: rows and columns with grouped headers, per-row colours
+// and icons, in-place editing, tick columns, the locator, the right-click
+// menu and column widths the user drags. See control_pieces.h.
+#include <QApplication>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "gui/control_pieces.h"
+#include "gui/window_view.h"
+#include "platform/rt/paths.h"
+
+namespace dh::gui {
+
+using dh::ui::Control;
+using dh::ui::Input;
+using dh::ui::WindowModel;
+
+namespace {
+
+// A list's rows paint their own highlight colours when the window gives them.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int SelectedText = Qt::UserRole + 1;
+    static constexpr int SelectedBack = Qt::UserRole + 2;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        if (opt.state & QStyle::State_Selected) {
+            const QVariant st = index.data(SelectedText), sb = index.data(SelectedBack);
+            if (sb.isValid()) opt.palette.setColor(QPalette::Highlight, sb.value<QColor>());
+            if (st.isValid()) opt.palette.setColor(QPalette::HighlightedText, st.value<QColor>());
+        }
+        QStyledItemDelegate::paint(p, opt, index);
+    }
+};
+
+// The list popup item that saves the list's format under a name the user
+// gives (the window engine's caption of it).
+constexpr const char* kSaveListFormat = "Save List Format";
+
+// A list column shows its width in characters as that many digits plus
+// this padding; a width the user drags is read back the same way.
+constexpr int kColumnPadding = 10;
+int charWidth(const QWidget* w) { return std::max(1, w->fontMetrics().horizontalAdvance(QLatin1Char('0'))); }
+
+QIcon iconNamed(const std::string& name) {
+    if (name.empty()) return {};
+    try {
+        const auto path = dh::rt::mapPath(name);
+        if (std::filesystem::exists(path)) return QIcon(qs(path.string()));
+    } catch (const std::exception&) {
+        // A name that cannot be mapped gets the standard file icon.
+    }
+    return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+}
+
+bool hasColoredColumns(const Control& c) {
+    return std::any_of(c.columns.begin(), c.columns.end(), [](const auto& col) { return col.colored; });
+}
+
+bool sameHeaders(const std::vector<dh::ui::Column>& a, const std::vector<dh::ui::Column>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].header != b[i].header || a[i].group != b[i].group || a[i].width != b[i].width) return false;
+    return true;
+}
+
+QVariant colorOr(bool paint, long rgb) {
+    return paint && rgb != dh::ui::kDefaultColor ? QVariant(colorOf(rgb)) : QVariant();
+}
+
+class ListPiece : public ControlPiece {
+    void make(WindowView& v, const Control& c, const WindowModel&) const override {
+        auto* t = new QTableWidget(&v);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        t->verticalHeader()->hide();
+        t->horizontalHeader()->setHighlightSections(false);  // captions keep their width
+        t->setItemDelegate(new RowDelegate(t));
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        v.attach(t, c);
+        const int id = c.id;
+        auto input = [id](Input::Kind kind, int index) {
+            Input in;
+            in.kind = kind;
+            in.control = id;
+            in.index = index;
+            return in;
+        };
+        QObject::connect(t, &QTableWidget::currentCellChanged, &v, [&v, input](int row, int, int prev, int) {
+            if (v.updating() || row < 0 || row == prev) return;
+            v.send(input(Input::Row, row));
+        });
+        QObject::connect(t, &QTableWidget::cellDoubleClicked, &v, [&v, id, input](int row, int col) {
+            const Control* lc = v.shown(id);
+            if (lc && col >= 0 && col < static_cast<int>(lc->columns.size()) && lc->columns[size_t(col)].editable)
+                return;  // edited in place instead
+            v.send(input(Input::DoubleClick, row));
+        });
+        QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, &v,
+                         [&v, input](int col) { v.send(input(Input::Header, col)); });
+        // Columns the user widens or narrows: their widths in characters go
+        // to the window (it keeps them in its list formats), once the user
+        // has stopped dragging.
+        auto* columnsTimer = new QTimer(t);
+        columnsTimer->setSingleShot(true);
+        columnsTimer->setInterval(300);
+        QObject::connect(t->horizontalHeader(), &QHeaderView::sectionResized, &v, [&v, columnsTimer] {
+            if (!v.updating()) columnsTimer->start();
+        });
+        QObject::connect(columnsTimer, &QTimer::timeout, &v, [&v, t, id] {
+            const int cw = charWidth(t);
+            std::string widths;
+            for (int i = 0; i < t->columnCount(); ++i) {
+                const int chars = std::max(1, (t->columnWidth(i) - kColumnPadding + cw / 2) / cw);
+                widths += (i ? "," : "") + std::to_string(chars);
+            }
+            Input in;
+            in.kind = Input::Columns;
+            in.control = id;
+            in.text = widths;
+            v.send(in);
+        });
+        QObject::connect(t, &QTableWidget::itemChanged, &v, [&v, id](QTableWidgetItem* item) {
+            if (v.updating()) return;
+            Input in;
+            in.kind = Input::Edit;
+            in.control = id;
+            in.index = item->row();
+            in.keyCode = item->column();
+            in.text = item->text().toStdString();
+            v.send(in);
+        });
+        QObject::connect(t, &QWidget::customContextMenuRequested, &v, [&v, t, id](const QPoint& at) { popup(v, t, id, at); });
+        v.addWide(t, 1);
+        auto* locator = new QLabel(&v);
+        locator->setObjectName(QString("c%1_locator").arg(id));
+        locator->hide();
+        v.addWide(locator);
+    }
+
+    static void popup(WindowView& v, QTableWidget* t, int id, const QPoint& at) {
+        const Control* lc = v.shown(id);
+        if (!lc || lc->popup.empty()) return;
+        QMenu menu(t);
+        for (const auto& item : lc->popup) {
+            if (item.hidden) continue;
+            if (item.text == "-") {
+                menu.addSeparator();
+                continue;
+            }
+            QAction* a = menu.addAction(qs(item.text));
+            a->setEnabled(item.enabled);
+            a->setData(qs(item.text));
+        }
+        QAction* chosen = menu.exec(t->viewport()->mapToGlobal(at));
+        if (!chosen) return;
+        Input in;
+        in.kind = Input::Popup;
+        in.control = id;
+        in.text = chosen->data().toString().toStdString();
+        // Saving the list's format asks the name it is kept under.
+        if (in.text == kSaveListFormat) {
+            bool ok = false;
+            const QString name = QInputDialog::getText(&v, qs(kSaveListFormat), "Name:", QLineEdit::Normal, {}, &ok);
+            if (!ok || name.trimmed().isEmpty()) return;
+            in.text2 = name.trimmed().toStdString();
+        }
+        v.send(in);
+    }
+
+    void show(WindowView& v, QWidget* w, const Control& c, const Control* before) const override {
+        auto* t = static_cast<QTableWidget*>(w);
+        showHeaders(v, t, c, before);
+        t->setRowCount(static_cast<int>(c.rows.size()));
+        std::vector<int> iconColumns;
+        for (size_t i = 0; i < c.columns.size(); ++i)
+            if (c.columns[i].icon) iconColumns.push_back(static_cast<int>(i));
+        const bool colored = hasColoredColumns(c);
+        for (size_t r = 0; r < c.rows.size(); ++r) {
+            const auto& row = c.rows[r];
+            for (size_t k = 0; k < c.columns.size(); ++k) {
+                const auto& col = c.columns[k];
+                auto* item = t->item(int(r), int(k));
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    t->setItem(int(r), int(k), item);
+                }
+                item->setText(k < row.cells.size() ? qs(row.cells[k]) : QString());
+                item->setTextAlignment((col.align == 'R' ? Qt::AlignRight : col.align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                       Qt::AlignVCenter);
+                Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                if (col.editable && !c.readOnly) flags |= Qt::ItemIsEditable;
+                item->setFlags(flags);
+                std::string icon;
+                if (col.icon) {
+                    if (row.icons.size() == c.columns.size()) icon = row.icons[k];
+                    else {
+                        const auto at = std::find(iconColumns.begin(), iconColumns.end(), int(k)) - iconColumns.begin();
+                        if (size_t(at) < row.icons.size()) icon = row.icons[size_t(at)];
+                    }
+                }
+                item->setIcon(iconNamed(icon));
+                item->setData(Qt::UserRole + 3, qs(icon));
+                const bool paint = col.colored || !colored;
+                item->setData(Qt::ForegroundRole, colorOr(paint, row.colors.text));
+                item->setData(Qt::BackgroundRole, colorOr(paint, row.colors.back));
+                item->setData(RowDelegate::SelectedText, colorOr(paint, row.colors.selectedText));
+                item->setData(RowDelegate::SelectedBack, colorOr(paint, row.colors.selectedBack));
+            }
+        }
+        if (c.selected >= 0 && c.selected < t->rowCount()) t->setCurrentCell(c.selected, std::max(0, t->currentColumn()));
+        else t->clearSelection();
+        if (auto* loc = v.findChild<QLabel*>(QString("c%1_locator").arg(c.id))) {
+            loc->setText(qs(c.locator));
+            loc->setVisible(!c.locator.empty());
+        }
+    }
+
+    // Grouped headers ("group\nheader" over the columns of a group), widths
+    // in characters, at least as wide as the header so that no caption is cut.
+    static void showHeaders(WindowView& v, QTableWidget* t, const Control& c, const Control* before) {
+        const bool columnsChanged = !before || before->columns.size() != c.columns.size() || v.first();
+        if (!columnsChanged && sameHeaders(before->columns, c.columns)) return;
+        const bool hasGroups =
+            std::any_of(c.columns.begin(), c.columns.end(), [](const auto& col) { return !col.group.empty(); });
+        t->setColumnCount(static_cast<int>(c.columns.size()));
+        QStringList headers;
+        std::string lastGroup;
+        for (const auto& col : c.columns) {
+            QString h = qs(col.header);
+            if (hasGroups) h = (col.group != lastGroup ? qs(col.group) : QString()) + "\n" + h;
+            lastGroup = col.group;
+            headers << h;
+        }
+        t->setHorizontalHeaderLabels(headers);
+        for (size_t i = 0; i < c.columns.size(); ++i) {
+            const auto& col = c.columns[i];
+            const int headerWidth =
+                t->horizontalHeader()->fontMetrics().horizontalAdvance(headers[int(i)].section('\n', -1));
+            if (col.width > 0)
+                t->setColumnWidth(int(i), std::max({24, col.width * charWidth(t) + kColumnPadding,
+                                                    headerWidth + kColumnPadding + 6}));
+            t->horizontalHeader()->setSectionResizeMode(int(i),
+                                                        col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+            if (!col.tip.empty()) t->horizontalHeaderItem(int(i))->setToolTip(qs(col.tip));
+        }
+    }
+};
+
+}  // namespace
+
+const ControlPiece& listPiece() {
+    static const ListPiece piece;
+    return piece;
+}
+
+}  // namespace dh::gui

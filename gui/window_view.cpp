@@ -1,0 +1,349 @@
+// The widgets of one open window. See window_view.h.
+#include "gui/window_view.h"
+
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include "gui/control_pieces.h"
+
+namespace dh::gui {
+
+using dh::ui::Control;
+using dh::ui::ControlKind;
+using dh::ui::Input;
+using dh::ui::WindowModel;
+
+namespace {
+
+// A Qt key press as the window engine's key code (virtual-key number plus
+// modifier bits); 0 for keys the window is not told about.
+int keyCodeOf(const QKeyEvent* e) {
+    const int k = e->key();
+    int code = 0;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) code = dh::ui::key::F1 + (k - Qt::Key_F1);
+    else if (k >= Qt::Key_A && k <= Qt::Key_Z) code = 'A' + (k - Qt::Key_A);
+    else if (k >= Qt::Key_0 && k <= Qt::Key_9) code = '0' + (k - Qt::Key_0);
+    else {
+        switch (k) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: code = dh::ui::key::Enter; break;
+        case Qt::Key_Escape: code = dh::ui::key::Esc; break;
+        case Qt::Key_Insert: code = dh::ui::key::Insert; break;
+        case Qt::Key_Delete: code = dh::ui::key::Delete; break;
+        case Qt::Key_PageUp: code = dh::ui::key::PageUp; break;
+        case Qt::Key_PageDown: code = dh::ui::key::PageDown; break;
+        case Qt::Key_Home: code = dh::ui::key::Home; break;
+        case Qt::Key_End: code = dh::ui::key::End; break;
+        case Qt::Key_Plus: code = dh::ui::key::KeypadPlus; break;
+        default: return 0;
+        }
+    }
+    const auto mods = e->modifiers();
+    if (mods & Qt::ControlModifier) code += dh::ui::key::Ctrl;
+    if (mods & Qt::AltModifier) code += dh::ui::key::Alt;
+    if (mods & Qt::ShiftModifier) code += dh::ui::key::Shift;
+    return code;
+}
+
+// Keys that go to the window as alert keys rather than to the widget:
+// function keys, Ctrl with a letter or digit, Insert and Delete in lists.
+bool isAlertKey(int code, bool inList) {
+    const int base = code & 0xFF;
+    if (base >= dh::ui::key::F1 && base <= dh::ui::key::F1 + 11) return true;
+    if ((code & dh::ui::key::Ctrl) && ((base >= 'A' && base <= 'Z') || (base >= '0' && base <= '9'))) {
+        // The clipboard keys stay with the entry fields.
+        return !(base == 'C' || base == 'V' || base == 'X' || base == 'A' || base == 'Z');
+    }
+    if (inList && (base == dh::ui::key::Insert || base == dh::ui::key::Delete || base == dh::ui::key::Enter)) return true;
+    return false;
+}
+
+}  // namespace
+
+WindowView::WindowView(const WindowModel& m, std::function<void(const Input&)> send) : send_(std::move(send)) {
+    windowId = m.id;
+    thread = m.thread;
+    parentId = m.parent;
+    setObjectName(QString("window%1").arg(m.id));
+    setProperty("dhProcedure", qs(m.procedure));
+    build(m);
+    update(m);
+}
+
+QWidget* WindowView::widgetOf(int id) const {
+    auto it = widgets_.find(id);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+const Control* WindowView::shown(int id) const {
+    if (id < 1 || id > static_cast<int>(last_.controls.size())) return nullptr;
+    return &last_.controls[static_cast<size_t>(id - 1)];
+}
+
+void WindowView::update(const WindowModel& m) {
+    updating_ = true;
+    const QString title = qs(m.caption);
+    setWindowTitle(title);
+    if (sub) sub->setWindowTitle(title);
+    if (status_) {
+        QStringList zones;
+        for (const auto& z : m.status) zones << qs(z);
+        status_->setText(zones.join("   |   "));
+        status_->setVisible(!m.status.empty());
+    }
+    WindowModel before = std::move(last_);
+    last_ = m;
+    answered_ = std::move(sent_);
+    sent_.clear();
+    for (const Control& c : m.controls) {
+        const Control* b = c.id >= 1 && c.id <= static_cast<int>(before.controls.size())
+                               ? &before.controls[static_cast<size_t>(c.id - 1)]
+                               : nullptr;
+        showControl(c, b);
+    }
+    // The focus follows the window only where the window moved it; a
+    // leaving field hands its typed text over (the model above is already
+    // the one it is compared with).
+    if (first_ || m.focusMoves != before.focusMoves) {
+        if (QWidget* w = widgetOf(m.focus)) {
+            userFocus_ = m.focus;
+            if (!first_) askedFocus_ = m.focus;
+            w->setFocus();
+        }
+    }
+    first_ = false;
+    updating_ = false;
+    answered_.clear();
+}
+
+std::optional<std::string> WindowView::answered(int id) const {
+    auto it = answered_.find(id);
+    if (it == answered_.end()) return std::nullopt;
+    return it->second;
+}
+
+void WindowView::showControl(const Control& c, const Control* before) {
+    QWidget* w = widgetOf(c.id);
+    if (!w) return;
+    w->setEnabled(c.enabled);
+    w->setHidden(c.hidden);
+    if (c.textColor != dh::ui::kDefaultColor || c.backColor != dh::ui::kDefaultColor) {
+        QPalette pal = w->palette();
+        if (c.textColor != dh::ui::kDefaultColor) {
+            pal.setColor(QPalette::WindowText, colorOf(c.textColor));
+            pal.setColor(QPalette::Text, colorOf(c.textColor));
+            pal.setColor(QPalette::ButtonText, colorOf(c.textColor));
+        }
+        if (c.backColor != dh::ui::kDefaultColor) {
+            pal.setColor(QPalette::Base, colorOf(c.backColor));
+            pal.setColor(QPalette::Window, colorOf(c.backColor));
+            w->setAutoFillBackground(true);
+        }
+        w->setPalette(pal);
+    }
+    pieceOf(c.kind).show(*this, w, c, before);
+}
+
+void WindowView::send(const Input& in) {
+    if (in.kind != Input::Value && in.kind != Input::Focus && in.kind != Input::Columns &&
+        in.kind != Input::Geometry)
+        commitPending();
+    send_(in);
+}
+
+void WindowView::sendValue(int id, const std::string& text) {
+    const Control* c = shown(id);
+    if (c && withoutTrailingBlanks(c->value) == withoutTrailingBlanks(text)) return;
+    // Sent once until the window shows itself again.
+    if (auto it = sent_.find(id); it != sent_.end() && it->second == text) return;
+    sent_[id] = text;
+    Input in;
+    in.kind = Input::Value;
+    in.control = id;
+    in.text = text;
+    send_(in);
+}
+
+void WindowView::commitPendingOf(int id) {
+    const Control* c = shown(id);
+    QWidget* w = widgetOf(id);
+    if (!c || !w) return;
+    if (auto text = pieceOf(c->kind).pending(w, *c)) sendValue(id, *text);
+}
+
+void WindowView::commitPending() {
+    // The field the user is in first, then any other holding typed text.
+    if (userFocus_) commitPendingOf(userFocus_);
+    for (const auto& [id, w] : widgets_)
+        if (id != userFocus_) commitPendingOf(id);
+}
+
+bool WindowView::eventFilter(QObject* o, QEvent* e) {
+    const int id = o->property("dhControl").toInt();
+    if (e->type() == QEvent::FocusOut && id) commitPendingOf(id);
+    if (e->type() == QEvent::FocusIn && id) {
+        // The focus the window asked for stays where it is until the user
+        // moves it: Qt giving the focus back to an older widget when the
+        // window is activated again (after a message box) does not count.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        const bool byUser = reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason ||
+                            reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        if (byUser) {
+            askedFocus_ = 0;
+        } else if (askedFocus_ && askedFocus_ != id && !updating_) {
+            if (QWidget* asked = widgetOf(askedFocus_); asked && asked->isVisible() && asked->isEnabled()) {
+                QMetaObject::invokeMethod(asked, [asked] { asked->setFocus(); }, Qt::QueuedConnection);
+                return QWidget::eventFilter(o, e);
+            }
+        }
+        userFocus_ = id;
+        if (!updating_ && id != last_.focus) {
+            last_.focus = id;
+            Input in;
+            in.kind = Input::Focus;
+            in.control = id;
+            send(in);
+        }
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        const Control* c = shown(id);
+        const bool inList = c && c->kind == ControlKind::List;
+        const int code = keyCodeOf(ke);
+        if (code == dh::ui::key::Esc) {
+            Input in;
+            in.kind = Input::Close;
+            send(in);
+            return true;
+        }
+        if (code && isAlertKey(code, inList)) {
+            Input in;
+            in.kind = Input::Key;
+            in.control = id;
+            in.keyCode = code;
+            send(in);
+            return true;
+        }
+        if (inList && c) {
+            const QString t = ke->text();
+            Input in;
+            in.kind = Input::Locator;
+            in.control = id;
+            if (ke->key() == Qt::Key_Backspace && !c->locator.empty()) {
+                QString loc = qs(c->locator);
+                loc.chop(1);
+                in.text = loc.toStdString();
+                send(in);
+                return true;
+            }
+            if (!t.isEmpty() && t.at(0).isPrint() && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                in.text = (qs(c->locator) + t).toStdString();
+                send(in);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void WindowView::attach(QWidget* w, const Control& c) {
+    w->setObjectName(QString("c%1").arg(c.id));
+    w->setProperty("dhControl", c.id);
+    w->setProperty("dhKind", qs(std::string(dh::ui::kindName(c.kind))));
+    w->setProperty("dhName", qs(c.name));
+    if (!c.tip.empty()) w->setToolTip(qs(c.tip));
+    w->installEventFilter(this);
+    widgets_[c.id] = w;
+}
+
+void WindowView::holdPrompt(QLabel* prompt) {
+    flushPrompt();
+    prompt_ = prompt;
+}
+
+void WindowView::flushPrompt() {
+    if (!prompt_) return;
+    if (!form_) {
+        form_ = new QFormLayout;
+        form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        body_->addLayout(form_);
+    }
+    form_->addRow(prompt_);
+    prompt_ = nullptr;
+}
+
+void WindowView::addField(QWidget* w, const Control& c) {
+    if (!form_) {
+        form_ = new QFormLayout;
+        form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        body_->addLayout(form_);
+    }
+    if (prompt_) {
+        prompt_->setBuddy(w);
+        form_->addRow(prompt_, w);
+        prompt_ = nullptr;
+    } else if (!c.label.empty()) {
+        form_->addRow(qs(c.label), w);
+    } else {
+        form_->addRow(w);
+    }
+}
+
+void WindowView::addWide(QWidget* w, int stretch) {
+    form_ = nullptr;
+    body_->addWidget(w, stretch);
+}
+
+void WindowView::addButton(QWidget* w, const Control& c) {
+    if (onPage_) addField(w, c);  // a button of its own page
+    else buttons_->addWidget(w);
+}
+
+void WindowView::addPage(int sheet, int page, QVBoxLayout* layout) { areas_[{sheet, page}] = {layout, nullptr}; }
+
+void WindowView::build(const WindowModel& m) {
+    auto* outer = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    outer->addLayout(body_, 1);
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch(1);
+    // Where controls go: the window's own body, or the page of a sheet (a
+    // control whose sheet has no page widget stays in the body).
+    const std::pair<int, int> windowArea{0, -1};
+    areas_[windowArea] = {body_, nullptr};
+    std::pair<int, int> area = windowArea;
+    for (const Control& c : m.controls) {
+        std::pair<int, int> wanted{c.sheet, c.page};
+        if (!areas_.count(wanted)) wanted = windowArea;
+        if (wanted != area) {
+            flushPrompt();
+            areas_[area].form = form_;
+            area = wanted;
+            body_ = areas_[area].body;
+            form_ = areas_[area].form;
+            onPage_ = area != windowArea;
+        }
+        const ControlPiece& piece = pieceOf(c.kind);
+        if (c.kind != ControlKind::Prompt && !piece.takesPrompt()) flushPrompt();
+        piece.make(*this, c, m);
+    }
+    flushPrompt();
+    // Page fields stay at the top of their page.
+    for (auto& [key, a] : areas_)
+        if (key.first != 0) a.body->addStretch(1);
+    body_ = areas_[windowArea].body;
+    form_ = areas_[windowArea].form;
+    onPage_ = false;
+    outer->addLayout(buttons_);
+    status_ = new QLabel(this);
+    status_->setObjectName("status");
+    status_->hide();
+    outer->addWidget(status_);
+}
+
+}  // namespace dh::gui
