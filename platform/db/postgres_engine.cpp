@@ -457,6 +457,69 @@ private:
         return Result(res);
     }
 
+    // Runs one statement sent by `send` (an asynchronous libpq call) and
+    // returns its result. Inside a transaction it runs under the
+    // per-statement savepoint as guarded() does, but the savepoint commands
+    // travel in one pipeline with the statement: one round trip, not two.
+    template <class F>
+    Result guardedSend(std::string_view sql, F send) {
+        const bool inTx = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+        if (!inTx) {
+            if (!send()) failResult(conn_, nullptr, sql);
+            PGresult* res = nullptr;
+            while (PGresult* next = PQgetResult(conn_)) {
+                PQclear(res);
+                res = next;
+            }
+            const ExecStatusType st = PQresultStatus(res);
+            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) failResult(conn_, res, sql);
+            return Result(res);
+        }
+        if (!PQenterPipelineMode(conn_)) failResult(conn_, nullptr, sql);
+        int sent = 0;
+        bool ok = true;
+        auto command = [&](const char* text) {
+            ok = ok && PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0);
+            ++sent;
+        };
+        if (savepointOpen_) command("RELEASE SAVEPOINT dh_statement");
+        command("SAVEPOINT dh_statement");
+        ok = ok && send();
+        ++sent;
+        ok = ok && PQpipelineSync(conn_);
+        // The results of the commands, then the statement's, then the sync.
+        PGresult* failed = nullptr;
+        PGresult* result = nullptr;
+        for (int i = 0; ok && i < sent; ++i) {
+            PGresult* res = PQgetResult(conn_);
+            while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
+            const ExecStatusType st = PQresultStatus(res);
+            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+                if (!failed && st != PGRES_PIPELINE_ABORTED) failed = res;
+                else PQclear(res);
+            } else if (i + 1 == sent) {
+                result = res;
+            } else {
+                PQclear(res);
+            }
+        }
+        if (ok)
+            while (PGresult* res = PQgetResult(conn_)) {
+                const bool sync = PQresultStatus(res) == PGRES_PIPELINE_SYNC;
+                PQclear(res);
+                if (sync) break;
+            }
+        PQexitPipelineMode(conn_);
+        savepointOpen_ = true;
+        if (!ok || failed || !result) {
+            PQclear(result);
+            if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
+                PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT dh_statement"));
+            failResult(conn_, failed, sql);
+        }
+        return Result(result);
+    }
+
     // Runs a statement as a prepared statement of the connection: prepared
     // (placeholders numbered, parsed) on its first call with these parameter
     // types, then only executed.
@@ -492,14 +555,14 @@ private:
                               std::string(sql));
             if (prepared_.size() >= kPreparedCacheSize) forgetPrepared();
             const std::string name = "dh_s" + std::to_string(++preparedNumber_);
-            guarded(sql, [&] { return PQprepare(conn_, name.c_str(), text.c_str(), count, b.types.data()); });
+            guardedSend(sql, [&] { return PQsendPrepare(conn_, name.c_str(), text.c_str(), count, b.types.data()); });
             it = prepared_.emplace(std::move(key), name).first;
         }
         const std::string& name = it->second;
         try {
-            Result r = guarded(sql, [&] {
-                return PQexecPrepared(conn_, name.c_str(), static_cast<int>(params.size()), b.values.data(),
-                                      b.lengths.data(), b.formats.data(), 0);
+            Result r = guardedSend(sql, [&] {
+                return PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(params.size()), b.values.data(),
+                                           b.lengths.data(), b.formats.data(), 0);
             });
             if (changesSchema(sql)) forgetPrepared();
             return r;
