@@ -73,7 +73,7 @@ constexpr int kWriteWaitMs = 30000;
 // The largest batch of an ordered reading; batches grow to it from a small
 // first one, since a reading often stops after a row or two.
 constexpr int kFirstBatch = 20;
-constexpr int kLargestBatch = 2000;
+constexpr int kLargestBatch = 10000;
 
 // A continue-after condition and the order of its parameters: each entry is
 // a key component's position, or the number of components for the row id.
@@ -402,7 +402,8 @@ const SqlDriver::Texts& SqlDriver::texts() {
             where += p.field->column() + " = ?";
         }
         if (auto ex = excludeEmpty(k); !ex.empty()) where += " AND " + ex;
-        t.fetch.push_back(t.select + " WHERE " + where + orderBy(k, true) + " LIMIT 1");
+        // A unique key finds one row at most; of duplicates, the first in order.
+        t.fetch.push_back(t.select + " WHERE " + where + (k->isUnique() ? "" : orderBy(k, true)) + " LIMIT 1");
     }
     t.reads.resize(table().keys().size() + 1);
     texts_ = std::move(t);
