@@ -171,8 +171,11 @@ public:
         sqlite3_reset(fetch_);
         return found;
     }
-    int64_t readAll(bool byGroup) override {
-        sqlite3_stmt* s = byGroup ? byGroup_ : byKey_;
+    int64_t readAll(bool byGroup) override { return readRows(byGroup ? byGroup_ : byKey_); }
+    int firstPage() override { return static_cast<int>(readRows(page_)); }
+
+private:
+    static int64_t readRows(sqlite3_stmt* s) {
         int64_t n = 0;
         Read r;
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -182,18 +185,6 @@ public:
         sqlite3_reset(s);
         return n;
     }
-    int firstPage() override {
-        int n = 0;
-        Read r;
-        while (sqlite3_step(page_) == SQLITE_ROW) {
-            load(page_, r);
-            ++n;
-        }
-        sqlite3_reset(page_);
-        return n;
-    }
-
-private:
     static void load(sqlite3_stmt* s, Read& r) {
         (void)sqlite3_column_int64(s, 0);
         r.kod.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), sqlite3_column_bytes(s, 1));

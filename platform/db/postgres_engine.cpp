@@ -520,23 +520,28 @@ private:
         return Result(result);
     }
 
+    // The statement with its placeholders numbered ($1, $2 ...); refused
+    // when their number is not the number of values given.
+    static std::string numberedText(std::string_view sql, size_t values) {
+        int count = 0;
+        std::string text = numberPlaceholders(sql, count);
+        if (count != static_cast<int>(values))
+            throw DbError("07001",
+                          "the statement has " + std::to_string(count) + " parameters, " + std::to_string(values) +
+                              " values were given",
+                          std::string(sql));
+        return text;
+    }
+
     // Runs a statement as a prepared statement of the connection: prepared
     // (placeholders numbered, parsed) on its first call with these parameter
     // types, then only executed.
     Result runParams(std::string_view sql, const Params& params, bool retried = false) {
         Bound b;
         bind(params, b, sql);
-        std::string key(sql);
-        key += '\0';
-        key.append(reinterpret_cast<const char*>(b.types.data()), b.types.size() * sizeof(Oid));
         if (!isPlannable(sql)) {
-            int count = 0;
-            const std::string text = numberPlaceholders(sql, count);
-            if (count != static_cast<int>(params.size()))
-                throw DbError("07001",
-                              "the statement has " + std::to_string(count) + " parameters, " +
-                                  std::to_string(params.size()) + " values were given",
-                              std::string(sql));
+            const int count = static_cast<int>(params.size());
+            const std::string text = numberedText(sql, params.size());
             Result r = guarded(sql, [&] {
                 return PQexecParams(conn_, text.c_str(), count, b.types.data(), b.values.data(), b.lengths.data(),
                                     b.formats.data(), 0);
@@ -544,15 +549,13 @@ private:
             if (changesSchema(sql)) forgetPrepared();
             return r;
         }
+        std::string key(sql);
+        key += '\0';
+        key.append(reinterpret_cast<const char*>(b.types.data()), b.types.size() * sizeof(Oid));
         auto it = prepared_.find(key);
         if (it == prepared_.end()) {
-            int count = 0;
-            const std::string text = numberPlaceholders(sql, count);
-            if (count != static_cast<int>(params.size()))
-                throw DbError("07001",
-                              "the statement has " + std::to_string(count) + " parameters, " +
-                                  std::to_string(params.size()) + " values were given",
-                              std::string(sql));
+            const int count = static_cast<int>(params.size());
+            const std::string text = numberedText(sql, params.size());
             if (prepared_.size() >= kPreparedCacheSize) forgetPrepared();
             const std::string name = "dh_s" + std::to_string(++preparedNumber_);
             guardedSend(sql, [&] { return PQsendPrepare(conn_, name.c_str(), text.c_str(), count, b.types.data()); });
