@@ -430,7 +430,8 @@ void SqlDriver::loadRow(Row&& row) {
     currentId_ = row.empty() ? RowId{} : row[0];
     formerId_ = std::monostate{};
     formerImage_.clear();
-    if (pg()) image_.clear();
+    // (Every read builds the texts first, so they tell the engine.)
+    if (texts_.pg) image_.clear();
     else image_ = std::move(row);
 }
 
