@@ -36,3 +36,12 @@ function(dh_module lib dir)
   dh_tests(test_${lib} ${dir} ${lib})
 endfunction()
 
+
+# dh_layering_test(name FORBID DIRS...): a CTest test that fails when a file
+# of the given folders (tests/ excluded) includes anything under FORBID, so
+# the layers keep to the architecture's order.
+function(dh_layering_test name forbid)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR} "-DDIRS=${ARGN}" -DFORBID=${forbid}
+            -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake)
+endfunction()

@@ -1,11 +1,14 @@
 // host: the menu program. It logs in, lets the user pick a company and
 // business year, sets the shared globals, starts every library it is linked
-// with, shows a menu of their exported procedures (each started in a thread
-// of its own), and stops the libraries when its frame closes.
+// with, shows a menu per module library of the lists, reports and processes a
+// user starts (each in a thread of its own), and stops the libraries when its
+// frame closes.
 //
 //   host                 the menu program
 //   host --list          prints every exported procedure as "library procedure"
-//   host --run LIB PROC  also starts that procedure once the frame is open
+//   host --run LIB PROC  also starts that exported procedure (any, with or
+//                        without a menu entry) once the frame is open; an
+//                        unknown one is refused before anything starts
 //   host --company NAME --year YEAR
 //                        on a first start, the new company without asking
 //   host --screenshot FILE.png [--delay MS]
@@ -18,6 +21,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/runtime/runtime.h"
+#include "host/menu.h"
 #include "host/session.h"
 #include "platform/rt/date.h"
 #include "platform/rt/errors.h"
@@ -171,7 +175,8 @@ bool signIn(dh::host::Settings& settings, const Options& o, dh::host::Login& log
     return companyDialog.exec() == QDialog::Accepted;
 }
 
-// The frame's menu: File, one menu per library with its procedures, Window.
+// The frame's menu: File, Edit, one menu per module library with the windows
+// a user starts (host/menu.h), Window.
 dh::gui::FrameDescription hostFrame(dh::host::ProcedureRunner& runner, dh::gui::QtFrontEnd& fe, dh::rt::IniManager& ini) {
     using dh::gui::MenuItem;
     using dh::gui::StandardAction;
@@ -185,19 +190,18 @@ dh::gui::FrameDescription hostFrame(dh::host::ProcedureRunner& runner, dh::gui::
     d.menus.push_back(MenuItem::menu("&Edit", {MenuItem::standardItem("Cu&t", StandardAction::Cut),
                                                MenuItem::standardItem("&Copy", StandardAction::Copy),
                                                MenuItem::standardItem("&Paste", StandardAction::Paste)}));
-    std::vector<MenuItem>* current = nullptr;
-    std::string library;
-    std::vector<MenuItem> libraries;
-    for (const auto& p : dh::datalib::exportedProcedures()) {
-        if (!current || p.library != library) {
-            libraries.push_back(MenuItem::menu(p.library, {}));
-            current = &libraries.back().items;
-            library = p.library;
+    for (const auto& module : dh::host::moduleMenus()) {
+        std::vector<MenuItem> groups;
+        for (const auto& group : module.groups) {
+            std::vector<MenuItem> commands;
+            for (const auto& c : group.commands)
+                commands.push_back(MenuItem::actionItem(
+                    c.caption, [&runner, lib = c.library, name = c.procedure] { runner.start(lib, name); },
+                    c.library + ":" + c.procedure));
+            groups.push_back(MenuItem::menu(group.caption, std::move(commands)));
         }
-        current->push_back(MenuItem::actionItem(
-            p.name, [&runner, lib = p.library, name = p.name] { runner.start(lib, name); }, p.library + ":" + p.name));
+        d.menus.push_back(MenuItem::menu(module.caption, std::move(groups)));
     }
-    for (auto& m : libraries) d.menus.push_back(std::move(m));
     d.menus.push_back(MenuItem::menu("&Window", {MenuItem::standardItem("T&ile", StandardAction::Tile),
                                                  MenuItem::standardItem("&Cascade", StandardAction::Cascade),
                                                  MenuItem::standardItem("&Arrange Icons", StandardAction::ArrangeIcons)}));
@@ -253,10 +257,7 @@ int runGui(int argc, char** argv, const Options& o) {
         frame.restoreGeometryFromIni();
         frame.show();
         if (!o.runProcedure.empty()) {
-            QTimer::singleShot(0, &frame, [&] {
-                if (!runner.start(o.runLibrary, o.runProcedure))
-                    std::fprintf(stderr, "host: no procedure %s of %s\n", o.runProcedure.c_str(), o.runLibrary.c_str());
-            });
+            QTimer::singleShot(0, &frame, [&] { runner.start(o.runLibrary, o.runProcedure); });
         }
         if (!o.screenshot.empty()) {
             QTimer::singleShot(o.delayMs, &frame, [&] {
@@ -292,6 +293,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (o.list) return listProcedures();
+    if (!o.runProcedure.empty() && !dh::datalib::findExportedProcedure(o.runLibrary, o.runProcedure)) {
+        std::fprintf(stderr, "host: %s exports no procedure %s (host --list prints every exported procedure)\n",
+                     o.runLibrary.c_str(), o.runProcedure.c_str());
+        return 2;
+    }
 #ifdef DH_HAVE_GUI
     dh::datalib::load();
     int rc = runGui(argc, argv, o);

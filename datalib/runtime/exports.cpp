@@ -33,7 +33,16 @@ struct Registry {
     std::mutex m;
     std::vector<LibraryExport> libraries;
     std::deque<ProcedureExport> procedures;  // a deque keeps addresses stable
+    std::vector<LibraryMenu> menus;
 };
+
+// The rank of a library: its place among the registered libraries, after
+// all of them when it registered none. The caller holds the lock.
+size_t rankLocked(const Registry& r, std::string_view library) {
+    for (size_t i = 0; i < r.libraries.size(); ++i)
+        if (sameName(r.libraries[i].name, library)) return i;
+    return r.libraries.size();
+}
 
 // Built on first use: registrations run from static initialisers of
 // several libraries, in whatever order they are loaded.
@@ -71,14 +80,9 @@ std::vector<LibraryExport> exportedLibraries() {
 std::vector<ProcedureExport> exportedProcedures() {
     Registry& r = registry();
     std::lock_guard lock(r.m);
-    auto rank = [&](const std::string& library) -> size_t {
-        for (size_t i = 0; i < r.libraries.size(); ++i)
-            if (sameName(r.libraries[i].name, library)) return i;
-        return r.libraries.size();
-    };
     std::vector<ProcedureExport> out(r.procedures.begin(), r.procedures.end());
     std::stable_sort(out.begin(), out.end(), [&](const ProcedureExport& a, const ProcedureExport& b) {
-        const size_t ra = rank(a.library), rb = rank(b.library);
+        const size_t ra = rankLocked(r, a.library), rb = rankLocked(r, b.library);
         if (ra != rb) return ra < rb;
         if (const std::string la = lower(a.library), lb = lower(b.library); la != lb) return la < lb;
         return lower(a.name) < lower(b.name);
@@ -92,6 +96,27 @@ const ProcedureExport* findExportedProcedure(std::string_view library, std::stri
     for (const auto& p : r.procedures)
         if (sameName(p.library, library) && sameName(p.name, name)) return &p;
     return nullptr;
+}
+
+bool registerMenu(std::string_view library, std::string_view caption, std::vector<MenuEntry> entries) {
+    Registry& r = registry();
+    std::lock_guard lock(r.m);
+    for (const auto& m : r.menus)
+        if (sameName(m.library, library)) return true;
+    r.menus.push_back({std::string(library), std::string(caption), std::move(entries)});
+    return true;
+}
+
+std::vector<LibraryMenu> exportedMenus() {
+    Registry& r = registry();
+    std::lock_guard lock(r.m);
+    std::vector<LibraryMenu> out = r.menus;
+    std::stable_sort(out.begin(), out.end(), [&](const LibraryMenu& a, const LibraryMenu& b) {
+        const size_t ra = rankLocked(r, a.library), rb = rankLocked(r, b.library);
+        if (ra != rb) return ra < rb;
+        return lower(a.library) < lower(b.library);
+    });
+    return out;
 }
 
 void startExportedLibraries(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini) {

@@ -2,7 +2,8 @@
 // the host, the weighing-station programs and the module libraries pass the
 // company, the period, the connection strings, the user, the scale settings,
 // filters, file names and the names of work tables; and the three per-thread
-// request variables of a window.
+// request variables of a window. The few the platform reads itself are
+// defined there and exported here under the same names.
 //
 // Every global has one kind and width (see global_var.h); a write stores the
 // whole value cut or padded to that width. At load every fixed text is blank,
@@ -60,7 +61,6 @@ extern dh::datalib::FixedTextGlobal CONTMP;       // fixed text 175: spare
 extern dh::datalib::LongGlobal MSSQL_EXIST;       // host-side indicator
 
 // ---- User and document in work ----
-extern dh::datalib::FixedTextGlobal GLO_NAME;         // GLO:NAME, fixed text 35: login name
 extern dh::datalib::CStringGlobal GLO_COMPUTERNAME;   // GLO:COMPUTERNAME, text 36: user "-" workstation
 extern dh::datalib::ByteGlobal GLO_LIMIT;             // GLO:LIMIT: 1 restricted user
 extern dh::datalib::ByteGlobal ONJEADMIN;             // 1 administrator
@@ -93,8 +93,6 @@ extern dh::datalib::FixedTextGlobal LK_IZD;       // fixed text 20
 extern dh::datalib::FixedTextGlobal TELEFON_IZD;  // fixed text 15
 
 // ---- Filters and file names ----
-extern dh::datalib::FixedTextGlobal QUERYRESULT;  // fixed text 8092: filter handed to a report
-extern dh::datalib::FixedTextGlobal QUERYDC;      // fixed text 8092: second filter
 extern dh::datalib::FixedTextGlobal IMEDATOTEKE;  // fixed text 1024: picked file name
 extern dh::datalib::FixedTextGlobal AUTOINC_STR;  // fixed text 1024: spare
 
@@ -251,14 +249,10 @@ extern dh::datalib::FixedTextGlobal XSVENAB_DAT;
 extern dh::datalib::FixedTextGlobal XUTROS_DAT;
 extern dh::datalib::FixedTextGlobal ZBSTANJA_DAT;
 
-// ---- Per thread: each thread has its own, 0 in a new thread ----
-// What the next called form or pick list is asked to do: 1 insert, 2 change,
-// 3 delete, 4 select, 6 view.
-extern thread_local uint8_t GLOBALREQUEST;
-// How a called form or pick list ended: 1 completed, 2 cancelled.
-extern thread_local uint8_t GLOBALRESPONSE;
-// Record-navigation request shared by a list window and the form it calls.
-extern thread_local int32_t VCRREQUEST;
+// ---- Defined by the platform, exported here under the same names ----
+// GLO_NAME (login name), QUERYRESULT and QUERYDC (filters handed to a
+// report), and per thread GLOBALREQUEST, GLOBALRESPONSE and VCRREQUEST: see
+// platform/rt/shared_globals.h.
 
 namespace dh::datalib {
 // Gives every shared global its value at load (the module start of the

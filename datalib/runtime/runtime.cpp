@@ -27,7 +27,6 @@ namespace {
 struct Library {
     std::unique_ptr<dh::rt::ErrorClass> errorHandler;
     std::unique_ptr<dh::rt::IniManager> iniManager;
-    std::atomic<dh::rt::IniManager*> sharedIni{nullptr};
     std::atomic<bool> loaded{false};
     std::atomic<bool> initDone{false};
     std::atomic<bool> killDone{false};
@@ -79,7 +78,7 @@ void DataLibraryStartup() {
     Library& l = lib();
     l.errorHandler->Init(&threadStatus);
     l.iniManager->Init(".\\datahall.INI", 0, 0);
-    l.sharedIni = l.iniManager.get();
+    dh::rt::setSharedIniManager(l.iniManager.get());
     if (!dh::db::sharedErrorHandler()) dh::db::setSharedErrorHandler(l.errorHandler.get());
     InitAllTableGroups();
 }
@@ -88,7 +87,7 @@ void DataLibraryStartup() {
 void DataLibraryShutdown() {
     Library& l = lib();
     if (l.iniManager) l.iniManager->Kill();
-    l.sharedIni = nullptr;
+    dh::rt::setSharedIniManager(nullptr);
     dh::db::setSharedErrorHandler(nullptr);
 }
 
@@ -231,7 +230,7 @@ LoadedLibrary::~LoadedLibrary() {
 dh::rt::ErrorClass* LibraryErrorHandler() { return lib().errorHandler.get(); }
 dh::rt::IniManager* LibraryIniManager() { return lib().iniManager.get(); }
 dh::rt::ErrorClass* SharedErrorHandler() { return dh::db::sharedErrorHandler(); }
-dh::rt::IniManager* SharedIniManager() { return lib().sharedIni; }
+dh::rt::IniManager* SharedIniManager() { return dh::rt::sharedIniManager(); }
 bool InitDone() { return lib().initDone; }
 bool KillDone() { return lib().killDone; }
 
@@ -259,7 +258,7 @@ void DATAHALL_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini) {
     auto& l = dh::datalib::lib();
     if (l.initDone.exchange(true)) return;
     if (errors) dh::db::setSharedErrorHandler(errors);
-    if (ini) l.sharedIni = ini;
+    if (ini) dh::rt::setSharedIniManager(ini);
     dh::rt::ErrorClass* shared = dh::db::sharedErrorHandler();
     for (const dh::db::TableEntry* e : dh::db::tablesInOrder()) {
         dh::db::AccessRefBase& ref = e->access();

@@ -40,8 +40,11 @@ int PrintVoucher(dh::report::ReportUi& ui) {
     r.paper = rep::Paper::a4Portrait();
     r.font = rep::Font("Arial", 8);
     const double width = r.paper.areaWidth();
-    // Columns: KONTO, DATUM, OPIS, DUGUJE, POTRAŽUJE, NAZIV KONTA.
-    const double cx[] = {0, 22, 40, 68, 98, 128, width};
+    // Columns: KONTO, DATUM, OPIS, DUGUJE, POTRAŽUJE, NAZIV KONTA, each wide
+    // enough for its picture's longest text (fifty capitals of an account
+    // name in the narrow face).
+    const double cx[] = {0, 20, 34, 63, 89, 115, width};
+    auto inside = [&cx](int col) { return cx[col + 1] - cx[col] - 2; };
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
@@ -58,7 +61,7 @@ int PrintVoucher(dh::report::ReportUi& ui) {
     const char* titles[] = {"KONTO", "DATUM", "OPIS", "DUGUJE", "POTRAŽUJE", "NAZIV KONTA"};
     for (int i = 0; i < 6; ++i) {
         h.add(rep::text(cx[i] + 1, hy + 1, titles[i], cx[i + 1] - cx[i] - 2, 4)).withFont({"Arial", 8, true});
-        if (i > 0) h.add(rep::line(cx[i], hy, 0, 6, 0.2));
+        if (i > 0) h.add(rep::line(cx[i], hy, cx[i], hy + 6, 0.2));
     }
     h.height = hy + 6.5;
 
@@ -66,36 +69,37 @@ int PrintVoucher(dh::report::ReportUi& ui) {
     d.name = "detail";
     d.height = 4.5;
     d.add(rep::field(cx[0] + 1, 0.5, 8, [] { return rep::Value(GKP.SINTETIKA.text()); }, "@N03"));
-    d.add(rep::field(cx[0] + 9, 0.5, 11, [] { return rep::Value(GKP.ANALITIKA.text()); }, "@N05"));
-    d.add(rep::field(cx[1] + 1, 0.5, 16, [] { return rep::Value(static_cast<long long>(GKP.DATUM)); }, "@d5"));
-    d.add(rep::field(cx[2] + 1, 0.5, 26, [] { return rep::Value(GKP.OPIS.text()); }, "@s15"));
-    d.add(rep::field(cx[3] + 1, 0.5, 28, [] { return rep::Value(static_cast<double>(GKP.DUGUJE)); }, "@n-17.2b"))
+    d.add(rep::field(cx[0] + 9, 0.5, 10, [] { return rep::Value(GKP.ANALITIKA.text()); }, "@N05"));
+    d.add(rep::field(cx[1] + 1, 0.5, inside(1), [] { return rep::Value(static_cast<long long>(GKP.DATUM)); }, "@d5"));
+    d.add(rep::field(cx[2] + 1, 0.5, inside(2), [] { return rep::Value(GKP.OPIS.text()); }, "@s15"));
+    d.add(rep::field(cx[3] + 1, 0.5, inside(3), [] { return rep::Value(static_cast<double>(GKP.DUGUJE)); }, "@n-17.2b"))
         .aligned(rep::Align::Right);
-    d.add(rep::field(cx[4] + 1, 0.5, 28, [] { return rep::Value(static_cast<double>(GKP.POTRAZUJE)); }, "@n-17.2b"))
+    d.add(rep::field(cx[4] + 1, 0.5, inside(4), [] { return rep::Value(static_cast<double>(GKP.POTRAZUJE)); }, "@n-17.2b"))
         .aligned(rep::Align::Right);
-    d.add(rep::field(cx[5] + 1, 0.5, cx[6] - cx[5] - 2, [] { return rep::Value(ANA.NAZIV.text()); }, "@s50"));
-    for (int i = 0; i <= 6; ++i) d.add(rep::line(cx[i], 0, 0, 4.5, 0.1));
-    d.add(rep::line(0, 4.5, width, 0, 0.1));
+    d.add(rep::field(cx[5] + 1, 0.5, inside(5), [] { return rep::Value(ANA.NAZIV.text()); }, "@s50"))
+        .withFont({"Arial Narrow", 8});
+    for (int i = 0; i <= 6; ++i) d.add(rep::line(cx[i], 0, cx[i], 4.5, 0.1));
+    d.add(rep::line(0, 4.5, width, 4.5, 0.1));
 
     rep::Band& t = r.total;
     t.name = "total";
     t.height = 26;
-    t.add(rep::field(cx[3] + 1, 1, 28, [] { return rep::Value(static_cast<double>(GKP.DUGUJE)); }, "@n-17.2"))
+    t.add(rep::field(cx[3] + 1, 1, inside(3), [] { return rep::Value(static_cast<double>(GKP.DUGUJE)); }, "@n-17.2"))
         .aligned(rep::Align::Right)
         .sum();
-    t.add(rep::field(cx[4] + 1, 1, 28, [] { return rep::Value(static_cast<double>(GKP.POTRAZUJE)); }, "@n-17.2"))
+    t.add(rep::field(cx[4] + 1, 1, inside(4), [] { return rep::Value(static_cast<double>(GKP.POTRAZUJE)); }, "@n-17.2"))
         .aligned(rep::Align::Right)
         .sum();
-    t.add(rep::line(cx[3], 6, cx[5] - cx[3], 0, 0.2));
+    t.add(rep::line(cx[3], 6, cx[5], 6, 0.2));
     t.add(rep::text(10, 12, "Sastavio:", 30, 5));
-    t.add(rep::line(10, 22, 50, 0, 0.2));
+    t.add(rep::line(10, 22, 60, 22, 0.2));
     t.add(rep::text(120, 12, "Kontrolisao:", 30, 5));
-    t.add(rep::line(120, 22, 50, 0, 0.2));
+    t.add(rep::line(120, 22, 170, 22, 0.2));
 
     rep::Band& f = r.pageFooter;
     f.name = "footer";
     f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0));
+    f.add(rep::line(0, 0.5, width, 0.5));
     f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
     f.add(rep::text(75, 1.5, "Datum:", 12, 4));
     f.add(rep::field(88, 1.5, 30, [printedOn] { return rep::Value(printedOn); }, "@D17"));

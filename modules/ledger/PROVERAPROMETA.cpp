@@ -6,8 +6,10 @@
 //
 // Exclusive use is the tables' exclusive open: it fails at once while any
 // other user has the table open, and keeps every other user from opening it
-// until the run closes it. The run itself is one transaction: it commits
-// whole or, on an error, rolls back whole and says why.
+// until the run closes it. The run itself, the emptying of KNALOG included,
+// is one transaction: it commits whole or, on an error, rolls back whole
+// (KNALOG keeps its rows) and names the voucher and line it stopped at.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,16 +57,17 @@ void PROVERAPROMETA() {
         closeAll();
         return;
     }
-    ACCESS_KNALOG->Empty();
-    // Exclusive use of NALOZI as well; KNALOG stays empty when it fails.
+    // Exclusive use of NALOZI as well; nothing is changed when it fails.
     if (ACCESS_NALOZI->TryOpen(kExclusive) != 0) {
         dh::ui::Refuse("Samo Vi mozete trenutno koristiti program!");
         ACCESS_KNALOG->Close();
         closeAll();
         return;
     }
+    std::string line;  // the voucher and line being rebuilt, for the error message
     try {
         conn.begin(1000);
+        if (ACCESS_KNALOG->Empty() != 0) throw std::runtime_error(ACCESS_KNALOG->LastError().driverMessage);
         std::string poruka;
         dh::ui::ProgressWindow progress("PROVERAPROMETA", "PROVERA U TOKU ...");
         int porukaId = progress.AddString(dh::ui::Binding::of(poruka, "PORUKA"), "@s20");
@@ -83,6 +86,9 @@ void PROVERAPROMETA() {
             ++done;
             progress.Step(5 + static_cast<int>(95 * done / (total > 0 ? total : 1)), poruka);
             if (ACCESS_GKPROMET->Reget(id) != 0) continue;
+            line = "nalog " + dh::rt::clip(GKP.VRSTA.text()) + " " + dh::rt::clip(GKP.DOKUMENT.text()) + ", stavka " +
+                   dh::rt::clip(GKP.RECNO.text()) + " (konto " + dh::rt::clip(GKP.SINTETIKA.text()) + "/" +
+                   dh::rt::clip(GKP.ANALITIKA.text()) + "): ";
             // The codes as they will stand after the rewrite (with leading
             // zeros), so that placeholders and line agree.
             const std::string sint = PadCode(GKP.SINTETIKA.text(), 3);
@@ -143,11 +149,12 @@ void PROVERAPROMETA() {
                          {sint, anal, GKP.VRSTA.toSql(), GKP.DOKUMENT.toSql(), GKP.RECNO.toSql(),
                           GKP.SINTETIKA.toSql(), GKP.ANALITIKA.toSql(), GKP.DATUM.toSql()});
         }
+        line.clear();
         progress.Shut();
         conn.commit();
     } catch (const std::exception& e) {
         if (conn.inTransaction()) conn.rollback();
-        dh::ui::Refuse(std::string("Transaction Error - ") + e.what());
+        dh::ui::Refuse("Transaction Error - " + line + e.what());
     }
     ACCESS_NALOZI->Close();
     ACCESS_KNALOG->Close();

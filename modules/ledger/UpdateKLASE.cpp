@@ -1,5 +1,7 @@
 // UpdateKLASE: the form of one account class, on the KLA buffer. The class
-// digit is stored as typed; in change mode it cannot be edited.
+// digit is stored as the one digit the entry shows ("0" for a new class left
+// as it opened, as the postings of class 0 carry it); in change mode it
+// cannot be edited.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
@@ -20,6 +22,10 @@ public:
             if (Request() == dh::ui::ChangeRecord) Disable(klasa_);
         }
         return rc;
+    }
+    bool CheckField(int entry, bool) override {
+        if (entry == klasa_) KLA.KLASA = dh::ledgerline::PadCode(KLA.KLASA.clipped(), 1);
+        return true;
     }
 
 private:

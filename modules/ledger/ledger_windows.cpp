@@ -19,6 +19,11 @@ std::string PadCode(std::string_view typed, int digits) {
     return dh::rt::format(static_cast<long long>(dh::rt::deformat(typed, picture)), picture);
 }
 
+std::string LookupCaption(std::string_view prompt) {
+    if (!prompt.empty() && prompt.back() == ':') prompt.remove_suffix(1);
+    return std::string(prompt) + " ...";
+}
+
 int LedgerForm::AddFlag(std::string_view text, dh::db::Field& f, std::string trueValue, std::string falseValue) {
     const int id = AddCheck(text, dh::ui::Binding::of(f), std::move(trueValue), std::move(falseValue));
     flags_.emplace_back(id, &f);
@@ -67,10 +72,10 @@ int SyntheticForm::Init() {
     return rc;
 }
 
-// The number is rewritten only where it can be typed: in change mode the
-// stored number stays exactly as it is, whatever its form.
+// The number is written with leading zeros when accepted (the form leaves a
+// disabled number, in change mode, exactly as stored).
 bool SyntheticForm::CheckField(int entry, bool) {
-    if (entry == number_ && C(number_).enabled) rec_.SINTETIKA = PadCode(rec_.SINTETIKA.clipped(), 3);
+    if (entry == number_) rec_.SINTETIKA = PadCode(rec_.SINTETIKA.clipped(), 3);
     return true;
 }
 
@@ -89,9 +94,9 @@ int CostCentreForm::Init() {
     return rc;
 }
 
-// As for synthetic accounts, a code that cannot be typed is left as stored.
+// As for synthetic accounts.
 bool CostCentreForm::CheckField(int entry, bool) {
-    if (entry == code_ && C(code_).enabled) rec_.TM = PadCode(rec_.TM.clipped(), 6);
+    if (entry == code_) rec_.TM = PadCode(rec_.TM.clipped(), 6);
     return true;
 }
 
@@ -102,6 +107,7 @@ AnalyticForm::AnalyticForm(std::string procedure, Kind kind)
     sint_ = AddField("SINTETIKA:", ANA.SINTETIKA, "@N03");
     lookup_ = AddLookup(sint_, dh::ui::Lookup{ACCESS_SINTETIK.get(), &SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}},
                                               BrowseSintetike, {{&ANA.SINTETIKA, &SIN.SINTETIKA}}, "n03"});
+    C(lookup_).text = LookupCaption(C(sint_).label);
     AddString(dh::ui::Binding::of(SIN.NAZIV), "@s50");
     anal_ = AddField("ANALITIKA:", ANA.ANALITIKA, "@N05");
     main_ = AddFlag(kind == Kind::Full || kind == Kind::Budget ? "Glavni konto za pomoćnu knjigu na odabranoj sintetici"
@@ -158,7 +164,7 @@ void AnalyticForm::TakeAccepted(int control) {
 
 bool AnalyticForm::CheckField(int entry, bool) {
     if (entry == anal_) {
-        if (C(anal_).enabled) ANA.ANALITIKA = PadCode(ANA.ANALITIKA.clipped(), 5);
+        ANA.ANALITIKA = PadCode(ANA.ANALITIKA.clipped(), 5);
         if (kind_ == Kind::Choice || kind_ == Kind::Tree) Hide(main_, !SubLedger());
     }
     return true;
@@ -234,12 +240,12 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
         d.add(rep::field(x + 1, 0.5, c.width - 2, c.value, c.picture));
         x += c.width;
     }
-    d.add(rep::line(0, 5.2, width, 0, 0.1));
+    d.add(rep::line(0, 5.2, width, 5.2, 0.1));
 
     rep::Band& f = r.pageFooter;
     f.name = "footer";
     f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0));
+    f.add(rep::line(0, 0.5, width, 0.5));
     f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
     f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
 

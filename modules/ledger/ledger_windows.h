@@ -114,6 +114,11 @@ bool BudgetUser();
 // `digits` places ("7" in 3 places is "007"; an empty entry is all zeros).
 std::string PadCode(std::string_view typed, int digits);
 
+// The caption of an entry's lookup button: the entry's prompt without its
+// colon, then " ..." ("SINTETIKA:" gives "SINTETIKA ..."), so that the
+// button says which code it picks wherever the front end places it.
+std::string LookupCaption(std::string_view prompt);
+
 // One column of a printed list: its title, its value for the row in the
 // record buffers, its picture and its width in mm.
 struct ListColumn {

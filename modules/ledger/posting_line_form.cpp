@@ -41,8 +41,6 @@ PostingLineForm::PostingLineForm(bool budget)
     EnterIsTab = true;
 
     sint_ = AddField("SINTETIKA:", GKP.SINTETIKA, "@N03");
-    sintBtn_ = AddButton("...");
-    C(sintBtn_).name = "LOOKUP:GKP:SINTETIKA";
     AddString(Binding::of(SIN.NAZIV), "@s50");
 
     markerLeft_ = AddString(Binding::of(star_, "MARKER_LEVO"), "@s1");
@@ -54,8 +52,6 @@ PostingLineForm::PostingLineForm(bool budget)
     }
     C(ana_).tip = "ANALITICKI DEO KONTA\nNapomena: Za unos sa leve strane OVR mode\n"
                   "                   Za unos sa desne starne INS mode";
-    anaBtn_ = AddButton("...");
-    C(anaBtn_).name = "LOOKUP:GKP:ANALITIKA";
     AddString(Binding::of(ANA.NAZIV), "@s50");
 
     if (budget_) {
@@ -65,14 +61,10 @@ PostingLineForm::PostingLineForm(bool budget)
     }
 
     tm_ = AddField("TM:", GKP.TM, "@N06");
-    tmBtn_ = AddButton("...");
-    C(tmBtn_).name = "LOOKUP:GKP:TM";
     AddString(Binding::of(TRM.NAZIV), "@s50");
 
     if (!budget_) {
         pdv_ = AddField("ID PDV:", GKP.IDPDV, "@n03");
-        pdvBtn_ = AddButton("...");
-        C(pdvBtn_).name = "LOOKUP:GKP:IDPDV";
         AddString(Binding::of(TIP.NAZIV), "@s30");
     }
 
@@ -95,6 +87,18 @@ PostingLineForm::PostingLineForm(bool budget)
         AddField("EUR", GKP.DUGEUR, "@n-17.2B");
         AddField("EUR", GKP.POTEUR, "@n-17.2B");
     }
+    // The lookup buttons come after every entry, in the entries' order, so
+    // that Tab goes from entry to entry; each is captioned with its entry's
+    // prompt ("SINTETIKA ...").
+    auto lookupButton = [this](int entry, const char* name) {
+        const int b = AddButton(dh::ledgerline::LookupCaption(C(entry).label));
+        C(b).name = name;
+        return b;
+    };
+    sintBtn_ = lookupButton(sint_, "LOOKUP:GKP:SINTETIKA");
+    anaBtn_ = lookupButton(ana_, "LOOKUP:GKP:ANALITIKA");
+    tmBtn_ = lookupButton(tm_, "LOOKUP:GKP:TM");
+    if (!budget_) pdvBtn_ = lookupButton(pdv_, "LOOKUP:GKP:IDPDV");
 }
 
 void PostingLineForm::PrimeRecord() {

@@ -91,15 +91,16 @@ VoucherLines::VoucherLines(std::string procedure) : Browse(std::move(procedure),
     C(c).label = "DATUM";
     c = AddString(dh::ui::Binding::of(NAL.OPIS), "@s25");
     C(c).label = "OPIS";
-    // The totals below it.
-    AddPrompt("Br. stavki:");
+    // The totals below it, each labelled once; the debit and credit totals
+    // by the titles of the columns they add up.
     c = AddString(dh::ui::Binding::of(UKSTAVKI, "UKSTAVKI"), "@n6");
     C(c).label = "Br. stavki:";
-    AddPrompt("Saldo naloga:");
     c = AddString(dh::ui::Binding::of(SALDONALOGA, "SALDONALOGA"), "@n-17.2");
     C(c).label = "Saldo naloga:";
-    AddString(dh::ui::Binding::of(UKDUGUJE, "UKDUGUJE"), "@n-18.2");
-    AddString(dh::ui::Binding::of(UKPOTRAZUJE, "UKPOTRAZUJE"), "@n-18.2");
+    c = AddString(dh::ui::Binding::of(UKDUGUJE, "UKDUGUJE"), "@n-18.2");
+    C(c).label = "DUGUJE";
+    c = AddString(dh::ui::Binding::of(UKPOTRAZUJE, "UKPOTRAZUJE"), "@n-18.2");
+    C(c).label = "POTRAZUJE";
     UseListFormats("ledgerline");
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/db/postgres_engine.h"
 #include "platform/db/sqlite_engine.h"
+#include "platform/rt/paths.h"
 
 namespace dh::db {
 
@@ -144,9 +145,7 @@ std::string dataFolder() {
         if (!folderSetting.empty()) return folderSetting;
     }
     if (const char* env = std::getenv("DH_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/datahall";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/datahall";
-    return "data";
+    return (dh::rt::baseDir() / "data").string();
 }
 
 // ---- the running thread's connections ----

@@ -141,7 +141,9 @@ std::vector<std::string> listDatabases(const OwnerString& owner);
 bool isCompanyYearName(std::string_view name);
 
 // The folder of the embedded engine's database files: the one set here, else
-// the environment variable DH_DATA_DIR, else ~/.local/share/datahall.
+// the environment variable DH_DATA_DIR, else the folder "data" of the base
+// folder in force (platform/rt/paths.h), so that a base folder given alone
+// holds the databases too.
 void setDataFolder(const std::string& folder);
 std::string dataFolder();
 // The running thread's connection for an owner string, opened on first use and

@@ -137,6 +137,8 @@ Control text(double x, double y, std::string t, double w = 0, double h = 0);
 Control field(double x, double y, double w, std::function<Value()> value, std::string picture = {});
 // Shows the page number through a picture such as "pStrana <<#p".
 Control pageNumber(double x, double y, double w, std::string picture);
+// A rule from the point (x1, y1) to the point (x2, y2), both in the band; a
+// horizontal rule repeats its y, a vertical one its x.
 Control line(double x1, double y1, double x2, double y2, double penWidth = 0.2);
 Control box(double x, double y, double w, double h, double penWidth = 0.2);
 Control imageFromFile(double x, double y, double w, double h, std::function<std::string()> path);

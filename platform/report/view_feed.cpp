@@ -1,7 +1,7 @@
 // Report rows read from a view. See view_feed.h.
 #include "platform/report/view_feed.h"
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 
 namespace dh::report {
 

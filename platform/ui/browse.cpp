@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/db/registry.h"
 #include "platform/db/relation_manager.h"
 #include "platform/rt/picture.h"

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 
@@ -133,6 +133,12 @@ void Form::Kill() {
     WindowManager::Kill();
 }
 
+void Form::Enable(int id, bool on) {
+    WindowManager::Enable(id, on);
+    if (Entry* e = entryOf(id); e && e->lookupButton)
+        WindowManager::Enable(e->lookupButton, on && request_ != ViewRecord);
+}
+
 bool Form::RunLookup(Entry& e) {
     Lookup& lk = lookups_[static_cast<size_t>(e.lookup)];
     db::Field& f = *e.field;
@@ -153,7 +159,7 @@ bool Form::RunLookup(Entry& e) {
 
 bool Form::AcceptField(int control, bool finalPass) {
     Entry* e = entryOf(control);
-    if (!e) return true;
+    if (!e || !C(control).enabled) return true;
     if (e->lookup >= 0 && !RunLookup(*e)) {
         Select(control);
         return false;

@@ -17,6 +17,9 @@
 //   and when it is missing opens the pick list (GLOBALREQUEST 4, the code
 //   in the pick list's buffer); a pick copies the chosen code back, a cancel
 //   puts the focus back on the entry and stops an OK.
+// - A disabled entry is left exactly as it stands: neither leaving it nor
+//   OK's pass pads, looks up, checks or rewrites it, and its lookup button is
+//   disabled with it.
 // - The history key (Ctrl+H, or the one set) in an entry puts back that
 //   field's value from the record last saved through this form in this
 //   thread (blank or 0 before the first save; a save the database refused
@@ -110,6 +113,7 @@ public:
 
     int Init() override;
     void Kill() override;
+    void Enable(int id, bool on = true) override;
     void TakeAccepted(int control) override;
     void TakeAlertKey(int keyCode, int control) override;
     void TakeToolbar(unsigned action) override;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/db/localfile_driver.h"
 #include "platform/db/table.h"
 #include "platform/rt/text.h"

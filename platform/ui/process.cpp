@@ -1,7 +1,7 @@
 // Progress windows, processes over views and the report windows. See process.h.
 #include "platform/ui/process.h"
 
-#include "datalib/runtime/runtime.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/rt/picture.h"
 
 namespace dh::ui {
@@ -226,7 +226,7 @@ void WindowReportUi::deliver(report::Document document, const report::OutputChoi
     if (!(left == c.preview)) StorePreview(name, left);
 }
 
-rt::IniManager* WindowReportUi::IniManager() const { return Ini ? Ini : dh::datalib::SharedIniManager(); }
+rt::IniManager* WindowReportUi::IniManager() const { return Ini ? Ini : rt::sharedIniManager(); }
 
 report::PreviewSettings WindowReportUi::LoadPreview(const std::string& name) const {
     report::PreviewSettings s;

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "datalib/runtime/runtime.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/rt/expr.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
@@ -88,7 +88,7 @@ private:
 QueryList::QueryList(std::string family, std::vector<QueryItem> items, rt::IniManager* ini)
     : family_(std::move(family)), items_(std::move(items)), values_(items_.size()), ini_(ini) {}
 
-rt::IniManager* QueryList::ini() const { return ini_ ? ini_ : dh::datalib::SharedIniManager(); }
+rt::IniManager* QueryList::ini() const { return ini_ ? ini_ : rt::sharedIniManager(); }
 
 bool QueryList::Ask() {
     std::vector<std::string> ops, values;

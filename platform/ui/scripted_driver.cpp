@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/rt/text.h"
 
 namespace dh::ui {

@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "datalib/runtime/globals.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/db/file_manager.h"
 #include "platform/db/view.h"
-#include "datalib/runtime/runtime.h"
 #include "platform/rt/expr.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
@@ -398,7 +397,7 @@ rt::ErrorClass& WindowManager::ErrorHandler() const {
 
 rt::IniManager* WindowManager::IniManager() const {
     if (Ini) return Ini;
-    return dh::datalib::SharedIniManager();
+    return rt::sharedIniManager();
 }
 
 int WindowManager::Run() {

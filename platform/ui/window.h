@@ -142,8 +142,9 @@ public:
     Control& C(int id);
     const Control& C(int id) const;
     int Find(std::string_view name) const;  // control id by script name, 0 if none
-    void Enable(int id, bool on = true) { C(id).enabled = on; }
-    void Disable(int id) { C(id).enabled = false; }
+    // Enables or disables a control (a form's entry takes its lookup button along).
+    virtual void Enable(int id, bool on = true) { C(id).enabled = on; }
+    void Disable(int id) { Enable(id, false); }
     void Hide(int id, bool on = true) { C(id).hidden = on; }
     void Unhide(int id) { C(id).hidden = false; }
     void SetReadOnly(int id, bool on = true) { C(id).readOnly = on; }

@@ -24,6 +24,10 @@ DH_EXPORT_LIBRARY(zzlib, ZZLIB_INIT, ZZLIB_KILL);
 DH_EXPORT_PROCEDURE(zzlib, BrowseZeta);
 DH_EXPORT_PROCEDURE(zzlib, browseAlpha);
 DH_EXPORT_PROCEDURE(aalib, OtherProc);  // a library that registered procedures only
+DH_EXPORT_MENU(aalib, "&Prvi", {"Liste", "DRUGA", "OtherProc"});
+DH_EXPORT_MENU(zzlib, "&Zeta", {"Liste", "ZETA", "BrowseZeta"}, {"Liste", "ALFA", "browseAlpha"});
+// A second menu of a library, in other case, is ignored.
+DH_EXPORT_MENU(ZZLIB, "&Drugi", {"Liste", "DRUGI", "OtherProc"});
 // The same library and name in other case is ignored.
 [[maybe_unused]] static const bool g_dup = dh::datalib::registerProcedure("ZZLIB", "BrowseZETA", [] { OtherProc(); });
 
@@ -59,4 +63,13 @@ TEST(Exports, StartAndStopReachEveryLibrary) {
     dh::datalib::startExportedLibraries(nullptr, nullptr);
     dh::datalib::stopExportedLibraries();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"ZZLIB_INIT", "ZZLIB_KILL"}));
+}
+
+TEST(Exports, MenusGoByLibraryWithTheirEntriesAsGiven) {
+    std::vector<std::string> listed;
+    for (const auto& m : dh::datalib::exportedMenus())
+        for (const auto& e : m.entries) listed.push_back(m.library + " " + m.caption + " " + e.caption + " " + e.procedure);
+    // zzlib registered as a library: before aalib; the second zzlib menu is not kept.
+    EXPECT_EQ(listed, (std::vector<std::string>{"zzlib &Zeta ZETA BrowseZeta", "zzlib &Zeta ALFA browseAlpha",
+                                                "aalib &Prvi DRUGA OtherProc"}));
 }

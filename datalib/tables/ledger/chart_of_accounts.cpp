@@ -103,8 +103,10 @@ DH_DEFINE_TABLE_FM(ANALITIKAlias, ANA1, 23, AnalitikAliasFileManager)
 DH_DEFINE_TABLE(TRMESTAAlias, TRM1, 23)
 DH_DEFINE_TABLE(SINTETIKAlias, SIN1, 23)
 
-// A class: only the trial balances name it; no rule protects it.
+// A class whose accounts have postings can be neither deleted nor
+// renumbered; the trial balances name it too.
 DH_TABLE_RELATIONS(KLASE) {
+    rm.AddRelation(*RELATE_GKPROMET, RuleRestrict, RuleRestrict, GKP.PO_K_D_S, {{&KLA.KLASA, &GKP.KLASA}});
     rm.AddRelation(*RELATE_Bilans);
     rm.AddRelation(*RELATE_B1);
     rm.AddRelation(*RELATE_B3);

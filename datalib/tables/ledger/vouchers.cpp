@@ -83,6 +83,7 @@ DH_TABLE_RELATIONS(NALOZI) {
 
 // The lookup side: the rules over the postings belong to the other tables.
 DH_TABLE_RELATIONS(GKPROMET) {
+    rm.AddRelation(*RELATE_KLASE);
     rm.AddRelation(*RELATE_ANALITIK);
     rm.AddRelation(*RELATE_NALOZI);
     rm.AddRelation(*RELATE_SINTETIK);

@@ -315,3 +315,36 @@ TEST_F(MasterTest, AnalyticAccountWithPostingsCannotBeDeleted) {
     driver.run(BrowseAnalitike, s);
     EXPECT_EQ(rows("ANALITIK"), 1);
 }
+
+// The key fields are disabled when an account is changed: OK neither pads nor
+// looks up the synthetic account (stored here in an old two-digit form), so
+// renaming opens no pick list and the account stays where it is; the lookup
+// button, captioned with its entry's prompt, is disabled with its entry.
+TEST_F(MasterTest, ChangeLeavesTheDisabledSyntheticAccountAsStored) {
+    addSynthetic("20", "Stara sintetika");
+    addSynthetic("100", "Blagajna");
+    addAnalytic("20", "1", "Staro ime");
+    Script s;
+    s.window("BrowseAnalitike", [](WindowView& w) { w.press("&Change"); })
+        .window("UpdateAnalitike", [](WindowView& w) {
+            EXPECT_FALSE(w.enabled("SINTETIKA:"));
+            EXPECT_FALSE(w.enabled("SINTETIKA: ..."));
+            EXPECT_EQ(w.control("LOOKUP:ANA:SINTETIKA").text, "SINTETIKA ...");
+            w.set("NAZIV:", "Novo ime").press("&OK");
+        })
+        .window("BrowseAnalitike", [](WindowView& w) {
+            EXPECT_EQ(w.rows().at(0), (std::vector<std::string>{"020", "00001", "Novo ime"}));
+            w.press("&Close");
+        });
+    driver.run(BrowseAnalitike, s);
+    std::string stored;
+    inThread([&] {
+        RELATE_ANALITIK->Open();
+        ANA.SINTETIKA = "20";
+        ANA.ANALITIKA = "1";
+        if (ACCESS_ANALITIK->TryFetch(ANA.PO_ANALITICI) == 0) stored = ANA.NAZIV.clipped();
+        RELATE_ANALITIK->Close();
+    });
+    EXPECT_EQ(stored, "Novo ime");
+    EXPECT_EQ(rows("ANALITIK"), 1);
+}

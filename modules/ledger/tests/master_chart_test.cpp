@@ -84,6 +84,42 @@ TEST_F(MasterTest, DeletingAClassLeavesItsSyntheticAccounts) {
     EXPECT_EQ(rows("SINTETIK"), 1);
 }
 
+// Class 0, which a new class's entry shows at once, is stored as "0", the
+// class postings carry; and a class whose accounts have postings cannot be
+// deleted (as an account with postings cannot).
+TEST_F(MasterTest, ClassZeroIsStoredAsZeroAndAClassWithPostingsIsNotDeleted) {
+    addSynthetic("000", "Upisani a neuplaćeni kapital");
+    addAnalytic("000", "00001", "Kapital");
+    addCostCentre("000001", "Uprava");
+    addPosting("000", "00001", "000001");
+    Script s;
+    s.window("BrowseKLASE", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateKLASE", [](WindowView& w) {
+            EXPECT_EQ(w.value("KLASA:"), "0");
+            w.set("NAZIV:", "Kapital").press("&OK");
+        })
+        .window("BrowseKLASE", [](WindowView& w) {
+            EXPECT_EQ(w.cell(0, 0), "0");
+            w.choose(0).press("&Delete");
+        })
+        .message(yes)
+        .message("This record is referenced from the file")
+        .window("BrowseKLASE", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 1u);
+            w.press("&Close");
+        });
+    driver.run(BrowseKLASE, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    bool stored = false;
+    inThread([&] {
+        RELATE_KLASE->Open();
+        KLA.KLASA = "0";
+        stored = ACCESS_KLASE->TryFetch(KLA.BY_KLASA) == 0;
+        RELATE_KLASE->Close();
+    });
+    EXPECT_TRUE(stored);
+}
+
 TEST_F(MasterTest, SyntheticNumberIsWrittenWithThreeDigits) {
     struct Case {
         const char* typed;
@@ -222,6 +258,7 @@ TEST_F(MasterTest, ClassListPrints) {
     const std::string text = driver.lastReportText();
     for (const char* want : {"KLASE", "KLASA", "NAZIV", "Gotovina"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    expectStraightRules(driver.lastReport());
 }
 
 TEST_F(MasterTest, ViewOnlyListsStillPrint) {

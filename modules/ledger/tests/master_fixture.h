@@ -23,10 +23,17 @@ public:
     // Text lines of every page of the last report delivered.
     std::string lastReportText() const;
     int reports() const { return static_cast<int>(documents_.size()); }
+    // The last report delivered; fails the test when there is none.
+    const dh::report::Document& lastReport() const;
 
 private:
     std::vector<dh::report::Document> documents_;
 };
+
+// Every rule drawn on the pages is horizontal or vertical and lies on its
+// page; a rule built from a width and height instead of two end points
+// slopes or runs off to the page corner.
+void expectStraightRules(const dh::report::Document& document);
 
 // Runs f in a thread of its own (its own buffers and connection).
 void inThread(const std::function<void()>& f);

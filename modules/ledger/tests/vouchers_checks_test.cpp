@@ -92,6 +92,36 @@ TEST_F(ChecksTest, RetotallingSumsStoredAmountsTheRebuildRoundsPerLine) {
     driver.run(ProveraNaloga, p);
 }
 
+// A rebuild that fails part-way rolls back whole: KNALOG keeps the rows of
+// the last good rebuild (so the class check still shows what is wrong) and
+// the message names the voucher and line it failed on.
+TEST_F(ChecksTest, FailedRebuildKeepsTheClassTotalsAndNamesTheLine) {
+    addVoucher("1", day(10, 3));
+    addLine("1", "021", "00001", day(10, 3), 500, 0);
+    addLine("1", "600", "00001", day(10, 3), 0, 400);
+    Script first;
+    driver.run(PROVERAPROMETA, first);
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM KNALOG"), "1");
+    // A line of voucher 2 whose analytic code, padded to 00001, gives it the
+    // key of the first line: its rewrite is refused by the database.
+    addLine("2", "021", "1", day(10, 3), 7, 0);
+    const std::string recno = scalar("SELECT RECNO FROM GKPROMET WHERE DUGUJE = 500");
+    scalar("UPDATE GKPROMET SET RECNO = '" + recno + "' WHERE DOKUMENT = '2'");
+    Script s;
+    s.message("Transaction Error - nalog FIN 2, stavka " + recno + " (konto 021/1): ");
+    driver.run(PROVERAPROMETA, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KNALOG"), "1");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM NALOZI"), "1");  // the placeholder voucher 2 is rolled back
+    EXPECT_EQ(scalar("SELECT ANALITIKA FROM GKPROMET WHERE DOKUMENT = '2'"), "1");
+    Script check;
+    check.window("ProveraNaloga", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 1u);
+        w.press("&Close");
+    });
+    driver.run(ProveraNaloga, check);
+}
+
 TEST_F(ChecksTest, ClassCheckListsOffsetFailuresAndShowsTheLines) {
     addVoucher("1", day(10, 3));
     addLine("1", "021", "00001", day(10, 3), 500, 0);

@@ -320,9 +320,8 @@ TEST_F(FlowTest, RebuildRefusesWhileAnotherUserHasTheVoucherTableOpen) {
         release.set_value();
         other.join();
         EXPECT_EQ(s.stepsLeft(), 0u);
-        // KNALOG is emptied before NALOZI is asked for; held by another
-        // user, it is left as it was.
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM KNALOG"), knalog ? "1" : "0");
+        // Refused, the rebuild changes nothing: KNALOG keeps its rows.
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM KNALOG"), "1");
     }
 }
 

@@ -36,6 +36,46 @@ protected:
     }
 };
 
+// How many controls of the window show this text as their prompt, label or
+// caption.
+int shownAs(const WindowView& w, const std::string& text) {
+    int n = 0;
+    for (const Control& c : w.model().controls)
+        if (c.text == text || c.label == text) ++n;
+    return n;
+}
+
+// The form's entries come in its own order, one after the other (so the
+// front end tabs from SINTETIKA to ANALITIKA, not to a button); each lookup
+// button is captioned with its entry's prompt, in the same order; the list's
+// totals are labelled once each.
+TEST_F(LinesTest, FormKeepsItsOrderAndLabelsItsButtonsAndTheListItsTotals) {
+    Script s;
+    s.window(kList, [](WindowView& w) {
+         for (const char* total : {"Br. stavki:", "Saldo naloga:", "DUGUJE", "POTRAZUJE"})
+             EXPECT_EQ(shownAs(w, total), 1) << total;
+         w.press("&Insert");
+     })
+        .window("UpdateGKPROMET", [](WindowView& w) {
+            std::vector<std::string> entries, lookups;
+            bool buttonAmongEntries = false;
+            for (const Control& c : w.model().controls) {
+                if (c.kind == ControlKind::Entry) {
+                    entries.push_back(c.label);
+                    buttonAmongEntries = buttonAmongEntries || !lookups.empty();
+                }
+                if (c.kind == ControlKind::Button && c.name.rfind("LOOKUP:", 0) == 0) lookups.push_back(c.text);
+            }
+            EXPECT_EQ(entries, (std::vector<std::string>{"SINTETIKA:", "ANALITIKA:", "TM:", "ID PDV:", "DATUM:",
+                                                         "SIMBOL:", "OPIS:", "DUGUJE:", "POTRAŽUJE:", "EUR", "EUR"}));
+            EXPECT_FALSE(buttonAmongEntries);
+            EXPECT_EQ(lookups, (std::vector<std::string>{"SINTETIKA ...", "ANALITIKA ...", "TM ...", "ID PDV ..."}));
+            w.press("&Cancel");
+        })
+        .window(kList, [](WindowView& w) { w.press("&Close"); });
+    runList(s);
+}
+
 TEST_F(LinesTest, NewLineIsPrimedPaddedSavedAndTotalledIntoTheHeader) {
     Script s;
     s.window(kList, [](WindowView& w) {

@@ -3,9 +3,12 @@
 // voucher print with a query filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "datalib/runtime/globals.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/tests/vouchers_fixture.h"
+#include "platform/report/fonts.h"
 #include "platform/rt/picture.h"
 #include "platform/ui/model.h"
 
@@ -169,6 +172,77 @@ TEST_F(VoucherListTest, PrintAppliesAndClearsTheQueryFilter) {
     EXPECT_NE(text.find("30.00"), std::string::npos) << text;
     EXPECT_NE(text.find("Kontrolisao:"), std::string::npos) << text;
     EXPECT_NE(text.find("Strana"), std::string::npos) << text;
+}
+
+// The printed voucher's rules: straight; a rule between every two column
+// titles; in a line's row a rule on each side of every value, running the
+// row's full height, and the widest amount and a long account name in
+// capitals inside their columns; a signature line under each caption.
+TEST_F(VoucherListTest, PrintedVoucherRulesFrameItsColumns) {
+    using dh::report::Item;
+    using dh::report::ItemKind;
+    mastertest::addSynthetic("021", "Zemljište");
+    const std::string longName = "OSTALA POTRAŽIVANJA OD ZAPOSLENIH ZA AKONTACIJE PL";
+    mastertest::addAnalytic("021", "00001", longName);
+    addVoucher("1", day(10, 3));
+    addLine("1", "021", "00001", day(10, 3), 99999999999.99, 0);
+    Script s;
+    s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+        .file(std::string("nalog.pdf"));
+    driver.run(withVoucher("1", IspisNaloga), s);
+    const dh::report::Document& doc = driver.lastReport();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    mastertest::expectStraightRules(doc);
+    const auto& items = doc.pages[0].items;
+    auto textItem = [&](const std::string& t) -> const Item& {
+        auto it = std::find_if(items.begin(), items.end(),
+                               [&](const Item& i) { return i.kind == ItemKind::Text && i.text == t; });
+        EXPECT_NE(it, items.end()) << t;
+        static const Item none;
+        return it == items.end() ? none : *it;
+    };
+    // x of the vertical rules that cross the height y.
+    auto rulesAcross = [&](double y) {
+        std::vector<double> xs;
+        for (const Item& i : items)
+            if (i.kind == ItemKind::Line && i.w == 0 && std::min(i.y, i.y + i.h) <= y && std::max(i.y, i.y + i.h) >= y)
+                xs.push_back(i.x);
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+
+    const char* titles[] = {"KONTO", "DATUM", "OPIS", "DUGUJE", "POTRAŽUJE", "NAZIV KONTA"};
+    const std::vector<double> headerRules = rulesAcross(textItem("KONTO").y + 1);
+    ASSERT_EQ(headerRules.size(), 5u);
+    for (int i = 0; i + 1 < 6; ++i) {
+        EXPECT_LT(textItem(titles[i]).textX, headerRules[i]) << titles[i];
+        EXPECT_GT(textItem(titles[i + 1]).textX, headerRules[i]) << titles[i + 1];
+    }
+
+    // The row's values: each between two neighbouring rules, not cut by one.
+    const Item& amount = textItem("99,999,999,999.99");
+    const Item& name = textItem(longName);
+    const std::vector<double> rowRules = rulesAcross(amount.y + 0.5);
+    ASSERT_EQ(rowRules.size(), 7u);  // both edges and the five column rules
+    for (const Item* v : {&amount, &name, &textItem("021"), &textItem("00001")}) {
+        auto right = std::upper_bound(rowRules.begin(), rowRules.end(), v->textX);
+        ASSERT_NE(right, rowRules.begin()) << v->text;
+        ASSERT_NE(right, rowRules.end()) << v->text;
+        EXPECT_LE(v->x + v->w, *right) << v->text;
+        EXPECT_LE(v->textX + dh::report::textWidth(v->text, v->font), *right) << v->text;
+    }
+    for (const Item& i : items)
+        if (i.kind == ItemKind::Line && i.w == 0 && i.y <= amount.y + 0.5 && i.y + i.h >= amount.y + 0.5)
+            EXPECT_GE(i.h, 4) << "a row rule shorter than its row at x " << i.x;
+
+    for (const char* caption : {"Sastavio:", "Kontrolisao:"}) {
+        const Item& c = textItem(caption);
+        const bool signed_ = std::any_of(items.begin(), items.end(), [&](const Item& i) {
+            return i.kind == ItemKind::Line && i.h == 0 && i.y > c.y && i.y < c.y + 15 && i.x <= c.textX &&
+                   i.x + i.w >= c.textX + 30;
+        });
+        EXPECT_TRUE(signed_) << "no signature line under " << caption;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -500,4 +502,31 @@ TEST_F(Engine, WritersInSeveralThreadsWaitForEachOtherAndLoseNothing) {
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(one(*conn, "SELECT COUNT(*) FROM MJESTA WHERE OZNAKA = 'y'"), SqlValue(int64_t{kThreads * kEach}));
     EXPECT_EQ(one(*conn, "SELECT COUNT(*) FROM MJESTA"), SqlValue(int64_t{2 * kThreads * kEach}));
+}
+
+// The embedded engine's data folder: the one set, else DH_DATA_DIR, else the
+// folder "data" of the base folder, so that a base folder given alone
+// (DH_BASE_DIR) holds the company databases as well as the settings.
+TEST(DataFolder, FollowsTheBaseFolderUnlessGivenItself) {
+    const std::string kept = dataFolder();
+    auto env = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto keptData = env("DH_DATA_DIR"), keptBase = env("DH_BASE_DIR");
+    setDataFolder("");
+    ::unsetenv("DH_DATA_DIR");
+
+    ::setenv("DH_BASE_DIR", "/tmp/dh_base_only", 1);
+    EXPECT_EQ(dataFolder(), "/tmp/dh_base_only/data");
+    ::setenv("DH_DATA_DIR", "/tmp/dh_data_too", 1);
+    EXPECT_EQ(dataFolder(), "/tmp/dh_data_too");
+    setDataFolder("/tmp/dh_data_set");
+    EXPECT_EQ(dataFolder(), "/tmp/dh_data_set");
+
+    setDataFolder(kept);
+    for (const auto& [name, value] : {std::pair{"DH_DATA_DIR", keptData}, std::pair{"DH_BASE_DIR", keptBase}}) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
 }

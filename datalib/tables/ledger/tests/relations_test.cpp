@@ -24,6 +24,7 @@ protected:
                                                                      &ACCESS_VPoste, &ACCESS_PStranke, &ACCESS_Posta})
             ASSERT_EQ((*a)->Open(), LevelOk);
         addClass("2");
+        addClass("3");
         addSynthetic("241");
         addSynthetic("242");
         addSynthetic("243");
@@ -167,8 +168,11 @@ TEST_F(LedgerRelationTest, DeleteRulesKeepRowsThatOthersUse) {
          [] { NAL.VRSTA = "FIN"; NAL.DOKUMENT = "000002"; return std::ref(fetched(RELATE_NALOZI, NAL.PO_DOKUM)); },
          nullptr, "NALOZI", "VRSTA = 'FIN' AND DOKUMENT = '000002'"},
         {"class used by postings",
-         [] { KLA.KLASA = "2"; return std::ref(fetched(RELATE_KLASE, KLA.BY_KLASA)); }, nullptr, "KLASE",
+         [] { KLA.KLASA = "2"; return std::ref(fetched(RELATE_KLASE, KLA.BY_KLASA)); }, "GKPROMET", "KLASE",
          "KLASA = '2'"},
+        {"class without postings",
+         [] { KLA.KLASA = "3"; return std::ref(fetched(RELATE_KLASE, KLA.BY_KLASA)); }, nullptr, "KLASE",
+         "KLASA = '3'"},
         {"mail kind with register rows",
          [] { VPO.VRSTA = 3; return std::ref(fetched(RELATE_VPoste, VPO.PO_VRSTI)); }, "Posta", "VPOSTE", "VRSTA = 3"},
         {"mail kind without rows",
@@ -203,16 +207,17 @@ TEST_F(LedgerRelationTest, DeleteRulesKeepRowsThatOthersUse) {
 TEST_F(LedgerRelationTest, TrialBalanceRowsSurviveChangesOfTheirCodes) {
     B3_DAT = "zzz_tmpbil3_rel";
     ASSERT_EQ(ACCESS_B3->Open(), LevelOk);
+    addSynthetic("343");
     B3.clear();
-    B3.KLASA = "2";
-    B3.K2 = "24";
-    B3.SINTETIKA = "243";
+    B3.KLASA = "3";
+    B3.K2 = "34";
+    B3.SINTETIKA = "343";
     ASSERT_EQ(ACCESS_B3->Insert(), LevelOk);
-    SIN.SINTETIKA = "243";
+    SIN.SINTETIKA = "343";
     ASSERT_EQ(fetched(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
-    KLA.KLASA = "2";
+    KLA.KLASA = "3";
     ASSERT_EQ(fetched(RELATE_KLASE, KLA.BY_KLASA).Delete(false), LevelOk);
-    EXPECT_EQ(count("zzz_tmpbil3_rel WHERE KLASA = '2' AND SINTETIKA = '243'"), 1);
+    EXPECT_EQ(count("zzz_tmpbil3_rel WHERE KLASA = '3' AND SINTETIKA = '343'"), 1);
     ACCESS_B3->Close();
     ACCESS_B3->RemoveTable();
 }
@@ -337,7 +342,7 @@ std::string describe(const Relation& r) {
 // not hold yet are passed over.
 TEST_F(LedgerRelationTest, EachTableRegistersItsRelationsInOrder) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> catalogue = {
-        {"KLASE", {"Bilans", "B1", "B3"}},
+        {"KLASE", {"GKPROMET r/r GKP:PO_K_D_S KLA:KLASA=GKP:KLASA", "Bilans", "B1", "B3"}},
         {"SINTETIK",
          {"SKPDEV", "STANJA", "ANALITIK r/r ANA:PO_ANALITICI SIN:SINTETIKA=ANA:SINTETIKA",
           "GKPROMET r/r GKP:PO_ANALITICI SIN:SINTETIKA=GKP:SINTETIKA", "Bilans", "B3", "SKPROMET", "FKPOREZI",
@@ -352,7 +357,7 @@ TEST_F(LedgerRelationTest, EachTableRegistersItsRelationsInOrder) {
           "ULKALKUL", "Onalozi", "LStavke", "OStavkez", "IRACUNI", "BKPROMET", "ZStavke", "Posta", "KADROVI",
           "PRODAV", "KOMPSTA", "DSKPROM"}},
         {"NALOZI", {"GKPROMET c/r GKP:PO_DOKUM NAL:VRSTA=GKP:VRSTA,NAL:DOKUMENT=GKP:DOKUMENT"}},
-        {"GKPROMET", {"ANALITIK", "NALOZI", "SINTETIK", "TRMESTA"}},
+        {"GKPROMET", {"KLASE", "ANALITIK", "NALOZI", "SINTETIK", "TRMESTA"}},
         {"B1", {"KLASE n/n KLA:BY_KLASA B1:KLASA=KLA:KLASA"}},
         {"B3", {"KLASE n/n KLA:BY_KLASA B3:KLASA=KLA:KLASA", "SINTETIK n/n SIN:PO_SINT B3:SINTETIKA=SIN:SINTETIKA"}},
         {"Bilans",

@@ -1,0 +1,17 @@
+// The general ledger's entries in the host's menu: the lists and processes a
+// bookkeeper starts, each under the caption of the window it opens. The
+// forms, pick lists, line lists and prints are reached from these lists.
+#include "datalib/runtime/exports.h"
+
+DH_EXPORT_MENU(ledgerline, "&Glavna knjiga",
+               {"&Nalozi", "KNJIŽENJE", "FINNalozi"},
+               {"&Nalozi", "NEZATVORENI NALOZI", "Nezatvoreni"},
+               {"&Nalozi", "STANJA NALOGA", "StanjaNaloga"},
+               {"&Nalozi", "STANJA NALOGA GLAVNE KNJIGE", "StanjaNalogaGK"},
+               {"&Nalozi", "NALOZI PO KLASAMA", "ProveraNaloga"},
+               {"&Šifarnici", "KLASE", "BrowseKLASE"},
+               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetike"},
+               {"&Šifarnici", "ANALITIČKA KONTA", "BrowseAnalitike"},
+               {"&Šifarnici", "TROŠKOVNA MESTA", "BrowseTRMesta"},
+               {"&Obrade", "PRESABIR NALOGA", "PRESABIRNALOGAGK"},
+               {"&Obrade", "PROVERA PROMETA", "PROVERAPROMETA"});
