@@ -192,7 +192,7 @@ private:
         r.grupa = sqlite3_column_int64(s, 3);
         r.datum = sqlite3_column_int64(s, 4);
         r.iznos = sqlite3_column_double(s, 5);
-        r.saldo = dh::db::decimalText(sqlite3_column_double(s, 6));
+        r.saldo.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, 6)), sqlite3_column_bytes(s, 6));
     }
     sqlite3_stmt* prep(const std::string& sql) {
         sqlite3_stmt* s = nullptr;

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 
 #include "platform/db/open_registry.h"
@@ -136,7 +135,7 @@ public:
             image_.clear();
             formerImage_.clear();
         }
-        batch_.clear();
+        clearBatch();
         passRows_.reset();
         passActive_ = false;
     }
@@ -200,7 +199,8 @@ private:
 
     const Texts& texts();
     const ReadSql& readSql(const Key* key, ReadState::Anchor anchor, bool forward);
-    void loadRow(Row&& row);
+    void loadRow(const SqlValue* row, size_t n);
+    void loadRow(const Row& row) { loadRow(row.data(), row.size()); }
     std::string keyCondition(const Key* key, bool withId, bool forward, bool inclusive, std::vector<int>& order);
     std::string excludeEmpty(const Key* key);
     std::string orderBy(const Key* key, bool forward);
@@ -210,7 +210,7 @@ private:
     void checkedUpdate(Connection& c, const std::string& sql, Params& params);
     void resetReading() {
         state_ = ReadState{};
-        batch_.clear();
+        clearBatch();
         currentId_ = std::monostate{};
         formerId_ = std::monostate{};
         image_.clear();
@@ -218,7 +218,11 @@ private:
         passRows_.reset();
         passActive_ = false;
     }
-    void afterWrite() { batch_.clear(); }
+    void afterWrite() { clearBatch(); }
+    void clearBatch() {
+        batch_.clear();
+        batchNext_ = 0;
+    }
     void requireCurrent() {
         if (std::holds_alternative<std::monostate>(currentId_))
             throw DbError(kErrNoCurrentRow, "there is no current row of " + table().label());
@@ -234,7 +238,11 @@ private:
     OpenMark mark_;
     Texts texts_;
     ReadState state_;
-    std::deque<Row> batch_;
+    // The rows of the batch read ahead, one after the other (row id, then
+    // the columns), and where the next one starts.
+    std::vector<SqlValue> batch_;
+    size_t batchNext_ = 0;
+    size_t batchColumns_ = 0;
     int batchDirection_ = 0;
     int batchSize_ = kFirstBatch;
     RowId currentId_;
@@ -423,16 +431,16 @@ const ReadSql& SqlDriver::readSql(const Key* key, ReadState::Anchor anchor, bool
     return r;
 }
 
-void SqlDriver::loadRow(Row&& row) {
+void SqlDriver::loadRow(const SqlValue* row, size_t n) {
     size_t i = 1;
-    for (Field* f : table().fields()) f->fromSql(i < row.size() ? row[i++] : SqlValue{});
-    for (Field* f : table().blobs()) f->fromSql(i < row.size() ? row[i++] : SqlValue{});
-    currentId_ = row.empty() ? RowId{} : row[0];
+    for (Field* f : table().fields()) f->fromSql(i < n ? row[i++] : SqlValue{});
+    for (Field* f : table().blobs()) f->fromSql(i < n ? row[i++] : SqlValue{});
+    currentId_ = n == 0 ? RowId{} : row[0];
     formerId_ = std::monostate{};
     formerImage_.clear();
     // (Every read builds the texts first, so they tell the engine.)
     if (texts_.pg) image_.clear();
-    else image_ = std::move(row);
+    else image_.assign(row, row + n);
 }
 
 std::vector<SqlValue> SqlDriver::keyValues(const Key& key) const {
@@ -532,7 +540,7 @@ bool SqlDriver::fetch(const Key& key) {
     row.reserve(static_cast<size_t>(cur->columnCount()));
     for (int i = 0; i < cur->columnCount(); ++i) row.push_back(cur->value(i));
     // The ordered reading, if any, goes on where it stood.
-    loadRow(std::move(row));
+    loadRow(row);
     return true;
 }
 
@@ -564,8 +572,8 @@ bool SqlDriver::read(bool forward) {
         return true;
     }
     const int dir = forward ? 1 : -1;
-    if (batch_.empty() || batchDirection_ != dir) {
-        batch_.clear();
+    if (batchNext_ >= batch_.size() || batchDirection_ != dir) {
+        clearBatch();
         batchDirection_ = dir;
         const Key* key = state_.key;
         const ReadSql& sql = readSql(key, state_.anchor, forward);
@@ -578,17 +586,14 @@ bool SqlDriver::read(bool forward) {
         params.push_back(static_cast<int64_t>(batchSize_));
         auto cur = conn().query(sql.text, params);
         const int columns = cur->columnCount();
-        while (cur->next()) {
-            Row row;
-            row.reserve(static_cast<size_t>(columns));
-            for (int i = 0; i < columns; ++i) row.push_back(cur->value(i));
-            batch_.push_back(std::move(row));
-        }
+        batchColumns_ = static_cast<size_t>(columns);
+        while (cur->next())
+            for (int i = 0; i < columns; ++i) batch_.push_back(cur->value(i));
         if (batch_.empty()) return false;
     }
     state_.direction = dir;
-    Row row = std::move(batch_.front());
-    batch_.pop_front();
+    const SqlValue* row = &batch_[batchNext_];
+    batchNext_ += batchColumns_;
     state_.anchor = ReadState::AfterRow;
     state_.anchorId = row[0];
     if (state_.key) {
@@ -598,7 +603,7 @@ bool SqlDriver::read(bool forward) {
             state_.values.push_back(row[static_cast<size_t>(p.field->number())]);
     }
     if (state_.wasTouched(row[0])) return read(forward);
-    loadRow(std::move(row));
+    loadRow(row, batchColumns_);
     return true;
 }
 
@@ -616,7 +621,7 @@ bool SqlDriver::reget(const RowId& id) {
     }
     Row row;
     for (int i = 0; i < cur->columnCount(); ++i) row.push_back(cur->value(i));
-    loadRow(std::move(row));
+    loadRow(row);
     return true;
 }
 
