@@ -16,6 +16,23 @@
 
 using namespace dh::db;
 
+// Lines numbered within groups, read with the numbers running downwards:
+// a key whose parts run different ways.
+struct TDESC : Table {
+    Short GRUPA{this, "GRUPA"};
+    Long RB{this, "RB"};
+    FixedText OZNAKA{this, "OZNAKA", 8};
+    Key PO_GRUPI{this, "PO_GRUPI", KeyDuplicates, {&GRUPA, Descending(&RB)}};
+    TDESC() : Table(def()) {}
+    static const TableInfo& def() {
+        static const TableInfo d{.label = "TDESC", .prefix = "TDE", .name = "TDESC",
+                                 .owner = [] { return tbltest::g_owner; }};
+        return d;
+    }
+};
+DH_DECLARE_TABLE(TDESC, TDE)
+DH_DEFINE_TABLE(TDESC, TDE, 0)
+
 namespace {
 
 // Runs `work(i)` in `n` threads, each with its own objects of TGRAD and its
@@ -194,4 +211,37 @@ TEST_F(TableTest, EveryOrderReadsEachRowExactlyOnce) {
     EXPECT_EQ(count, expected);
     EXPECT_EQ(fromThree.size(), static_cast<size_t>(expected));
     ACCESS_TGRAD->Close();
+}
+
+// A key whose parts run different ways (group up, number down), with
+// duplicates, read forwards and backwards across many batches: every row
+// once, in the key's order.
+TEST_F(TableTest, KeyWithPartsRunningDifferentWaysReadsEachRowOnce) {
+    constexpr int kRows = 900;
+    tbltest::startTables({"TDESC"});
+    ACCESS_TDESC->Open();
+    Connection* c = ACCESS_TDESC->TransactionConnection();
+    c->begin(5000);
+    for (int i = 0; i < kRows; ++i) {
+        TDE.GRUPA = i % 5;
+        TDE.RB = i % 37;
+        TDE.OZNAKA = std::to_string(i);
+        ASSERT_EQ(ACCESS_TDESC->Insert(), LevelOk);
+    }
+    c->commit();
+    for (bool forward : {true, false}) {
+        ACCESS_TDESC->Set(TDE.PO_GRUPI, false);
+        std::set<std::string> seen;
+        std::vector<std::pair<int, int>> keys;
+        while ((forward ? ACCESS_TDESC->Next() : ACCESS_TDESC->Previous()) == LevelOk) {
+            seen.insert(TDE.OZNAKA.clipped());
+            keys.emplace_back(TDE.GRUPA, -TDE.RB);
+        }
+        EXPECT_EQ(keys.size(), static_cast<size_t>(kRows)) << (forward ? "forwards" : "backwards");
+        EXPECT_EQ(seen.size(), static_cast<size_t>(kRows)) << (forward ? "forwards" : "backwards");
+        if (!forward) std::reverse(keys.begin(), keys.end());
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end())) << (forward ? "forwards" : "backwards");
+    }
+    ACCESS_TDESC->Close();
+    tbltest::stopTables({"TDESC"});
 }
