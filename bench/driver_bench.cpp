@@ -31,6 +31,7 @@
 #include "platform/db/sql.h"
 #include "platform/db/sqlite_engine.h"
 #include "platform/db/view.h"
+#include "platform/rt/text.h"
 #include "platform/testing/testdb.h"
 
 namespace {
@@ -136,7 +137,7 @@ public:
         sqlite3_create_collation_v2(
             db_, "DHNOCASE", SQLITE_UTF8, nullptr,
             [](void*, int na, const void* a, int nb, const void* b) {
-                return dh::db::compareNoCase(std::string_view(static_cast<const char*>(a), na),
+                return dh::rt::compareFolded(std::string_view(static_cast<const char*>(a), na),
                                              std::string_view(static_cast<const char*>(b), nb));
             },
             nullptr);

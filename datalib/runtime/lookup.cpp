@@ -57,7 +57,7 @@ int CheckInTable(db::FileManager& self, int fieldNumber, bool handleErrors, int 
     if (handleErrors) {
         rt::ErrorClass* e = self.Errors();
         e->SetFile(self.Record().label());
-        result = e->ThrowMessage(18, label);
+        result = e->ThrowMessage(rt::msg::MustExist, label);
         if (result == rt::level::Benign) result = rt::level::Notify;
     }
     return result;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
@@ -68,8 +69,7 @@ std::string YlogDocumentKey(std::string_view prefix, std::string_view warehouse,
 int WriteYLOG(std::string_view nalog, int code, int32_t day, int32_t clock) {
     if (day == 0) day = rt::today();
     if (clock == 0) clock = rt::clock();
-    db::FileManager& fm = *ACCESS_YLOG;
-    fm.Open();
+    db::OpenTables open(ACCESS_YLOG);
     YLO.clear();
     YLO.USERNAME = GLO_NAME.clip();
     YLO.COMPUTERNAME = GLO_COMPUTERNAME.clip();
@@ -77,9 +77,7 @@ int WriteYLOG(std::string_view nalog, int code, int32_t day, int32_t clock) {
     YLO.VREME = LogTime(day, clock);
     YLO.NALOG = nalog;
     YLO.VRSTA = code;
-    const int r = fm.TryInsert();
-    fm.Close();
-    return r;
+    return ACCESS_YLOG->TryInsert();
 }
 
 std::string StartLogTag(const StartLogEntry& e) {
@@ -97,22 +95,22 @@ bool WriteYUSERLOG(const StartLogEntry& given) {
     const std::string workstation = rt::clip(e.windowsUser) + "-" + rt::clip(e.computerName);
     GLO_COMPUTERNAME = workstation;
 
-    db::FileManager& fm = *ACCESS_YUSERLOG;
-    fm.Open();
-    YUS.clear();
-    YUS.USERNAME = GLO_NAME.clip();
-    YUS.IP = "";
-    YUS.COMPUTERNAME = workstation;
-    YUS.VREME = LogTime(e.localDate, e.localClock);
-    YUS.RECNO = StartLogTag(e);
-    fm.TryInsert();
-
     const bool wrongDate = e.serverDate != 0 && e.serverDate != e.localDate && !e.administrator;
-    if (wrongDate) {
-        YUS.VREME = LogTime(e.localDate, e.localClock, true);
-        fm.TryUpdate();
+    {
+        db::OpenTables open(ACCESS_YUSERLOG);
+        db::FileManager& fm = *ACCESS_YUSERLOG;
+        YUS.clear();
+        YUS.USERNAME = GLO_NAME.clip();
+        YUS.IP = "";
+        YUS.COMPUTERNAME = workstation;
+        YUS.VREME = LogTime(e.localDate, e.localClock);
+        YUS.RECNO = StartLogTag(e);
+        fm.TryInsert();
+        if (wrongDate) {
+            YUS.VREME = LogTime(e.localDate, e.localClock, true);
+            fm.TryUpdate();
+        }
     }
-    fm.Close();
     if (!wrongDate) return true;
 
     rt::Message m;

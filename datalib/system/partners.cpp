@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "platform/db/scoped.h"
 #include "platform/db/sql.h"
 #include "platform/rt/text.h"
 
@@ -55,8 +56,7 @@ Seat SplitSeat(std::string_view seat) {
 }
 
 double RateInForce(int32_t date) {
-    db::RelationManager& rm = *RELATE_KURS;
-    rm.Open();
+    db::OpenTables open(RELATE_KURS);
     db::FileManager& fm = *ACCESS_KURS;
     KUR.clear();
     KUR.DATUM = date;
@@ -65,7 +65,6 @@ double RateInForce(int32_t date) {
         rate = KUR.KURS;
     else
         KUR.clear();
-    rm.Close();
     return rate;
 }
 
@@ -86,21 +85,23 @@ int UpgradeNAZIVI(std::string* error) {
         {"NIJESEF", {{"nijeSEF", &NAZ.NIJESEF}, {"nijePDV", &NAZ.NIJEPDV}}},
     };
     try {
-        db::Connection& c = db::threadConnection(rt::clip(CON.get()));
-        if (!c.tableExists("NAZIVI")) return db::LevelOk;
+        db::FileManager& fm = *ACCESS_NAZIVI;
+        std::vector<db::ColumnInfo> stored = db::StoredColumns(fm);
+        if (stored.empty()) return db::LevelOk;  // no register yet: it is made whole at first open
         auto has = [&](std::string_view column) {
-            for (const db::ColumnInfo& ci : c.columns("NAZIVI"))
+            for (const db::ColumnInfo& ci : stored)
                 if (rt::compareNoCase(ci.name, column) == 0) return true;
             return false;
         };
+        const db::EngineKind engine = db::EngineOf(fm);
         for (const Step& s : steps) {
             if (has(s.probe)) continue;
             for (const auto& [name, field] : s.columns) {
                 const std::string type =
-                    field->isText() ? db::columnType(c.engine(), db::ColumnKind::Text, field->size())
-                                    : db::columnType(c.engine(), db::ColumnKind::Integer,
+                    field->isText() ? db::columnType(engine, db::ColumnKind::Text, field->size())
+                                    : db::columnType(engine, db::ColumnKind::Integer,
                                                      field->type() == db::FieldType::Long ? 4 : 1);
-                c.execute("ALTER TABLE NAZIVI ADD " + std::string(name) + " " + type);
+                db::Execute(fm, "ALTER TABLE NAZIVI ADD " + std::string(name) + " " + type);
             }
         }
         return db::LevelOk;

@@ -2,6 +2,7 @@
 #include "datalib/system/rights.h"
 #include "datalib/runtime/table_defs.h"
 
+#include "platform/db/scoped.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
 
@@ -30,8 +31,6 @@ DH_DEFINE_TABLE(PPRAVA, PP, 0)
 namespace dh::datalib {
 
 namespace {
-// The runtime's error number of a read that found no row.
-constexpr int kRecordNotFound = 33;
 
 // The first `n` characters of UTF-8 text.
 std::string firstChars(std::string_view s, size_t n) {
@@ -65,15 +64,17 @@ std::string PravaLoginName(std::string_view userName) {
 
 bool PravaMayDelete() {
     const std::string login = PravaLoginName(GLO_NAME.get());
-    db::FileManager& fm = *ACCESS_PRAVA;
-    fm.Open();
-    PRAVA.clear();
-    PRAVA.LOGIN_NAME = login;
-    const int r = fm.TryFetch(PRAVA.PO_LOGIN_NAME);
-    // Only a missing row lifts the rule; a failed read counts as no right.
-    const bool missing = r != db::LevelOk && fm.LastError().code == kRecordNotFound;
-    const bool allowed = missing || (r == db::LevelOk && PRAVA.ADM_RW != 0);
-    fm.Close();
+    bool allowed = false;
+    {
+        db::OpenTables open(ACCESS_PRAVA);
+        db::FileManager& fm = *ACCESS_PRAVA;
+        PRAVA.clear();
+        PRAVA.LOGIN_NAME = login;
+        const int r = fm.TryFetch(PRAVA.PO_LOGIN_NAME);
+        // Only a missing row lifts the rule; a failed read counts as no right.
+        const bool missing = r != db::LevelOk && fm.LastError().code == rt::errcode::NotFound;
+        allowed = missing || (r == db::LevelOk && PRAVA.ADM_RW != 0);
+    }
     if (allowed) return true;
     rt::Message m;
     m.text = "Korisnik:" + login + " nema pravo brisanja!";

@@ -5,7 +5,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ public:
         AddColumn("NAZIV", ANA.NAZIV, "@s50");
         AddTab({"&1) Konto", &ANA.PO_ANALITICI, false, dh::ui::LocatorKind::Incremental, &ANA.SINTETIKA, "@N03B"});
         SetUpdateProcedure(IZBORAFORMA);
-        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RAnalitike); }, false);
+        AddAction("&ISPIS", 0, [this] { Call(RAnalitike); }, false);
         UseListFormats("ledgerline");
         SetHelp("BrowseAnalitike.htm");
     }
@@ -26,13 +28,9 @@ public:
 }  // namespace
 
 void BrowseAnalitike() {
-    RELATE_ANALITIK->Open();
-    RELATE_SINTETIK->Open();
+    dh::db::OpenTables open(RELATE_ANALITIK, RELATE_SINTETIK);
     AnalitikeList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_SINTETIK->Close();
-    RELATE_ANALITIK->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, BrowseAnalitike);

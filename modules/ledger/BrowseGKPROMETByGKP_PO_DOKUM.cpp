@@ -8,10 +8,10 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
-#include <variant>
-
+#include "platform/db/scoped.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -23,6 +23,19 @@ public:
         SetUpdateProcedure(IZBORFORMA);
         AddAction("&ISPIS", 0, [this] { Call(IspisNaloga); }, false);
     }
+    // With the totals, the lines on accounts that keep a subsidiary book: the
+    // synthetic account's sub-ledger flag, or one of five accounts. A failed
+    // read leaves the count as it was.
+    void TakeTotals() override {
+        if (auto n = dh::db::TrySelectNumber(
+                *ACCESS_GKPROMET,
+                "SELECT COUNT(*) FROM GKPROMET A LEFT JOIN SINTETIK S ON S.SINTETIKA = A.SINTETIKA "
+                "WHERE A.VRSTA = ? AND A.DOKUMENT = ? AND (COALESCE(S.MODEL, 0) <> 0 "
+                "OR A.SINTETIKA IN ('132', '133', '134', '120', '101'))",
+                {dh::rt::clip(NAL.VRSTA.text()), dh::rt::clip(NAL.DOKUMENT.text())}))
+            subLedger = static_cast<long>(*n);
+    }
+    long subLedger = 0;
 };
 
 // The prefix of the VAT record codes of one voucher: "G" and the voucher
@@ -41,12 +54,11 @@ void ShowStepError(const dh::db::FileError& e) {
 }
 
 // The closing steps: VAT records, header totals, the sub-ledger warning.
-void CloseVoucher(double debit, double credit) {
+void CloseVoucher(double debit, double credit, long subLedger) {
     const std::string vrsta = dh::rt::clip(NAL.VRSTA.text());
     const std::string dokument = dh::rt::clip(NAL.DOKUMENT.text());
     const std::string prefix = VatPrefix();
     auto& fm = *ACCESS_NALOZI;
-    ACCESS_PDVEVID->TryOpen();
     if (fm.Sql("DELETE FROM PDVEVID WHERE SUBSTR(DOKUMENT, 1, 7) = ?", {prefix}) != 0) {
         ShowStepError(fm.LastError());
     } else if (fm.Sql("INSERT INTO PDVEVID (TIP, DATUM, DOKUMENT, OPIS, RACUN, KOMITENT, PIB, IZNOS, OSNOVA1, "
@@ -63,21 +75,6 @@ void CloseVoucher(double debit, double credit) {
            {debit, credit, vrsta, dokument});
     NAL.DUGUJE = debit;
     NAL.POTRAZUJE = credit;
-    // Lines on accounts that keep a subsidiary book.
-    long subLedger = 0;
-    try {
-        auto& conn = dh::db::threadConnection(CON.get());
-        auto cur = conn.query(
-            "SELECT COUNT(*) FROM GKPROMET A LEFT JOIN SINTETIK S ON S.SINTETIKA = A.SINTETIKA "
-            "WHERE A.VRSTA = ? AND A.DOKUMENT = ? AND (COALESCE(S.MODEL, 0) <> 0 "
-            "OR A.SINTETIKA IN ('132', '133', '134', '120', '101'))",
-            {vrsta, dokument});
-        if (cur->next()) {
-            auto v = cur->value(0);
-            if (auto* i = std::get_if<int64_t>(&v)) subLedger = static_cast<long>(*i);
-        }
-    } catch (const dh::db::DbError&) {
-    }
     if (subLedger != 0)
         Refuse("U nalogu ima stavki koje imaju i pomoćne knjige, potrebno je da te stavke unesete i u pomoćne "
                "knjige!");
@@ -86,28 +83,14 @@ void CloseVoucher(double debit, double credit) {
 }  // namespace
 
 void BrowseGKPROMETByGKP_PO_DOKUM() {
-    RELATE_GKPROMET->Open();
-    RELATE_SINTETIK->Open();
-    RELATE_ANALITIK->Open();
-    RELATE_NALOZI->Open();
-    RELATE_PDVEVID->Open();
-    double debit = 0, credit = 0;
-    bool opened = false;
-    {
-        PostingList w;
-        dh::ledgerline::UseLibraryObjects(w);
-        w.Run();
-        opened = w.Opened();
-        w.BeforeDisplay();
-        debit = w.UKDUGUJE;
-        credit = w.UKPOTRAZUJE;
-    }
-    if (opened) CloseVoucher(debit, credit);
-    RELATE_PDVEVID->Close();
-    RELATE_NALOZI->Close();
-    RELATE_ANALITIK->Close();
-    RELATE_SINTETIK->Close();
-    RELATE_GKPROMET->Close();
+    dh::db::OpenTables open(RELATE_GKPROMET, RELATE_SINTETIK, RELATE_ANALITIK, RELATE_NALOZI, RELATE_PDVEVID);
+    PostingList w;
+    dh::ledgerline::Library().Run(w);
+    if (!w.Opened()) return;
+    // The VAT statements write PDVEVID, which the list itself never read.
+    open.MakeUsable();
+    w.BeforeDisplay();
+    CloseVoucher(w.UKDUGUJE, w.UKPOTRAZUJE, w.subLedger);
 }
 
 [[maybe_unused]] static const bool kExported = dh::datalib::registerProcedure(

@@ -3,7 +3,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -14,7 +16,7 @@ public:
         AddColumn("NAZIV", KLA.NAZIV, "@s50");
         AddTab({"&1) Klasa", &KLA.BY_KLASA, false, dh::ui::LocatorKind::Incremental, &KLA.KLASA, "@N01B"});
         SetUpdateProcedure(UpdateKLASE);
-        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RKlase); }, false);
+        AddAction("&ISPIS", 0, [this] { Call(RKlase); }, false);
         UseListFormats("ledgerline");
         SetStatus({"KONTNI PLAN (KLASE)"});
         SetHelp("BrowseKLASE.htm");
@@ -24,11 +26,9 @@ public:
 }  // namespace
 
 void BrowseKLASE() {
-    RELATE_KLASE->Open();
+    dh::db::OpenTables open(RELATE_KLASE);
     KlaseList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_KLASE->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, BrowseKLASE);

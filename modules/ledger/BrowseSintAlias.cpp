@@ -6,7 +6,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -29,11 +31,9 @@ public:
 }  // namespace
 
 void BrowseSintAlias() {
-    RELATE_SINTETIKAlias->Open();
+    dh::db::OpenTables open(RELATE_SINTETIKAlias);
     SintAliasList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_SINTETIKAlias->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, BrowseSintAlias);

@@ -5,7 +5,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ public:
         AddColumn("NAZIV", SIN.NAZIV, "@s50");
         AddTab({"&1) Sintetika", &SIN.PO_SINT, false, dh::ui::LocatorKind::Incremental, &SIN.SINTETIKA, "@N03B"});
         SetUpdateProcedure(UpdateSintetike);
-        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RSintetike); }, false);
+        AddAction("&ISPIS", 0, [this] { Call(RSintetike); }, false);
         UseListFormats("ledgerline");
         SetStatus({"KONTNI PLAN (SINTETIKE)"});
         SetHelp("BrowseSintetike.htm");
@@ -29,11 +31,9 @@ public:
 }  // namespace
 
 void BrowseSintetike() {
-    RELATE_SINTETIK->Open();
+    dh::db::OpenTables open(RELATE_SINTETIK);
     SintetikeList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_SINTETIK->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, BrowseSintetike);

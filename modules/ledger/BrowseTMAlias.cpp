@@ -5,7 +5,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -24,11 +26,9 @@ public:
 }  // namespace
 
 void BrowseTMAlias() {
-    RELATE_TRMESTAAlias->Open();
+    dh::db::OpenTables open(RELATE_TRMESTAAlias);
     TmAliasList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_TRMESTAAlias->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, BrowseTMAlias);

@@ -5,7 +5,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ public:
         AddColumn("NAZIV", TRM.NAZIV, "@s50");
         AddTab({"&1) TM", &TRM.PO_TM, false, dh::ui::LocatorKind::Incremental, &TRM.TM, "@N06B"});
         SetUpdateProcedure(UpdateTRMesta);
-        AddAction("&ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RTRMesta); }, false);
+        AddAction("&ISPIS", 0, [this] { Call(RTRMesta); }, false);
         UseListFormats("ledgerline");
         SetHelp("BrowseTRMesta.htm");
     }
@@ -25,11 +27,9 @@ public:
 }  // namespace
 
 void BrowseTRMesta() {
-    RELATE_TRMESTA->Open();
+    dh::db::OpenTables open(RELATE_TRMESTA);
     TrMestaList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_TRMESTA->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, BrowseTRMesta);

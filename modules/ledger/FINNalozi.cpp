@@ -7,7 +7,9 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -55,16 +57,10 @@ private:
 }  // namespace
 
 void FINNalozi() {
-    RELATE_NALOZI->Open();
-    RELATE_ZKPDV->Open();
+    dh::db::OpenTables open(RELATE_NALOZI, RELATE_ZKPDV);
     dh::vat::LoadVoucherLockDate();
-    {
-        NaloziList w;
-        dh::ledgerline::UseLibraryObjects(w);
-        w.Run();
-    }
-    RELATE_ZKPDV->Close();
-    RELATE_NALOZI->Close();
+    NaloziList w;
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, FINNalozi);

@@ -5,11 +5,13 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/voucher_support.h"
+#include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
 #include "platform/report/view_feed.h"
 #include "platform/rt/date.h"
 #include "platform/rt/expr.h"
+#include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 namespace dh::ledger {
@@ -117,17 +119,13 @@ int PrintVoucher(dh::report::ReportUi& ui) {
 }  // namespace dh::ledger
 
 void IspisNaloga() {
-    RELATE_GKPROMET->Open();
-    RELATE_ANALITIK->Open();
-    RELATE_NALOZI->Open();
+    dh::db::OpenTables open(RELATE_GKPROMET, RELATE_ANALITIK, RELATE_NALOZI);
     // The view saves nothing of the voucher buffer; keep it for the caller.
     const auto header = NAL.save();
     dh::ui::WindowReportUi ui;
+    dh::ledgerline::Library().Use(ui);
     dh::ledger::PrintVoucher(ui);
     NAL.restore(header);
-    RELATE_NALOZI->Close();
-    RELATE_ANALITIK->Close();
-    RELATE_GKPROMET->Close();
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, IspisNaloga);

@@ -8,7 +8,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ public:
             if (GLOBALREQUEST == dh::ui::InsertRecord) ANA.SINTETIKA = synthetic_;
             IZABERIIZBORA();
         });
-        AddAction("ISPIS", 0, [this] { dh::ledgerline::PrintFromList(*this, RAnalitike); }, false);
+        AddAction("ISPIS", 0, [this] { Call(RAnalitike); }, false);
         UseListFormats("ledgerline");
         SetHelp("BrowseAnalitike.htm");
     }
@@ -44,13 +46,9 @@ private:
 }  // namespace
 
 void IzaberiAnalitiku() {
-    RELATE_ANALITIK->Open();
-    RELATE_SINTETIK->Open();
+    dh::db::OpenTables open(RELATE_ANALITIK, RELATE_SINTETIK);
     IzborAnalitikeList w;
-    dh::ledgerline::UseLibraryObjects(w);
-    w.Run();
-    RELATE_SINTETIK->Close();
-    RELATE_ANALITIK->Close();
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, IzaberiAnalitiku);

@@ -7,8 +7,10 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/rt/number.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -84,8 +86,7 @@ public:
         if (e.kind == EventKind::Accepted && e.control == ViewButton && ViewButton) {
             if (LoadSelected()) {
                 LineView v;
-                dh::ledgerline::UseLibraryObjects(v);
-                v.Run();
+                dh::ledgerline::Library().Run(v);
             }
             Select(ListId());
             return;
@@ -107,15 +108,9 @@ private:
 }  // namespace
 
 void NalogKto() {
-    RELATE_GKPROMET->Open();
-    RELATE_ANALITIK->Open();
-    {
-        NalogKtoList w;
-        dh::ledgerline::UseLibraryObjects(w);
-        w.Run();
-    }
-    RELATE_ANALITIK->Close();
-    RELATE_GKPROMET->Close();
+    dh::db::OpenTables open(RELATE_GKPROMET, RELATE_ANALITIK);
+    NalogKtoList w;
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, NalogKto);

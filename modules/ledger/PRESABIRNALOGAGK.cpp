@@ -3,16 +3,19 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 void PRESABIRNALOGAGK() {
     dh::ui::ProgressWindow progress("PRESABIRNALOGAGK", "Executing query...");
+    dh::ledgerline::Library().Use(progress);
     progress.Open();
     progress.Step(50, "Presabir u toku...");
-    RELATE_GKPROMET->Open();
-    RELATE_NALOZI->Open();
-    ACCESS_GKPROMET->TryOpen();
+    // The statement reads the lines: both tables are made usable first.
+    dh::db::OpenTables open(RELATE_GKPROMET, RELATE_NALOZI);
+    open.MakeUsable();
     auto& fm = *ACCESS_NALOZI;
     if (fm.Sql("UPDATE NALOZI SET "
                "DUGUJE = COALESCE((SELECT SUM(G.DUGUJE) FROM GKPROMET G WHERE G.VRSTA = NALOZI.VRSTA "
@@ -23,8 +26,6 @@ void PRESABIRNALOGAGK() {
         dh::ui::Refuse(e.driverMessage + " # " + e.driverCode);
     }
     progress.Step(100, "Presabir u toku...");
-    RELATE_NALOZI->Close();
-    RELATE_GKPROMET->Close();
     progress.Shut();
 }
 

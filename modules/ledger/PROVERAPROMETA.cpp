@@ -18,9 +18,11 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/engine.h"
+#include "platform/db/scoped.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 namespace {
@@ -33,48 +35,42 @@ constexpr int kExclusive = 0x12;
 
 void PROVERAPROMETA() {
     using dh::ledgerline::PadCode;
-    RELATE_ANALITIK->Open();
-    RELATE_KNALOG->Open();
-    RELATE_GKPROMET->Open();
-    RELATE_SINTETIK->Open();
-    RELATE_NALOZI->Open();
-    // The tables are opened physically at once (created when missing), so
-    // that the statements of the run find them.
-    const auto tables = {ACCESS_ANALITIK.get(), ACCESS_GKPROMET.get(), ACCESS_SINTETIK.get()};
-    for (auto* fm : tables) fm->TryOpen();
-    auto& conn = dh::db::threadConnection(CON.get());
-    auto closeAll = [&tables] {
-        for (auto* fm : tables) fm->Close();
-        RELATE_NALOZI->Close();
-        RELATE_SINTETIK->Close();
-        RELATE_GKPROMET->Close();
-        RELATE_KNALOG->Close();
-        RELATE_ANALITIK->Close();
-    };
+    dh::db::OpenTables open(RELATE_ANALITIK, RELATE_KNALOG, RELATE_GKPROMET, RELATE_SINTETIK, RELATE_NALOZI);
+    // The tables the statements of the run read are opened physically at
+    // once (created when missing).
+    dh::db::OpenTables statements(ACCESS_ANALITIK, ACCESS_GKPROMET, ACCESS_SINTETIK);
+    statements.MakeUsable();
     // Exclusive use of KNALOG, once, without waiting.
-    if (ACCESS_KNALOG->TryOpen(kExclusive) != 0) {
-        dh::ui::Refuse("Pokusaj ponovo! " + std::to_string(ACCESS_KNALOG->LastError().code));
-        closeAll();
+    dh::db::OpenFile knalog(ACCESS_KNALOG, kExclusive);
+    if (!knalog) {
+        dh::ui::Refuse("Pokusaj ponovo! " + std::to_string(knalog.Error().code));
         return;
     }
     // Exclusive use of NALOZI as well; nothing is changed when it fails.
-    if (ACCESS_NALOZI->TryOpen(kExclusive) != 0) {
+    dh::db::OpenFile nalozi(ACCESS_NALOZI, kExclusive);
+    if (!nalozi) {
         dh::ui::Refuse("Samo Vi mozete trenutno koristiti program!");
-        ACCESS_KNALOG->Close();
-        closeAll();
+        return;
+    }
+    // One transaction, rolled back whole unless the run reaches the end. It
+    // locks the two tables held exclusively; the lines and accounts are
+    // written on the same connection, so inside it, but are not held.
+    dh::db::Transaction tx(1000, ACCESS_NALOZI, ACCESS_KNALOG);
+    if (!tx) {
+        dh::ui::Refuse(tx.Failure());
         return;
     }
     std::string line;  // the voucher and line being rebuilt, for the error message
     try {
-        conn.begin(1000);
         if (ACCESS_KNALOG->Empty() != 0) throw std::runtime_error(ACCESS_KNALOG->LastError().driverMessage);
         std::string poruka;
         dh::ui::ProgressWindow progress("PROVERAPROMETA", "PROVERA U TOKU ...");
         int porukaId = progress.AddString(dh::ui::Binding::of(poruka, "PORUKA"), "@s20");
         (void)porukaId;
+        dh::ledgerline::Library().Use(progress);
         progress.Open();
         // First pass: every voucher starts from zero.
-        conn.execute("UPDATE NALOZI SET DUGUJE = 0, POTRAZUJE = 0");
+        dh::db::Execute(*ACCESS_NALOZI, "UPDATE NALOZI SET DUGUJE = 0, POTRAZUJE = 0");
         progress.Step(5);
         // Second pass, line by line.
         const int64_t total = ACCESS_GKPROMET->Records();
@@ -144,21 +140,18 @@ void PROVERAPROMETA() {
             ACCESS_KNALOG->TryUpdate();
             // Written by statement: the rewrite changes only the two codes
             // and must not stop at the table's checks of other fields.
-            conn.execute("UPDATE GKPROMET SET SINTETIKA = ?, ANALITIKA = ? WHERE VRSTA = ? AND DOKUMENT = ? "
-                         "AND RECNO = ? AND SINTETIKA = ? AND ANALITIKA = ? AND DATUM = ?",
-                         {sint, anal, GKP.VRSTA.toSql(), GKP.DOKUMENT.toSql(), GKP.RECNO.toSql(),
-                          GKP.SINTETIKA.toSql(), GKP.ANALITIKA.toSql(), GKP.DATUM.toSql()});
+            dh::db::Execute(*ACCESS_GKPROMET,
+                            "UPDATE GKPROMET SET SINTETIKA = ?, ANALITIKA = ? WHERE VRSTA = ? AND DOKUMENT = ? "
+                            "AND RECNO = ? AND SINTETIKA = ? AND ANALITIKA = ? AND DATUM = ?",
+                            {sint, anal, GKP.VRSTA.toSql(), GKP.DOKUMENT.toSql(), GKP.RECNO.toSql(),
+                             GKP.SINTETIKA.toSql(), GKP.ANALITIKA.toSql(), GKP.DATUM.toSql()});
         }
         line.clear();
         progress.Shut();
-        conn.commit();
+        if (!tx.Commit()) dh::ui::Refuse(tx.Failure());
     } catch (const std::exception& e) {
-        if (conn.inTransaction()) conn.rollback();
-        dh::ui::Refuse("Transaction Error - " + line + e.what());
+        dh::ui::Refuse(tx.Fail(line + e.what()));
     }
-    ACCESS_NALOZI->Close();
-    ACCESS_KNALOG->Close();
-    closeAll();
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, PROVERAPROMETA);

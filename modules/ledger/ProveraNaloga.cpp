@@ -5,7 +5,9 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -31,13 +33,9 @@ public:
 }  // namespace
 
 void ProveraNaloga() {
-    RELATE_KNALOG->Open();
-    {
-        ProveraList w;
-        dh::ledgerline::UseLibraryObjects(w);
-        w.Run();
-    }
-    RELATE_KNALOG->Close();
+    dh::db::OpenTables open(RELATE_KNALOG);
+    ProveraList w;
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, ProveraNaloga);

@@ -3,9 +3,10 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 
 void RAnalitike() {
-    RELATE_ANALITIK->Open();
+    dh::db::OpenTables open(RELATE_ANALITIK);
     dh::db::View v(ANA);
     v.setOrder(ANA.PO_ANALITICI);
     dh::ledgerline::PrintList(
@@ -14,7 +15,6 @@ void RAnalitike() {
          {"", [] { return dh::report::Value(ANA.ANALITIKA.clipped()); }, "@N05", 18},
          {"NAZIV", [] { return dh::report::Value(ANA.NAZIV.clipped()); }, "@s50", 120}},
         v);
-    RELATE_ANALITIK->Close();
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, RAnalitike);

@@ -3,16 +3,16 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 
 void RKlase() {
-    RELATE_KLASE->Open();
+    dh::db::OpenTables open(RELATE_KLASE);
     dh::db::View v(KLA);
     v.setOrder(KLA.BY_KLASA);
     dh::ledgerline::PrintList("RKlase", "Report KLASE", {"KONTNI PLAN", "KLASE"},
                               {{"KLASA", [] { return dh::report::Value(KLA.KLASA.clipped()); }, "@N01", 20},
                                {"NAZIV", [] { return dh::report::Value(KLA.NAZIV.clipped()); }, "@s50", 120}},
                               v);
-    RELATE_KLASE->Close();
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, RKlase);

@@ -3,16 +3,16 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
 
 void RTRMesta() {
-    RELATE_TRMESTA->Open();
+    dh::db::OpenTables open(RELATE_TRMESTA);
     dh::db::View v(TRM);
     v.setOrder(TRM.PO_TM);
     dh::ledgerline::PrintList("RTRMesta", "Report TRMESTA", {"TROŠKOVNA MESTA"},
                               {{"TM", [] { return dh::report::Value(TRM.TM.clipped()); }, "@N06", 25},
                                {"NAZIV", [] { return dh::report::Value(TRM.NAZIV.clipped()); }, "@s50", 120}},
                               v);
-    RELATE_TRMESTA->Close();
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, RTRMesta);

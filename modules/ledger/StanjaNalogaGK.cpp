@@ -9,9 +9,11 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
+#include "platform/db/scoped.h"
 #include "platform/db/sql.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 namespace {
@@ -73,19 +75,9 @@ void Step(const std::string& tag, const std::string& sql) {
     }
 }
 
-}  // namespace
-
-void StanjaNalogaGK() {
-    ProgressWindow progress("StanjaNalogaGK", "Executing query...");
-    progress.Open();
-    progress.Step(0, "Open Files...");
-    STANJA_DAT = dh::datalib::WorkTableName("nalgk");
-    ACCESS_NALFINSTANJE->TryCreateTable();
-    RELATE_NALFINSTANJE->Open();
-    RELATE_NALOZI->Open();
-    RELATE_GKPROMET->Open();
-    ACCESS_GKPROMET->TryOpen();
-    ACCESS_NALOZI->TryOpen();
+// Fills the work table: one row per voucher with its totals from the lines,
+// its balance and the header's description.
+void Fill(ProgressWindow& progress) {
     progress.Step(17, "Obrada u toku...");
     const std::string t = dh::db::sqlTableName(STANJA_DAT.get());
     Step("#A", "INSERT INTO " + t +
@@ -99,14 +91,26 @@ void StanjaNalogaGK() {
                    ".VRSTA AND N.DOKUMENT = " + t + ".DOKUMENT), '')");
     progress.Step(100, "Obrada u toku...");
     progress.Shut();
+}
+
+}  // namespace
+
+void StanjaNalogaGK() {
+    ProgressWindow progress("StanjaNalogaGK", "Executing query...");
+    dh::ledgerline::Library().Use(progress);
+    progress.Open();
+    progress.Step(0, "Open Files...");
+    STANJA_DAT = dh::datalib::WorkTableName("nalgk");
+    ACCESS_NALFINSTANJE->TryCreateTable();
     {
+        // The statements read the lines and the headers: the tables are
+        // made usable (created when missing) first.
+        dh::db::OpenTables open(RELATE_NALFINSTANJE, RELATE_NALOZI, RELATE_GKPROMET);
+        open.MakeUsable();
+        Fill(progress);
         StanjaList w;
-        dh::ledgerline::UseLibraryObjects(w);
-        w.Run();
+        dh::ledgerline::Library().Run(w);
     }
-    RELATE_GKPROMET->Close();
-    RELATE_NALOZI->Close();
-    RELATE_NALFINSTANJE->Close();
     ACCESS_NALFINSTANJE->RemoveTable();
 }
 

@@ -4,6 +4,8 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -29,25 +31,15 @@ private:
                       {"DUGUJE", "UPPER(GKP:DUGUJE)", "@n-17.2"},
                       {"POTRAZUJE", "UPPER(GKP:POTRAZUJE)", "@n-17.2"},
                       {"NAZIV KONTA", "UPPER(ANA:NAZIV)", "@s50"}},
-                     &dh::ledgerline::CurrentIni()};
+                     &dh::ledgerline::Library().Ini()};
 };
 
 }  // namespace
 
 void StavkeNaloga() {
-    RELATE_GKPROMET->Open();
-    RELATE_SINTETIK->Open();
-    RELATE_ANALITIK->Open();
-    RELATE_NALOZI->Open();
-    {
-        LinesView w;
-        dh::ledgerline::UseLibraryObjects(w);
-        w.Run();
-    }
-    RELATE_NALOZI->Close();
-    RELATE_ANALITIK->Close();
-    RELATE_SINTETIK->Close();
-    RELATE_GKPROMET->Close();
+    dh::db::OpenTables open(RELATE_GKPROMET, RELATE_SINTETIK, RELATE_ANALITIK, RELATE_NALOZI);
+    LinesView w;
+    dh::ledgerline::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, StavkeNaloga);

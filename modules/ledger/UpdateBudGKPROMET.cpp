@@ -3,21 +3,13 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/posting_line_form.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/library.h"
 
 void UpdateBudGKPROMET() {
-    RELATE_GKPROMET->Open();
-    RELATE_SINTETIK->Open();
-    RELATE_ANALITIK->Open();
-    RELATE_TRMESTA->Open();
-    {
-        dh::ledger::PostingLineForm f(true);
-        dh::ledgerline::UseLibraryObjects(f);
-        f.Run();
-    }
-    RELATE_TRMESTA->Close();
-    RELATE_ANALITIK->Close();
-    RELATE_SINTETIK->Close();
-    RELATE_GKPROMET->Close();
+    dh::db::OpenTables open(RELATE_GKPROMET, RELATE_SINTETIK, RELATE_ANALITIK, RELATE_TRMESTA);
+    dh::ledger::PostingLineForm f(true);
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateBudGKPROMET);

@@ -4,13 +4,13 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/library.h"
 
 void UpdateBudIzborA() {
-    RELATE_SINTETIK->Open();
+    dh::db::OpenTables open(RELATE_SINTETIK);
     dh::ledgerline::AnalyticForm f("UpdateBudIzborA", dh::ledgerline::AnalyticForm::Kind::Choice);
-    dh::ledgerline::UseLibraryObjects(f);
-    f.Run();
-    RELATE_SINTETIK->Close();
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateBudIzborA);

@@ -1,26 +1,16 @@
 // UpdateGKPROMET: the posting-line form of the voucher in the NALOZI buffer.
 #include "datalib/runtime/exports.h"
+#include "datalib/tables/vat/vat_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/posting_line_form.h"
-#include "datalib/tables/vat/vat_tables.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/library.h"
 
 void UpdateGKPROMET() {
-    RELATE_GKPROMET->Open();
-    RELATE_SINTETIK->Open();
-    RELATE_ANALITIK->Open();
-    RELATE_TRMESTA->Open();
-    RELATE_TIPEVID->Open();
-    {
-        dh::ledger::PostingLineForm f(false);
-        dh::ledgerline::UseLibraryObjects(f);
-        f.Run();
-    }
-    RELATE_TIPEVID->Close();
-    RELATE_TRMESTA->Close();
-    RELATE_ANALITIK->Close();
-    RELATE_SINTETIK->Close();
-    RELATE_GKPROMET->Close();
+    dh::db::OpenTables open(RELATE_GKPROMET, RELATE_SINTETIK, RELATE_ANALITIK, RELATE_TRMESTA, RELATE_TIPEVID);
+    dh::ledger::PostingLineForm f(false);
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateGKPROMET);

@@ -6,6 +6,7 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ private:
 
 void UpdateKLASE() {
     KlaseForm f;
-    dh::ledgerline::UseLibraryObjects(f);
-    f.Run();
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateKLASE);

@@ -9,6 +9,7 @@
 #include "platform/rt/date.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ private:
 
 void UpdateNaloga() {
     NalogForm f;
-    dh::ledgerline::UseLibraryObjects(f);
-    f.Run();
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateNaloga);

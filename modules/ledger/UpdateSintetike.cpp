@@ -5,12 +5,12 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/ui/library.h"
 
 void UpdateSintetike() {
     dh::ledgerline::SyntheticForm f("UpdateSintetike", "Form SINTETIK", SIN, *RELATE_SINTETIK,
                                     "UpdateSintetike.htm");
-    dh::ledgerline::UseLibraryObjects(f);
-    f.Run();
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateSintetike);

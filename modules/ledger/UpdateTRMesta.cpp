@@ -5,11 +5,11 @@
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
+#include "platform/ui/library.h"
 
 void UpdateTRMesta() {
     dh::ledgerline::CostCentreForm f("UpdateTRMesta", "Form TRMESTA", TRM, *RELATE_TRMESTA, "UpdateTRMesta.htm");
-    dh::ledgerline::UseLibraryObjects(f);
-    f.Run();
+    dh::ledgerline::Library().Run(f);
 }
 
 DH_EXPORT_PROCEDURE(ledgerline, UpdateTRMesta);

@@ -7,26 +7,17 @@
 // list's record buffer, sets GLOBALREQUEST to 4 (select) and calls the list;
 // GLOBALRESPONSE 1 leaves the chosen row in that buffer, 2 means cancelled.
 #pragma once
-
-namespace dh::rt {
-class ErrorClass;
-class IniManager;
-}  // namespace dh::rt
+#include "platform/ui/library.h"
 
 // ===== Library start and stop =====
 
-// Starts the library: the first call fixes the error handler and the INI
-// manager every window of the library uses (a null argument keeps the
-// library's own); later calls do nothing.
-void LEDGERLINE_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini);
-// Stops the library: only marks it stopped; the windows stay usable.
-void LEDGERLINE_KILL();
-
-namespace dh::ledgerline {
-// The error handler and the INI manager the library's windows use now.
-dh::rt::ErrorClass& CurrentErrors();
-dh::rt::IniManager& CurrentIni();
-}  // namespace dh::ledgerline
+// LEDGERLINE_INIT starts the library: the first call fixes the error handler
+// and the INI manager every window of the library uses (a null argument
+// keeps the library's own) and gives the handler to the calling thread's
+// managers of its tables; later calls do nothing. LEDGERLINE_KILL only marks
+// it stopped; the windows stay usable. dh::ledgerline::Library() is the
+// library object (platform/ui/library.h), handed to every window.
+DH_DECLARE_MODULE_LIBRARY(ledgerline, LEDGERLINE_INIT, LEDGERLINE_KILL)
 
 // ===== Account classes and synthetic accounts =====
 

@@ -10,6 +10,7 @@
 #include "platform/report/view_feed.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
+#include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 namespace dh::ledgerline {
@@ -176,13 +177,6 @@ void AnalyticForm::BeforeDisplay() {
     if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != 0) SIN.clear();
 }
 
-void PrintFromList(dh::ui::Browse& list, const dh::ui::Procedure& report) {
-    list.LoadSelected();
-    dh::ui::CallProcedure(report);
-    list.RefreshList();
-    list.Select(list.ListId());
-}
-
 dh::ui::RowColors SubLedgerColors() {
     return {dh::ui::kRed, dh::ui::kDefaultColor, dh::ui::kDefaultColor, dh::ui::kRed};
 }
@@ -255,6 +249,7 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
     rep::RowFeed feed = rows.feed(&r);
 
     dh::ui::WindowReportUi ui;
+    Library().Use(ui);
     const int rc = rep::runReport(r, feed, ui);
     GLOBALRESPONSE = static_cast<uint8_t>(rc);
     return rc;

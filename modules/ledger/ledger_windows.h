@@ -1,5 +1,5 @@
-// What the windows of ledgerline share: the library's error handler and INI
-// manager given to every window, the common printed list of the chart and
+// What the windows of ledgerline share: the library's record form, the
+// forms of the chart and cost centres, the common printed list of the chart and
 // cost-centre windows, and the rewriting of typed codes with leading zeros.
 // Internal to the library.
 #pragma once
@@ -16,10 +16,6 @@
 #include "platform/ui/window.h"
 
 namespace dh::ledgerline {
-
-// Makes the window report through the library's current error handler and
-// keep its position in the library's current INI manager. Call before Run().
-void UseLibraryObjects(dh::ui::WindowManager& w);
 
 // A record form of the library: the tips of its OK, Cancel and Help buttons,
 // and check boxes that behave as its entries do (read-only in view mode, the
@@ -96,12 +92,6 @@ private:
     int sint_ = 0, anal_ = 0, main_ = 0, lookup_ = 0;
     bool inSave_ = false;
 };
-
-// Runs the printed list of a list window ("&ISPIS"): the highlighted row is
-// read into the buffers first, and afterwards the list is refreshed and gets
-// the focus back. A report opens no form, so it runs in every mode of the
-// list, view-only included.
-void PrintFromList(dh::ui::Browse& list, const dh::ui::Procedure& report);
 
 // The colours of a line whose account keeps a sub-ledger: red text, red bar.
 dh::ui::RowColors SubLedgerColors();

@@ -5,7 +5,9 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
+#include "platform/db/scoped.h"
 #include "platform/rt/number.h"
+#include "platform/ui/library.h"
 
 namespace dh::ledger {
 
@@ -22,7 +24,7 @@ VoucherStates::VoucherStates(std::string procedure, std::string caption, bool un
               {"DUGUJE", "NAL:DUGUJE", "@n-17.2"},
               {"POTRAZUJE", "NAL:POTRAZUJE", "@n-17.2"},
               {"SALDO NALOGA", "SaldoNaloga", "@n-17.2"}},
-             &dh::ledgerline::CurrentIni()) {
+             &dh::ledgerline::Library().Ini()) {
     if (unbalanced_) View().setSqlFilter("ROUND(A.DUGUJE, 2) - ROUND(A.POTRAZUJE, 2) <> 0");
     names_.bind("SaldoNaloga", [] { return dh::rt::Value::num(SaldoNaloga()); }, dh::rt::FieldType::Real);
     View().setBindings(&names_);
@@ -50,7 +52,7 @@ VoucherStates::VoucherStates(std::string procedure, std::string caption, bool un
 
 void VoucherStates::FormatRow(ListRow& row) { StyleVoucherRow(row, icon_, false); }
 
-void VoucherStates::TakeFilled() {
+void VoucherStates::TakeTotals() {
     if (!unbalanced_) return;
     // One pass over every row the condition admits.
     double dug = 0, pot = 0, sal = 0;
@@ -65,20 +67,16 @@ void VoucherStates::TakeFilled() {
         UKDUG = dug;
         UKPOT = pot;
         UKSAL = rt::roundPlaces(sal, 2);
-    } catch (const std::exception&) {
-        // A failed read leaves the totals as they were.
+    } catch (const dh::db::DbError&) {
+        // A failed read ends the pass: the totals stay as they were.
     }
     NAL.restore(saved);
 }
 
 void RunVoucherStates(const std::string& procedure, const std::string& caption, bool unbalancedOnly) {
-    RELATE_NALOZI->Open();
-    {
-        VoucherStates w(procedure, caption, unbalancedOnly);
-        dh::ledgerline::UseLibraryObjects(w);
-        w.Run();
-    }
-    RELATE_NALOZI->Close();
+    dh::db::OpenTables open(RELATE_NALOZI);
+    VoucherStates w(procedure, caption, unbalancedOnly);
+    dh::ledgerline::Library().Run(w);
 }
 
 }  // namespace dh::ledger

@@ -16,7 +16,9 @@ public:
     // grand totals in the window (Nezatvoreni).
     VoucherStates(std::string procedure, std::string caption, bool unbalancedOnly);
     void FormatRow(dh::ui::ListRow& row) override;
-    void TakeFilled() override;
+    // The grand totals (Nezatvoreni): one pass over every row the condition
+    // admits, whenever the rows can have changed.
+    void TakeTotals() override;
 
     double UKDUG = 0, UKPOT = 0, UKSAL = 0;
 

@@ -3,7 +3,9 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/vat/vat_tables.h"
 #include "modules/vat/taxbook.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -20,12 +22,9 @@ public:
 }  // namespace
 
 void BrowseTIPEVID() {
-    RELATE_TIPEVID->Open();
-    {
-        TipEvidList w;
-        w.Run();
-    }
-    RELATE_TIPEVID->Close();
+    dh::db::OpenTables open(RELATE_TIPEVID);
+    TipEvidList w;
+    dh::taxbook::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(taxbook, BrowseTIPEVID);

@@ -13,26 +13,6 @@ namespace dh::db {
 
 namespace {
 
-// Messages of the class library's table.
-constexpr int kMsgInsertError = 4;
-constexpr int kMsgChangedByOther = 7;
-constexpr int kMsgCreateError = 12;
-constexpr int kMsgDeleteError = 13;
-constexpr int kMsgDuplicateKey = 15;
-constexpr int kMsgMustExist = 18;
-constexpr int kMsgInList = 19;
-constexpr int kMsgInRange = 20;
-constexpr int kMsgOpenError = 29;
-constexpr int kMsgUpdateError = 31;
-constexpr int kMsgRecordNotFound = 33;
-constexpr int kMsgUseBeforeOpen = 45;
-
-// The runtime's error numbers left in FileError::code.
-constexpr int kErrNotFound = 33;
-constexpr int kErrDuplicate = 40;
-constexpr int kErrDriver = 90;
-constexpr int kErrNotOpen = 37;
-
 // How often an auto-numbered insert numbers its row again when other users
 // keep taking the number first.
 constexpr int kAutoIncAttempts = 50;
@@ -146,7 +126,7 @@ int FileManager::Close() {
         try {
             driver_->close();
         } catch (const DbError& e) {
-            SetDbError(e, kErrDriver);
+            SetDbError(e, rt::errcode::DriverError);
         }
     }
     return LevelOk;
@@ -202,8 +182,8 @@ int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
                 // Another connection may have created it meanwhile: then it
                 // is simply opened.
                 if (!createdMeanwhile(d)) {
-                    SetDbError(ce, kErrDriver);
-                    if (handleErrors) Throw(kMsgCreateError, {}, ce.message.empty() ? ce.what() : ce.message);
+                    SetDbError(ce, rt::errcode::DriverError);
+                    if (handleErrors) Throw(rt::msg::CreateError, {}, ce.message.empty() ? ce.what() : ce.message);
                     return LevelFailed;
                 }
             }
@@ -212,12 +192,12 @@ int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
         return LevelOk;
     } catch (const DbError& e) {
         if (e.code == kErrAccessDenied) {
-            SetDbError(e, kErrCodeAccessDenied);
+            SetDbError(e, rt::errcode::AccessDenied);
             lastError_.text = "Access Denied";
         } else {
-            SetDbError(e, kErrDriver);
+            SetDbError(e, rt::errcode::DriverError);
         }
-        if (handleErrors) Throw(kMsgOpenError, {}, e.message.empty() ? e.what() : e.message);
+        if (handleErrors) Throw(rt::msg::OpenError, {}, e.message.empty() ? e.what() : e.message);
         return LevelFailed;
     }
 }
@@ -225,8 +205,8 @@ int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
 int FileManager::Ready(bool handleErrors) {
     UseFile();
     if (useCount_ == 0) {
-        lastError_ = FileError{kErrNotOpen, "File Not Open", {}, {}, {}};
-        if (handleErrors) Throw(kMsgUseBeforeOpen);
+        lastError_ = FileError{rt::errcode::NotOpen, "File Not Open", {}, {}, {}};
+        if (handleErrors) Throw(rt::msg::UseBeforeOpen);
         return LevelFailed;
     }
     return PhysicalOpen(handleErrors);
@@ -242,7 +222,7 @@ Connection* FileManager::TransactionConnection() {
     try {
         return GetDriver()->connection();
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
+        SetDbError(e, rt::errcode::DriverError);
         return nullptr;
     }
 }
@@ -254,8 +234,8 @@ int FileManager::CreateTable() {
         GetDriver()->create();
         return LevelOk;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
-        Throw(kMsgCreateError, {}, e.message.empty() ? e.what() : e.message);
+        SetDbError(e, rt::errcode::DriverError);
+        Throw(rt::msg::CreateError, {}, e.message.empty() ? e.what() : e.message);
         return LevelFailed;
     }
 }
@@ -267,7 +247,7 @@ int FileManager::TryCreateTable() {
         GetDriver()->create();
         return LevelOk;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
+        SetDbError(e, rt::errcode::DriverError);
         return LevelFailed;
     }
 }
@@ -281,7 +261,7 @@ int FileManager::RemoveTable() {
         d->remove();
         return LevelOk;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
+        SetDbError(e, rt::errcode::DriverError);
         return LevelFailed;
     }
 }
@@ -292,15 +272,15 @@ int FileManager::DoFetch(Key& key, bool handleErrors) {
     if (int r = Ready(handleErrors)) return r;
     try {
         if (GetDriver()->fetch(key)) return LevelOk;
-        lastError_ = FileError{kErrNotFound, "Record Not Found", {}, {}, {}};
+        lastError_ = FileError{rt::errcode::NotFound, "Record Not Found", {}, {}, {}};
         if (handleErrors) {
             record_.clear();
-            Throw(kMsgRecordNotFound, key.description());
+            Throw(rt::msg::RecordNotAvailable, key.description());
         }
         return LevelFailed;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
-        if (handleErrors) Throw(kMsgOpenError, {}, e.message);
+        SetDbError(e, rt::errcode::DriverError);
+        if (handleErrors) Throw(rt::msg::OpenError, {}, e.message);
         return LevelFailed;
     }
 }
@@ -334,11 +314,11 @@ int FileManager::DoRead(bool forward, bool handleErrors) {
     try {
         Driver* d = GetDriver();
         if (forward ? d->next() : d->previous()) return LevelOk;
-        lastError_ = FileError{kErrNotFound, "Record Not Available", {}, {}, {}};
+        lastError_ = FileError{rt::errcode::NotFound, "Record Not Available", {}, {}, {}};
         return LevelFailed;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
-        if (handleErrors) Throw(kMsgOpenError, {}, e.message);
+        SetDbError(e, rt::errcode::DriverError);
+        if (handleErrors) Throw(rt::msg::OpenError, {}, e.message);
         return LevelFailed;
     }
 }
@@ -354,10 +334,10 @@ int FileManager::Reget(const RowId& position) {
     if (int r = Ready(true)) return r;
     try {
         if (GetDriver()->reget(position)) return LevelOk;
-        lastError_ = FileError{kErrNotFound, "Record Not Found", {}, {}, {}};
+        lastError_ = FileError{rt::errcode::NotFound, "Record Not Found", {}, {}, {}};
         return LevelFailed;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
+        SetDbError(e, rt::errcode::DriverError);
         return LevelFailed;
     }
 }
@@ -371,10 +351,10 @@ int FileManager::CheckCp1250(bool handleErrors) {
         if (!f->isText()) continue;
         const std::string v = f->text();
         if (rt::fitsCp1250(v)) continue;
-        lastError_ = FileError{kErrDriver, "Invalid character", "22021",
+        lastError_ = FileError{rt::errcode::DriverError, "Invalid character", "22021",
                                "the value of " + f->fullName() + " holds a character that windows-1250 cannot store",
                                {}};
-        if (handleErrors) Throw(kMsgUpdateError, {}, lastError_.driverMessage);
+        if (handleErrors) Throw(rt::msg::UpdateError, {}, lastError_.driverMessage);
         return LevelFailed;
     }
     return LevelOk;
@@ -448,7 +428,7 @@ std::string FileManager::TakenKeyName(const RowId& own) {
 int FileManager::ReadyToWrite(bool handleErrors) {
     if (int r = Ready(handleErrors)) return r;
     if (ValidateRecord(true) != 0) {
-        lastError_ = FileError{kErrFieldCheck, "Field check failed", {}, {}, {}};
+        lastError_ = FileError{rt::errcode::FieldCheck, "Field check failed", {}, {}, {}};
         return LevelFailed;
     }
     return CheckCp1250(handleErrors);
@@ -470,12 +450,12 @@ int FileManager::DoInsert(bool handleErrors) {
                 TakenKey([](const Key& k) { return k.isAutoNumber(); }, {}))
                 continue;
             if (e.isDuplicateKey()) {
-                SetDbError(e, kErrDuplicate);
-                if (handleErrors) Throw(kMsgDuplicateKey, TakenKeyName({}));
+                SetDbError(e, rt::errcode::DuplicateKey);
+                if (handleErrors) Throw(rt::msg::DuplicateKey, TakenKeyName({}));
                 return LevelFailed;
             }
-            SetDbError(e, kErrDriver);
-            if (handleErrors) Throw(kMsgInsertError, {}, e.message.empty() ? e.what() : e.message);
+            SetDbError(e, rt::errcode::DriverError);
+            if (handleErrors) Throw(rt::msg::InsertError, {}, e.message.empty() ? e.what() : e.message);
             return LevelFailed;
         }
     }
@@ -496,18 +476,18 @@ int FileManager::DoUpdate(bool handleErrors) {
         return LevelOk;
     } catch (const DbError& e) {
         if (e.isDuplicateKey()) {
-            SetDbError(e, kErrDuplicate);
-            if (handleErrors) Throw(kMsgDuplicateKey, TakenKeyName(GetDriver()->current()));
+            SetDbError(e, rt::errcode::DuplicateKey);
+            if (handleErrors) Throw(rt::msg::DuplicateKey, TakenKeyName(GetDriver()->current()));
             return LevelFailed;
         }
         if (e.code == kErrRowChanged) {
-            SetDbError(e, kErrDriver);
-            lastError_.code = kMsgChangedByOther;
-            if (handleErrors) Throw(kMsgChangedByOther);
+            SetDbError(e, rt::errcode::DriverError);
+            lastError_.code = rt::msg::ChangedByOther;
+            if (handleErrors) Throw(rt::msg::ChangedByOther);
             return LevelFailed;
         }
-        SetDbError(e, kErrDriver);
-        if (handleErrors) Throw(kMsgUpdateError, {}, e.message.empty() ? e.what() : e.message);
+        SetDbError(e, rt::errcode::DriverError);
+        if (handleErrors) Throw(rt::msg::UpdateError, {}, e.message.empty() ? e.what() : e.message);
         return LevelFailed;
     }
 }
@@ -526,8 +506,8 @@ int FileManager::DoDelete(bool handleErrors) {
         GetDriver()->erase();
         return LevelOk;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
-        if (handleErrors) Throw(kMsgDeleteError, {}, e.message.empty() ? e.what() : e.message);
+        SetDbError(e, rt::errcode::DriverError);
+        if (handleErrors) Throw(rt::msg::DeleteError, {}, e.message.empty() ? e.what() : e.message);
         return LevelFailed;
     }
 }
@@ -540,7 +520,7 @@ int64_t FileManager::Records() {
     try {
         return GetDriver()->records();
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
+        SetDbError(e, rt::errcode::DriverError);
         return 0;
     }
 }
@@ -551,8 +531,8 @@ int FileManager::Empty() {
         GetDriver()->empty();
         return LevelOk;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
-        Throw(kMsgDeleteError, {}, e.message);
+        SetDbError(e, rt::errcode::DriverError);
+        Throw(rt::msg::DeleteError, {}, e.message);
         return LevelFailed;
     }
 }
@@ -638,7 +618,7 @@ int FileManager::CheckInFile(int fieldNumber, bool handleErrors, int base, FileM
         if (handleErrors) {
             rt::ErrorClass* e = Errors();
             e->SetFile(record_.label());
-            result = e->ThrowMessage(kMsgMustExist, other.Record().label());
+            result = e->ThrowMessage(rt::msg::MustExist, other.Record().label());
             if (result == LevelOk) result = LevelFailed;
         }
     }
@@ -658,7 +638,7 @@ int FileManager::CheckInList(int fieldNumber, bool handleErrors, int base, std::
     if (handleErrors) {
         rt::ErrorClass* e = Errors();
         e->SetFile(record_.label());
-        result = e->ThrowMessage(kMsgInList, captions);
+        result = e->ThrowMessage(rt::msg::NotInList, captions);
         if (result == LevelOk) result = LevelFailed;
     }
     return result;
@@ -680,7 +660,7 @@ int FileManager::CheckInRange(int fieldNumber, bool handleErrors, int base, doub
         };
         rt::ErrorClass* e = Errors();
         e->SetFile(record_.label());
-        result = e->ThrowMessage(kMsgInRange, num(low) + " .. " + num(high));
+        result = e->ThrowMessage(rt::msg::NotInRange, num(low) + " .. " + num(high));
         if (result == LevelOk) result = LevelFailed;
     }
     return result;
@@ -695,7 +675,7 @@ int FileManager::Sql(std::string_view statement, const Params& params) {
         GetDriver()->passThrough(statement, params);
         return LevelOk;
     } catch (const DbError& e) {
-        SetDbError(e, kErrDriver);
+        SetDbError(e, rt::errcode::DriverError);
         if (lastError_.statement.empty()) lastError_.statement = std::string(statement);
         return LevelFailed;
     }

@@ -93,15 +93,8 @@ class AccessRef : public AccessRefBase {};
 
 // What the last operation of a file manager left behind (the runtime's
 // ERRORCODE/ERROR and FILEERRORCODE/FILEERROR): 0 and empty on success.
-// FileError::code of a write refused because a field check failed (the
-// check's own message has been shown already).
-inline constexpr int kErrFieldCheck = 1001;
-// FileError::code of an open refused for access: another user holds the
-// table in a conflicting open mode (the runtime's "Access Denied").
-inline constexpr int kErrCodeAccessDenied = 5;
-
 struct FileError {
-    int code = 0;               // the runtime's error number (0: none; 33 not found, 40 duplicate key, 90 driver error ...)
+    int code = 0;               // the runtime's error number (0: none; else one of rt::errcode, or rt::msg::ChangedByOther)
     std::string text;           // the runtime's text for it
     std::string driverCode;     // the engine's code: "23000" for an integrity violation, SQLSTATE otherwise
     std::string driverMessage;  // the engine's own text

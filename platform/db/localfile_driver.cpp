@@ -47,6 +47,10 @@ constexpr int kVersion = 1;
 // The magic, iterations and salt are authenticated with it.
 constexpr char kMagic[8] = {'D', 'H', 'E', 'N', 'C', '1', '\n', '\0'};
 constexpr uint32_t kIterations = 100000;
+// The iteration counts a file may name. The count is read before anything
+// is authenticated, so a changed header must not make the open run for
+// long: a count outside these bounds marks the file as damaged.
+constexpr uint32_t kMinIterations = 1000, kMaxIterations = 10 * kIterations;
 constexpr size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 constexpr size_t kHeaderSize = sizeof kMagic + 4 + kSaltSize;
 
@@ -563,6 +567,11 @@ private:
             if (!isEnciphered(bytes) || bytes.size() < kHeaderSize + kNonceSize + kTagSize)
                 throw DbError(kErrFilePassword, p.string() + " is not an enciphered file of " + table().label());
             auto [salt, iterations] = saltOf(bytes);
+            if (iterations < kMinIterations || iterations > kMaxIterations)
+                throw DbError(kErrFileAccess, p.string() + " is damaged: its header names " +
+                                                  std::to_string(iterations) + " key-derivation rounds, outside " +
+                                                  std::to_string(kMinIterations) + " .. " +
+                                                  std::to_string(kMaxIterations));
             std::string pw = password();
             if (!cipherKey_ || cipherSalt_ != salt || cipherPassword_ != pw) {
                 cipherKey_ = deriveKey(pw, salt, iterations);

@@ -18,7 +18,9 @@
 // derived from the password by PBKDF2-HMAC-SHA256 and a random salt. Opening
 // it with a wrong password fails with DbError kErrFilePassword; so does an
 // enciphered table whose owner gives no password. Nothing is ever read from
-// a file that does not authenticate.
+// a file that does not authenticate. A header whose key-derivation count is
+// out of bounds (a changed file) is refused at once with kErrFileAccess,
+// before any key is derived.
 //
 // A missing file throws kErrFileMissing at open (the file manager then
 // creates it); create() makes an empty file, replacing one of that name, with

@@ -86,7 +86,7 @@ std::string QueryByExample::filter() const {
             }
             if (fam == 'n' && rt::numericOnly(value).find_first_of("0123456789") == std::string::npos)
                 throw std::invalid_argument("\"" + value + "\" is not a number for " + it.title);
-            literal = rt::numberText(v);
+            literal = rt::numberLiteral(v);
         }
         std::string cond;
         switch (c.op) {

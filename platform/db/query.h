@@ -48,8 +48,10 @@ public:
     // Values are read by the item's picture: numbers and dates as numbers
     // (a date typed as the picture shows it becomes its day number), texts as
     // texts; an item queried in upper case (UPPER(...)) compares the value in
-    // upper case too. Throws std::invalid_argument for a number or date that
-    // cannot be read.
+    // upper case too; numbers are written as plain digits (never in exponent
+    // form), so the filter always reads back. Throws std::invalid_argument
+    // for a number or date that cannot be read; a query field whose
+    // expression is malformed is a program error, thrown as rt::ExprError.
     std::string filter() const;
 
     // Saved queries of a list (listName: "BrowseNazivi"), in the INI file.

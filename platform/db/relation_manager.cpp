@@ -5,23 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/db/scoped.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
 
 namespace dh::db {
 
 namespace {
-
-constexpr int kMsgChangedByOther = 7;
-constexpr int kMsgChangedByOtherForm = 8;
-constexpr int kMsgConfirmDelete = 11;
-constexpr int kMsgDeleteError = 13;
-constexpr int kMsgDuplicateKey = 15;
-constexpr int kMsgTransaction = 27;
-constexpr int kMsgUpdateError = 31;
-constexpr int kMsgRestrictDelete = 36;
-constexpr int kMsgRestrictUpdate = 37;
-constexpr int kMsgRetryDelete = 39;
 
 thread_local long t_walkStamp = 0;
 
@@ -58,47 +48,18 @@ void copyValue(Field& to, const FieldValue& v) {
 
 }  // namespace
 
-// The transaction of one Update or Delete: the connections it was begun on
-// (or a savepoint where the caller had a transaction open already).
+// The transaction of one Update or Delete (none when framing is off).
 struct RelationManager::Framing {
-    struct Entry {
-        Connection* conn;
-        bool savepoint;
-    };
-    std::vector<Entry> entries;
-    bool ended = false;
+    std::unique_ptr<Transaction> tx;
 
     void rollback() {
-        if (ended) return;
-        ended = true;
-        for (auto& e : entries) {
-            try {
-                if (e.savepoint) {
-                    e.conn->execute("ROLLBACK TO SAVEPOINT dh_relations");
-                    e.conn->execute("RELEASE SAVEPOINT dh_relations");
-                } else if (e.conn->inTransaction()) {
-                    e.conn->rollback();
-                }
-            } catch (const DbError&) {
-            }
-        }
+        if (tx) tx->Rollback();
     }
     // Commits; false (and everything rolled back) when a commit fails.
     bool commit(std::string& error) {
-        if (ended) return true;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            try {
-                if (entries[i].savepoint) entries[i].conn->execute("RELEASE SAVEPOINT dh_relations");
-                else entries[i].conn->commit();
-            } catch (const DbError& e) {
-                error = e.message.empty() ? e.what() : e.message;
-                entries.erase(entries.begin(), entries.begin() + static_cast<long>(i));
-                rollback();
-                return false;
-            }
-        }
-        ended = true;
-        return true;
+        if (!tx || tx->Commit()) return true;
+        error = tx->EngineMessage();
+        return false;
     }
 };
 
@@ -275,7 +236,6 @@ void RelationManager::EnlistForDelete(std::vector<RelationManager*>& out) {
 // most LogoutTimeout seconds. 0, or 5 after message 27.
 int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& framing) {
     const int waitMs = LogoutTimeout * 1000;
-    RelationManager* failed = this;
     // An alias that is not open takes part through the aliased table's file
     // manager (ALIASEDFILE), when that one is in use: the same stored table,
     // so its connection and lock cover the alias's writes, and the alias
@@ -289,44 +249,27 @@ int RelationManager::Frame(std::vector<RelationManager*>& tables, Framing& frami
     // Every table is made usable (and a missing one created) before the
     // transaction starts, so that no creation is undone by its rollback
     // while the file manager goes on taking the table for open.
+    std::vector<FileManager*> members;
+    std::vector<RelationManager*> owners;
     for (RelationManager* t : tables) {
         if (!t->UseLogout || !t->Me) continue;
-        if (int r = managerOf(t)->MakeUsable()) return r;
-    }
-    try {
-        for (RelationManager* t : tables) {
-            failed = t;
-            if (!t->UseLogout || !t->Me) continue;
-            FileManager* fm = managerOf(t);
-            if (int r = fm->MakeUsable()) {
-                framing.rollback();
-                return r;
-            }
-            Connection* c = fm->TransactionConnection();
-            if (!c) {
-                // This table's driver cannot take part: it goes without.
-                t->UseLogout = false;
-                continue;
-            }
-            const bool known = std::any_of(framing.entries.begin(), framing.entries.end(),
-                                           [&](const Framing::Entry& e) { return e.conn == c; });
-            if (!known) {
-                if (c->inTransaction()) {
-                    c->execute("SAVEPOINT dh_relations");
-                    framing.entries.push_back({c, true});
-                } else {
-                    c->begin(waitMs);
-                    framing.entries.push_back({c, false});
-                }
-            }
-            fm->GetDriver()->lock(waitMs);
+        FileManager* fm = managerOf(t);
+        if (int r = fm->MakeUsable()) return r;
+        if (!fm->TransactionConnection()) {
+            // This table's driver cannot take part: it goes without.
+            t->UseLogout = false;
+            continue;
         }
-        return LevelOk;
-    } catch (const DbError& e) {
-        framing.rollback();
-        failed->Me->Throw(kMsgTransaction, {}, e.message.empty() ? e.what() : e.message);
-        return LevelFailed;
+        members.push_back(fm);
+        owners.push_back(t);
     }
+    framing.tx = std::make_unique<Transaction>(members, waitMs);
+    if (*framing.tx) return LevelOk;
+    RelationManager* failed = this;
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i] == framing.tx->FailedTable()) failed = owners[i];
+    failed->Me->Throw(rt::msg::TransactionFailed, {}, framing.tx->EngineMessage());
+    return LevelFailed;
 }
 
 // ---- use ----
@@ -356,7 +299,7 @@ int RelationManager::ThroughAliased(bool update, bool fromForm, bool ask) {
     main.Open();
     int result = LevelOk;
     if (main.Me->Reget(position) != LevelOk) {
-        Me->Throw(update ? kMsgUpdateError : kMsgDeleteError, {}, "the record is no longer there");
+        Me->Throw(update ? rt::msg::UpdateError : rt::msg::DeleteError, {}, "the record is no longer there");
         result = LevelFailed;
     } else if (update) {
         main.Save();  // the row as stored: the baseline of the linked fields
@@ -365,7 +308,7 @@ int RelationManager::ThroughAliased(bool update, bool fromForm, bool ask) {
         mine.restore(theirs.save());  // linked fields a rule put back
         if (result == LevelOk) Me->Reget(main.Me->Position());
     } else {
-        if (ask && Me->Throw(kMsgConfirmDelete) != LevelOk) {
+        if (ask && Me->Throw(rt::msg::ConfirmDelete) != LevelOk) {
             result = LevelCancelled;
         } else {
             result = main.Delete(false);
@@ -396,17 +339,17 @@ int RelationManager::Update(bool fromForm) {
         if (result) {
             framing.rollback();
             const FileError& err = Me->LastError();
-            if (err.code == kErrFieldCheck) {
+            if (err.code == rt::errcode::FieldCheck) {
                 // The failing field check has shown its own message.
                 result = LevelFailed;
-            } else if (err.code == kMsgChangedByOther) {
-                Me->Throw(fromForm ? kMsgChangedByOtherForm : kMsgChangedByOther);
+            } else if (err.code == rt::msg::ChangedByOther) {
+                Me->Throw(fromForm ? rt::msg::ChangedByOtherForm : rt::msg::ChangedByOther);
                 result = LevelFailed;
-            } else if (err.code == 40) {
-                Me->Throw(kMsgDuplicateKey, {});
+            } else if (err.code == rt::errcode::DuplicateKey) {
+                Me->Throw(rt::msg::DuplicateKey, {});
                 result = LevelRetry;
             } else {
-                Me->Throw(kMsgUpdateError, {}, err.driverMessage);
+                Me->Throw(rt::msg::UpdateError, {}, err.driverMessage);
                 result = LevelRetry;
             }
         }
@@ -425,7 +368,7 @@ int RelationManager::Update(bool fromForm) {
     if (result == LevelOk) {
         std::string error;
         if (!framing.commit(error)) {
-            Me->Throw(kMsgTransaction, {}, error);
+            Me->Throw(rt::msg::TransactionFailed, {}, error);
             result = LevelFailed;
         }
     }
@@ -436,7 +379,7 @@ int RelationManager::Update(bool fromForm) {
 
 int RelationManager::Delete(bool ask) {
     if (AliasFile && AliasFile != this) return ThroughAliased(false, false, ask);
-    if (ask && Me->Throw(kMsgConfirmDelete) != LevelOk) return LevelCancelled;
+    if (ask && Me->Throw(rt::msg::ConfirmDelete) != LevelOk) return LevelCancelled;
     const RowId position = Me->Position();
     int result = LevelOk;
     for (;;) {
@@ -459,7 +402,7 @@ int RelationManager::Delete(bool ask) {
         }
         if (result == LevelOk && Me->Reget(position) != LevelOk) {
             framing.rollback();
-            Me->Throw(kMsgDeleteError, {}, "the record is no longer there");
+            Me->Throw(rt::msg::DeleteError, {}, "the record is no longer there");
             result = LevelFailed;
         }
         bool childRefused = false;
@@ -476,19 +419,19 @@ int RelationManager::Delete(bool ask) {
         if (result == LevelOk) {
             if (Me->TryDelete() != LevelOk) {
                 framing.rollback();
-                Me->Throw(kMsgDeleteError, {}, Me->LastError().driverMessage);
+                Me->Throw(rt::msg::DeleteError, {}, Me->LastError().driverMessage);
                 result = LevelFailed;
             } else {
                 std::string error;
                 if (!framing.commit(error)) {
-                    Me->Throw(kMsgTransaction, {}, error);
+                    Me->Throw(rt::msg::TransactionFailed, {}, error);
                     result = LevelFailed;
                 }
             }
         }
         Close();
         if (result == LevelOk || childRefused) break;
-        if (Me->Throw(kMsgRetryDelete) != LevelOk) break;
+        if (Me->Throw(rt::msg::RetryDelete) != LevelOk) break;
     }
     if (auto* o = threadChangeObserver()) o->deleted(Me->Record());
     return result;
@@ -545,9 +488,9 @@ int RelationManager::UpdateSecondaryIn(Key& key, std::vector<RelationLink>& link
     for (;;) {
         const int r = Me->TryNext();
         if (r != LevelOk) {
-            if (Me->LastError().code != 33) {
+            if (Me->LastError().code != rt::errcode::NotFound) {
                 framing.rollback();
-                Me->Throw(kMsgUpdateError, {}, Me->LastError().driverMessage);
+                Me->Throw(rt::msg::UpdateError, {}, Me->LastError().driverMessage);
                 result = LevelFailed;
             }
             break;
@@ -559,7 +502,7 @@ int RelationManager::UpdateSecondaryIn(Key& key, std::vector<RelationLink>& link
         Save();
         if (rule == RuleRestrict) {
             framing.rollback();
-            Me->Throw(kMsgRestrictUpdate);
+            Me->Throw(rt::msg::RestrictUpdate);
             result = LevelFailed;
             break;
         }
@@ -588,9 +531,9 @@ int RelationManager::ChildRowStep(Framing& framing) {
     if (r != LevelOk) {
         framing.rollback();
         const FileError& err = Me->LastError();
-        if (err.code == kMsgChangedByOther) Me->Throw(kMsgChangedByOther);
-        else if (err.code == 40) Me->Throw(kMsgDuplicateKey, {});
-        else Me->Throw(kMsgUpdateError, {}, err.driverMessage);
+        if (err.code == rt::msg::ChangedByOther) Me->Throw(rt::msg::ChangedByOther);
+        else if (err.code == rt::errcode::DuplicateKey) Me->Throw(rt::msg::DuplicateKey, {});
+        else Me->Throw(rt::msg::UpdateError, {}, err.driverMessage);
         return LevelFailed;
     }
     return LevelOk;
@@ -609,9 +552,9 @@ int RelationManager::DeleteSecondaryIn(Key& key, std::vector<RelationLink>& link
     for (;;) {
         const int r = Me->TryNext();
         if (r != LevelOk) {
-            if (Me->LastError().code != 33) {
+            if (Me->LastError().code != rt::errcode::NotFound) {
                 framing.rollback();
-                Me->Throw(kMsgDeleteError, {}, Me->LastError().driverMessage);
+                Me->Throw(rt::msg::DeleteError, {}, Me->LastError().driverMessage);
                 result = LevelFailed;
             }
             break;
@@ -622,7 +565,7 @@ int RelationManager::DeleteSecondaryIn(Key& key, std::vector<RelationLink>& link
         if (!linked) break;
         if (rule == RuleRestrict) {
             framing.rollback();
-            Me->Throw(kMsgRestrictDelete);
+            Me->Throw(rt::msg::RestrictDelete);
             result = LevelFailed;
             break;
         }
@@ -645,7 +588,7 @@ int RelationManager::DeleteSecondaryIn(Key& key, std::vector<RelationLink>& link
         if (result) break;
         if (Me->TryDelete() != LevelOk) {
             framing.rollback();
-            Me->Throw(kMsgDeleteError, {}, Me->LastError().driverMessage);
+            Me->Throw(rt::msg::DeleteError, {}, Me->LastError().driverMessage);
             result = LevelFailed;
             break;
         }

@@ -149,15 +149,4 @@ double roundHalfAway(double x, int places);
 // double is read back exactly.
 std::string decimalText(double d);
 
-// ---- text folding used by the embedded engine ----
-
-// Lower and upper case of UTF-8 text by character (Latin, Latin-1,
-// Latin Extended-A and Cyrillic letters; others unchanged). The same mapping
-// PostgreSQL applies in a UTF-8 database.
-std::string foldLower(std::string_view s);
-std::string foldUpper(std::string_view s);
-// Compares two texts as case-insensitive columns do on both engines: by the
-// code points of their lower-case forms (<0, 0, >0). Trailing blanks count.
-int compareNoCase(std::string_view a, std::string_view b);
-
 }  // namespace dh::db

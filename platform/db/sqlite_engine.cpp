@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "platform/db/sql.h"
+#include "platform/rt/text.h"
 
 namespace dh::db::sqlite {
 
@@ -70,8 +71,8 @@ std::string stateOf(int extended, std::string_view msg) {
 // ---- the system's SQL functions and collation ----
 
 int collateNoCase(void*, int na, const void* a, int nb, const void* b) {
-    return compareNoCase(std::string_view(static_cast<const char*>(a), na),
-                         std::string_view(static_cast<const char*>(b), nb));
+    return rt::compareFolded(std::string_view(static_cast<const char*>(a), na),
+                             std::string_view(static_cast<const char*>(b), nb));
 }
 
 std::string_view textArg(sqlite3_value* v) {
@@ -87,13 +88,13 @@ bool anyNull(int argc, sqlite3_value** argv) {
 
 void fnLower(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
-    const std::string r = foldLower(textArg(argv[0]));
+    const std::string r = rt::lower(textArg(argv[0]));
     sqlite3_result_text(ctx, r.data(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 
 void fnUpper(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
-    const std::string r = foldUpper(textArg(argv[0]));
+    const std::string r = rt::upper(textArg(argv[0]));
     sqlite3_result_text(ctx, r.data(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 
@@ -159,8 +160,8 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         esc = e[0];
     }
-    const std::u32string pattern = codePoints(foldLower(textArg(argv[0])));
-    const std::u32string text = codePoints(foldLower(textArg(argv[1])));
+    const std::u32string pattern = codePoints(rt::lower(textArg(argv[0])));
+    const std::u32string text = codePoints(rt::lower(textArg(argv[1])));
     sqlite3_result_int(ctx, likeMatch(pattern, text, esc) ? 1 : 0);
 }
 
@@ -168,8 +169,8 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // when the needle is empty; case-insensitive.
 void fnCharindex(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
-    const std::u32string needle = codePoints(foldLower(textArg(argv[0])));
-    const std::u32string hay = codePoints(foldLower(textArg(argv[1])));
+    const std::u32string needle = codePoints(rt::lower(textArg(argv[0])));
+    const std::u32string hay = codePoints(rt::lower(textArg(argv[1])));
     if (needle.empty()) return sqlite3_result_int(ctx, 0);
     const size_t pos = hay.find(needle);
     sqlite3_result_int64(ctx, pos == std::u32string::npos ? 0 : static_cast<sqlite3_int64>(pos) + 1);

@@ -9,6 +9,7 @@
 
 #include "platform/db/postgres_engine.h"
 #include "platform/db/sql.h"
+#include "platform/rt/text.h"
 #include "platform/db/sqlite_engine.h"
 
 namespace dh::db {
@@ -92,7 +93,7 @@ bool matches(const Row& r, const std::string& password) {
 Row checkedRow(Connection& c, const std::string& name, const std::string& password) {
     const std::string n = trimmedName(name);
     if (n.empty()) wrongLogin();
-    const Row r = findRow(c, foldLower(n));
+    const Row r = findRow(c, rt::lower(n));
     if (!r.found) {
         static const Blob dummySalt(kSaltBytes, 0x5a);
         pbkdf2(password, dummySalt, kIterations);
@@ -115,7 +116,7 @@ OwnerString storeOwner(const std::string& folder) {
 void insertUser(Connection& c, const std::string& name, const Hash& h, bool administrator) {
     try {
         c.execute("INSERT INTO users (name, name_key, salt, hash, iterations, administrator) VALUES (?, ?, ?, ?, ?, ?)",
-                  {name, foldLower(name), h.salt, h.hash, static_cast<int64_t>(h.iterations),
+                  {name, rt::lower(name), h.salt, h.hash, static_cast<int64_t>(h.iterations),
                    static_cast<int64_t>(administrator ? 1 : 0)});
     } catch (const DbError& e) {
         if (e.isDuplicateKey()) throw DbError(e.code, "Korisnik " + name + " već postoji.", {}, e.engineCode);
@@ -195,12 +196,12 @@ void UserStore::changePassword(const std::string& name, const std::string& oldPa
     checkedRow(*conn_, name, oldPassword);
     const Hash h = newHash(newPassword);
     conn_->execute("UPDATE users SET salt = ?, hash = ?, iterations = ? WHERE name_key = ?",
-                   {h.salt, h.hash, static_cast<int64_t>(h.iterations), foldLower(trimmedName(name))});
+                   {h.salt, h.hash, static_cast<int64_t>(h.iterations), rt::lower(trimmedName(name))});
 }
 
 bool UserStore::isAdministrator(const std::string& name) {
     const std::string n = trimmedName(name);
-    return !n.empty() && findRow(*conn_, foldLower(n)).administrator;
+    return !n.empty() && findRow(*conn_, rt::lower(n)).administrator;
 }
 
 bool isAdministrator(const OwnerString& owner) {

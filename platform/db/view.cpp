@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/db/expr_dialect.h"
 #include "platform/db/registry.h"
 #include "platform/db/sql.h"
 
@@ -171,14 +172,14 @@ View& View::join(Table& t, std::string_view condition, bool outer) {
     members_.push_back(m);
     rt::Expr x = rt::Expr::parse(condition);
     Resolver r(*this, false);
-    rt::SqlFilter f = x.toSql(r, engine());
+    rt::SqlFilter f = x.toSql(r, exprDialect(engine()));
     if (!f.complete()) {
         members_.pop_back();
         throw rt::ExprError("The join condition \"" + std::string(condition) + "\" cannot be given to the database",
                             0);
     }
     members_.back().on = f.where.empty() ? "1 = 1" : f.where;
-    members_.back().onParams = f.params;
+    members_.back().onParams.assign(f.params.begin(), f.params.end());
     members_.back().onExpr = x;
     return *this;
 }
@@ -187,9 +188,9 @@ void View::translate() {
     for (Member& m : members_) {
         if (m.onExpr.empty()) continue;
         Resolver r(*this, false);
-        rt::SqlFilter f = m.onExpr.toSql(r, engine());
+        rt::SqlFilter f = m.onExpr.toSql(r, exprDialect(engine()));
         m.on = f.where.empty() ? "1 = 1" : f.where;
-        m.onParams = f.params;
+        m.onParams.assign(f.params.begin(), f.params.end());
     }
 }
 
@@ -236,14 +237,14 @@ void View::clearRange() { ranges_.clear(); }
 void View::setFilter(std::string_view expression) {
     rt::Expr x = rt::Expr::parse(expression);
     Resolver r(*this, true);
-    x.toSql(r, engine());  // refuses unknown names now
+    x.toSql(r, exprDialect(engine()));  // refuses unknown names now
     filter_ = x;
 }
 
 void View::setQuery(std::string_view expression) {
     rt::Expr x = rt::Expr::parse(expression);
     Resolver r(*this, true);
-    x.toSql(r, engine());
+    x.toSql(r, exprDialect(engine()));
     query_ = x;
 }
 
@@ -269,7 +270,7 @@ std::string View::whereSql(Params& params) const {
     }
     Resolver res(*this, true);
     for (const rt::Expr* x : {&filter_, &query_}) {
-        rt::SqlFilter f = x->toSql(res, engine());
+        rt::SqlFilter f = x->toSql(res, exprDialect(engine()));
         if (f.where.empty()) continue;
         conds.push_back(f.where);
         params.insert(params.end(), f.params.begin(), f.params.end());
@@ -291,7 +292,7 @@ rt::Expr View::residual() const {
     Resolver res(*this, true);
     rt::Expr out;
     for (const rt::Expr* x : {&filter_, &query_}) {
-        rt::SqlFilter f = x->toSql(res, engine());
+        rt::SqlFilter f = x->toSql(res, exprDialect(engine()));
         out = rt::Expr::both(out, f.residual);
     }
     return out;

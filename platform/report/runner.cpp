@@ -10,7 +10,7 @@ namespace dh::report {
 void ReportUi::noRecords() {
     rt::ErrorClass errors;
     errors.Init();
-    errors.Throw(28);
+    errors.Throw(rt::msg::NoRecords);
 }
 
 int runReport(Report& report, const RowFeed& feed, ReportUi& ui) {

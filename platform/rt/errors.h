@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/messages.h"
+
 namespace dh::rt {
 
 // Result levels of the class library's operations and messages.

@@ -1,13 +1,15 @@
 // Parser, evaluator and SQL translator of the runtime expression language.
 #include "platform/rt/expr.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 
-#include "platform/db/sql.h"  // compareNoCase: the engines' case rule
 #include "platform/rt/date.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
@@ -49,6 +51,23 @@ std::string numberText(double v) {
         if (std::strtod(buf, nullptr) == v) break;
     }
     return buf;
+}
+
+std::string numberLiteral(double v) {
+    if (!std::isfinite(v)) throw std::invalid_argument("a number literal must be finite");
+    // Fixed notation, the fewest digits that read back as the same double.
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (res.ec != std::errc()) throw std::invalid_argument("number too long for a literal");
+    return std::string(buf, res.ptr);
+}
+
+long long wholeNumber(double v) {
+    if (std::isnan(v)) return 0;
+    // 2^63 is the first double past the range; -2^63 is the last one in it.
+    if (v >= 9223372036854775808.0) return LLONG_MAX;
+    if (v < -9223372036854775808.0) return LLONG_MIN;
+    return static_cast<long long>(v);
 }
 
 double Value::asNumber() const {
@@ -176,10 +195,15 @@ Value ExprBindings::value(const NameRef& ref) const {
 
 // ---------------------------------------------------------------- parse tree
 
+// A row of the function table (below).
+struct ExprFunction;
+
 struct Expr::Node {
     enum class T { Literal, Name, Neg, Not, Bin, Call, Sql };
     T t = T::Literal;
     size_t pos = 0;
+    int height = 1;                   // levels of the tree from here down
+    const ExprFunction* fn = nullptr;  // the function of a Call
     Value lit;
     std::string name;  // name, function or SQL text
     std::string op;    // binary operator: = <> < > <= >= + - * / % & AND OR XOR
@@ -190,21 +214,11 @@ using Node = Expr::Node;
 
 namespace {
 
-struct FnInfo {
-    const char* name;
-    int minArgs, maxArgs;  // maxArgs -1: any number
-};
-const FnInfo kFunctions[] = {
-    {"UPPER", 1, 1}, {"LOWER", 1, 1},  {"SUB", 3, 3},     {"INSTRING", 2, 4}, {"CLIP", 1, 1},
-    {"LEFT", 1, 2},  {"RIGHT", 1, 2},  {"LEN", 1, 1},     {"ROUND", 2, 2},    {"INT", 1, 1},
-    {"ABS", 1, 1},   {"DATE", 3, 3},   {"TODAY", 0, 0},   {"YEAR", 1, 1},     {"MONTH", 1, 1},
-    {"DAY", 1, 1},   {"NULL", 1, 1},   {"INRANGE", 3, 3}, {"INLIST", 2, -1},  {"CHOOSE", 2, -1},
-};
-const FnInfo* findFunction(std::string_view n) {
-    for (const auto& f : kFunctions)
-        if (n == f.name) return &f;
-    return nullptr;
-}
+// The row of the function table named n (upper case), or null.
+const ExprFunction* findFunction(std::string_view n);
+int minArgs(const ExprFunction& f);
+int maxArgs(const ExprFunction& f);
+const char* functionName(const ExprFunction& f);
 
 // Character position (1-based) of byte offset off.
 size_t charPos(std::string_view s, size_t off) {
@@ -235,9 +249,46 @@ private:
     std::string_view s_;
     size_t p_ = 0;
     Token tok_;
+    int nesting_ = 0;  // parentheses, unary operators and calls open now
+    // The last offset turned into a character position, and that position:
+    // positions are asked for in text order, so each is counted on from the
+    // last one and a long text is walked once.
+    size_t seenOff_ = 0, seenPos_ = 1;
+
+    // Character position (1-based) of byte offset off.
+    size_t posOf(size_t off) {
+        if (off < seenOff_) return charPos(s_, off);
+        for (size_t i = seenOff_; i < off && i < s_.size(); ++i)
+            if ((static_cast<unsigned char>(s_[i]) & 0xC0) != 0x80) ++seenPos_;
+        seenOff_ = off;
+        return seenPos_;
+    }
+
+    // One more level of nesting while it lives; too deep is an error before
+    // the parser's own recursion could exhaust the stack.
+    struct Nested {
+        Parser& p;
+        explicit Nested(Parser& parser) : p(parser) {
+            if (++p.nesting_ > kMaxDepth) p.tooDeep(p.tok_.off);
+        }
+        ~Nested() { --p.nesting_; }
+    };
+    [[noreturn]] void tooDeep(size_t off) {
+        size_t pos = posOf(off);
+        throw ExprError("Error in expression at position " + std::to_string(pos) + ": nested more than " +
+                            std::to_string(kMaxDepth) + " levels deep",
+                        pos);
+    }
+    // A node made: its height is checked against the limit (a long chain of
+    // operators nests as deep as parentheses do).
+    NodeP made(std::shared_ptr<Node> n) {
+        for (const auto& k : n->kids) n->height = std::max(n->height, k->height + 1);
+        if (n->height > kMaxDepth) tooDeep(tok_.off);
+        return n;
+    }
 
     [[noreturn]] void failAt(size_t off, const std::string& what) {
-        size_t pos = charPos(s_, off);
+        size_t pos = posOf(off);
         std::string found = tok_.k == Token::End ? std::string("the end") : "'" + describe() + "'";
         throw ExprError("Error in expression at position " + std::to_string(pos) + ": " + what + ", found " + found,
                         pos);
@@ -272,6 +323,7 @@ private:
             tok_.k = Token::Num;
             tok_.text = std::string(s_.substr(b, p_ - b));
             tok_.num = std::strtod(tok_.text.c_str(), nullptr);
+            if (!std::isfinite(tok_.num)) failAt(b, "a number within the range of numbers");
             return;
         }
         if (c == '\'' || c == '"') {
@@ -354,20 +406,20 @@ private:
     bool isWord(const char* w) const { return tok_.k == Token::Name && tok_.text == w; }
     bool isOp(const char* o) const { return tok_.k == Token::Op && tok_.text == o; }
 
-    static NodeP bin(std::string op, NodeP a, NodeP b, size_t pos) {
+    NodeP bin(std::string op, NodeP a, NodeP b, size_t pos) {
         auto n = std::make_shared<Node>();
         n->t = Node::T::Bin;
         n->op = std::move(op);
         n->pos = pos;
         n->kids = {std::move(a), std::move(b)};
-        return n;
+        return made(std::move(n));
     }
 
     NodeP parseOr() {
         NodeP l = parseAnd();
         while (isWord("OR") || isWord("XOR")) {
             std::string op = tok_.text;
-            size_t pos = charPos(s_, tok_.off);
+            size_t pos = posOf(tok_.off);
             advance();
             l = bin(op, l, parseAnd(), pos);
         }
@@ -376,7 +428,7 @@ private:
     NodeP parseAnd() {
         NodeP l = parseCmp();
         while (isWord("AND")) {
-            size_t pos = charPos(s_, tok_.off);
+            size_t pos = posOf(tok_.off);
             advance();
             l = bin("AND", l, parseCmp(), pos);
         }
@@ -388,7 +440,7 @@ private:
             (tok_.text == "=" || tok_.text == "<>" || tok_.text == "<" || tok_.text == ">" || tok_.text == "<=" ||
              tok_.text == ">=")) {
             std::string op = tok_.text;
-            size_t pos = charPos(s_, tok_.off);
+            size_t pos = posOf(tok_.off);
             advance();
             l = bin(op, l, parseConcat(), pos);
         }
@@ -397,7 +449,7 @@ private:
     NodeP parseConcat() {
         NodeP l = parseAdd();
         while (isOp("&")) {
-            size_t pos = charPos(s_, tok_.off);
+            size_t pos = posOf(tok_.off);
             advance();
             l = bin("&", l, parseAdd(), pos);
         }
@@ -407,7 +459,7 @@ private:
         NodeP l = parseMul();
         while (isOp("+") || isOp("-")) {
             std::string op = tok_.text;
-            size_t pos = charPos(s_, tok_.off);
+            size_t pos = posOf(tok_.off);
             advance();
             l = bin(op, l, parseMul(), pos);
         }
@@ -417,15 +469,16 @@ private:
         NodeP l = parseUnary();
         while (isOp("*") || isOp("/") || isOp("%")) {
             std::string op = tok_.text;
-            size_t pos = charPos(s_, tok_.off);
+            size_t pos = posOf(tok_.off);
             advance();
             l = bin(op, l, parseUnary(), pos);
         }
         return l;
     }
     NodeP parseUnary() {
-        size_t pos = charPos(s_, tok_.off);
+        size_t pos = posOf(tok_.off);
         if (isOp("-") || isOp("+")) {
+            Nested level(*this);
             bool neg = tok_.text == "-";
             advance();
             NodeP k = parseUnary();
@@ -434,15 +487,16 @@ private:
             n->t = Node::T::Neg;
             n->pos = pos;
             n->kids = {k};
-            return n;
+            return made(std::move(n));
         }
         if (isWord("NOT") || isOp("NOT")) {
+            Nested level(*this);
             advance();
             auto n = std::make_shared<Node>();
             n->t = Node::T::Not;
             n->pos = pos;
             n->kids = {parseUnary()};
-            return n;
+            return made(std::move(n));
         }
         return parsePrimary();
     }
@@ -475,7 +529,7 @@ private:
 
     NodeP parsePrimary() {
         auto n = std::make_shared<Node>();
-        n->pos = charPos(s_, tok_.off);
+        n->pos = posOf(tok_.off);
         switch (tok_.k) {
             case Token::Num:
                 n->t = Node::T::Literal;
@@ -488,6 +542,7 @@ private:
                 advance();
                 return n;
             case Token::LParen: {
+                Nested level(*this);
                 advance();
                 NodeP inner = parseOr();
                 if (tok_.k != Token::RParen) fail("expected ')'");
@@ -512,11 +567,13 @@ private:
                     advance();
                     return n;
                 }
-                const FnInfo* f = findFunction(name);
+                const ExprFunction* f = findFunction(name);
                 if (!f) failAt(nameOff, "unknown function " + name);
+                Nested level(*this);
                 advance();
                 n->t = Node::T::Call;
                 n->name = name;
+                n->fn = f;
                 if (tok_.k != Token::RParen) {
                     for (;;) {
                         n->kids.push_back(parseOr());
@@ -529,11 +586,11 @@ private:
                     }
                 }
                 int argc = static_cast<int>(n->kids.size());
-                if (argc < f->minArgs || (f->maxArgs >= 0 && argc > f->maxArgs))
-                    failAt(nameOff, std::string("wrong number of arguments to ") + f->name);
+                if (argc < minArgs(*f) || (maxArgs(*f) >= 0 && argc > maxArgs(*f)))
+                    failAt(nameOff, std::string("wrong number of arguments to ") + functionName(*f));
                 if (name == "NULL" && n->kids[0]->t != Node::T::Name) failAt(nameOff, "NULL( ) expects a field");
                 advance();
-                return n;
+                return made(std::move(n));
             }
             default:
                 fail("expected a value");
@@ -574,7 +631,7 @@ std::optional<int> compareValues(const Value& a, const Value& b, bool noCase = f
     auto num = [](double x, double y) { return x < y ? -1 : (x > y ? 1 : 0); };
     if (a.kind == Value::Kind::Number && b.kind == Value::Kind::Number) return num(a.number, b.number);
     if (a.kind == Value::Kind::Text && b.kind == Value::Kind::Text) {
-        int c = noCase ? db::compareNoCase(clipped(a.text), clipped(b.text)) : clipped(a.text).compare(clipped(b.text));
+        int c = noCase ? compareNoCase(a.text, b.text) : clipped(a.text).compare(clipped(b.text));
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     const Value& t = a.kind == Value::Kind::Text ? a : b;
@@ -614,84 +671,115 @@ bool noCaseName(const Node& n, const ExprResolver& r) {
     return ref && ref->noCase && ref->type == FieldType::Text;
 }
 
-int toInt(const Value& v) { return static_cast<int>(std::trunc(v.asNumber())); }
+// A number as a whole int: truncated, held at the ends of int's range
+// (a position or count beyond it reaches past any text anyway).
+int toInt(const Value& v) {
+    return static_cast<int>(std::clamp<long long>(wholeNumber(v.asNumber()), INT_MIN, INT_MAX));
+}
 
 Value eval(const Node& n, const ExprResolver& r);
 
-Value evalCall(const Node& n, const ExprResolver& r) {
-    const std::string& f = n.name;
-    auto arg = [&](size_t i) { return eval(*n.kids[i], r); };
-    if (f == "NULL") {
-        return boolValue(nameValue(*n.kids[0], r).isNull());
-    }
-    if (f == "TODAY") return Value::num(today());
-    if (f == "CHOOSE") {
-        const Node& c = *n.kids[0];
-        size_t values = n.kids.size() - 1;
-        bool logical = values == 2 && (c.t == Node::T::Not ||
-                                       (c.t == Node::T::Bin && (c.op == "=" || c.op == "<>" || c.op == "<" ||
-                                                                c.op == ">" || c.op == "<=" || c.op == ">=" ||
-                                                                c.op == "AND" || c.op == "OR" || c.op == "XOR")));
-        Value sel = arg(0);
-        if (logical) return sel.truth() ? arg(1) : arg(2);
-        long k = static_cast<long>(std::trunc(sel.asNumber()));
-        if (k < 1 || k > static_cast<long>(values)) k = static_cast<long>(values);
-        return arg(static_cast<size_t>(k));
-    }
-    if (f == "INLIST") {
-        Value x = arg(0);
-        for (size_t i = 1; i < n.kids.size(); ++i) {
-            auto c = compareValues(x, arg(i), noCaseName(*n.kids[0], r) || noCaseName(*n.kids[i], r));
-            if (c && *c == 0) return Value::num(static_cast<double>(i));
-        }
-        return Value::num(0);
-    }
-    if (f == "INRANGE") {
-        Value x = arg(0);
-        bool nc = noCaseName(*n.kids[0], r);
-        auto lo = compareValues(x, arg(1), nc || noCaseName(*n.kids[1], r));
-        auto hi = compareValues(x, arg(2), nc || noCaseName(*n.kids[2], r));
-        std::optional<bool> a = lo ? std::optional<bool>(*lo >= 0) : std::nullopt;
-        std::optional<bool> b = hi ? std::optional<bool>(*hi <= 0) : std::nullopt;
-        if ((a && !*a) || (b && !*b)) return boolValue(false);
-        if (!a || !b) return Value::null();
-        return boolValue(true);
-    }
-    std::vector<Value> a;
-    for (size_t i = 0; i < n.kids.size(); ++i) a.push_back(arg(i));
-    for (const auto& v : a)
-        if (v.isNull()) return Value::null();
-    if (f == "UPPER" || f == "LOWER") {
-        if (a[0].kind == Value::Kind::Number) return a[0];
-        return Value::str(f == "UPPER" ? upper(a[0].text) : lower(a[0].text));
-    }
-    if (f == "SUB") return Value::str(sub(a[0].asText(), toInt(a[1]), toInt(a[2])));
-    if (f == "CLIP") return Value::str(clipped(a[0].asText()));
-    if (f == "LEN") return Value::num(static_cast<double>(len(a[0].asText())));
-    if (f == "LEFT" || f == "RIGHT") {
-        std::string s = a[0].asText();
-        size_t w = a.size() > 1 ? static_cast<size_t>(std::max(0, toInt(a[1]))) : len(s);
-        return Value::str(f == "LEFT" ? left(s, w) : right(s, w));
-    }
-    if (f == "INSTRING") {
-        std::string needle = a[0].asText(), hay = a[1].asText();
-        long step = a.size() > 2 ? toInt(a[2]) : 1;
-        long start = a.size() > 3 ? toInt(a[3]) : 1;
-        if (step < 1 || start < 1) return Value::num(0);
-        return Value::num(static_cast<double>(instringStep(needle, hay, static_cast<size_t>(step),
-                                                           static_cast<size_t>(start))));
-    }
-    if (f == "ROUND") return Value::num(round(a[0].asNumber(), a[1].asNumber()));
-    if (f == "INT") return Value::num(std::trunc(a[0].asNumber()));
-    if (f == "ABS") return Value::num(std::fabs(a[0].asNumber()));
-    if (f == "DATE") return Value::num(date(toInt(a[0]), toInt(a[1]), toInt(a[2])));
-    if (f == "YEAR" || f == "MONTH" || f == "DAY") {
-        int d = toInt(a[0]);
-        if (d == 0) return Value::num(0);
-        return Value::num(f == "YEAR" ? year(d) : f == "MONTH" ? month(d) : day(d));
-    }
-    throw ExprError("Unknown function " + f, n.pos);
+// The arguments of a call, worked out in order (for the functions whose
+// arguments are all needed; the others read n.kids themselves).
+using Args = std::vector<Value>;
+
+// ---- evaluation of each function (rows of the function table)
+
+bool logicalNode(const Node& c) {
+    return c.t == Node::T::Not ||
+           (c.t == Node::T::Bin && (c.op == "=" || c.op == "<>" || c.op == "<" || c.op == ">" || c.op == "<=" ||
+                                    c.op == ">=" || c.op == "AND" || c.op == "OR" || c.op == "XOR"));
 }
+
+Value evNull(const Node& n, const ExprResolver& r, const Args&) {
+    return boolValue(nameValue(*n.kids[0], r).isNull());
+}
+Value evToday(const Node&, const ExprResolver&, const Args&) { return Value::num(today()); }
+// CHOOSE(condition, a, b) picks by truth; CHOOSE(k, v1 .. vn) the k-th, the
+// last one when k is out of range.
+Value evChoose(const Node& n, const ExprResolver& r, const Args&) {
+    size_t values = n.kids.size() - 1;
+    Value sel = eval(*n.kids[0], r);
+    if (values == 2 && logicalNode(*n.kids[0])) return eval(*n.kids[sel.truth() ? 1 : 2], r);
+    long long k = wholeNumber(sel.asNumber());
+    if (k < 1 || k > static_cast<long long>(values)) k = static_cast<long long>(values);
+    return eval(*n.kids[static_cast<size_t>(k)], r);
+}
+Value evInlist(const Node& n, const ExprResolver& r, const Args&) {
+    Value x = eval(*n.kids[0], r);
+    for (size_t i = 1; i < n.kids.size(); ++i) {
+        auto c = compareValues(x, eval(*n.kids[i], r), noCaseName(*n.kids[0], r) || noCaseName(*n.kids[i], r));
+        if (c && *c == 0) return Value::num(static_cast<double>(i));
+    }
+    return Value::num(0);
+}
+Value evInrange(const Node& n, const ExprResolver& r, const Args&) {
+    Value x = eval(*n.kids[0], r);
+    bool nc = noCaseName(*n.kids[0], r);
+    auto lo = compareValues(x, eval(*n.kids[1], r), nc || noCaseName(*n.kids[1], r));
+    auto hi = compareValues(x, eval(*n.kids[2], r), nc || noCaseName(*n.kids[2], r));
+    std::optional<bool> a = lo ? std::optional<bool>(*lo >= 0) : std::nullopt;
+    std::optional<bool> b = hi ? std::optional<bool>(*hi <= 0) : std::nullopt;
+    if ((a && !*a) || (b && !*b)) return boolValue(false);
+    if (!a || !b) return Value::null();
+    return boolValue(true);
+}
+Value evUpper(const Node&, const ExprResolver&, const Args& a) {
+    return a[0].kind == Value::Kind::Number ? a[0] : Value::str(upper(a[0].text));
+}
+Value evLower(const Node&, const ExprResolver&, const Args& a) {
+    return a[0].kind == Value::Kind::Number ? a[0] : Value::str(lower(a[0].text));
+}
+Value evSub(const Node&, const ExprResolver&, const Args& a) {
+    return Value::str(sub(a[0].asText(), toInt(a[1]), toInt(a[2])));
+}
+Value evClip(const Node&, const ExprResolver&, const Args& a) { return Value::str(clipped(a[0].asText())); }
+Value evLen(const Node&, const ExprResolver&, const Args& a) {
+    return Value::num(static_cast<double>(len(a[0].asText())));
+}
+// The width of LEFT and RIGHT: a text that long is made, so a width beyond
+// any text the system holds is refused rather than tried.
+size_t widthArg(const Node& n, const Args& a, const std::string& s) {
+    if (a.size() < 2) return len(s);
+    int w = toInt(a[1]);
+    if (w > kMaxTextWidth)
+        throw ExprError("The width " + numberText(a[1].asNumber()) + " given to " + n.name + " at position " +
+                            std::to_string(n.pos) + " is more than " + std::to_string(kMaxTextWidth),
+                        n.pos);
+    return static_cast<size_t>(std::max(0, w));
+}
+Value evLeft(const Node& n, const ExprResolver&, const Args& a) {
+    std::string s = a[0].asText();
+    return Value::str(left(s, widthArg(n, a, s)));
+}
+Value evRight(const Node& n, const ExprResolver&, const Args& a) {
+    std::string s = a[0].asText();
+    return Value::str(right(s, widthArg(n, a, s)));
+}
+Value evInstring(const Node&, const ExprResolver&, const Args& a) {
+    std::string needle = a[0].asText(), hay = a[1].asText();
+    long step = a.size() > 2 ? toInt(a[2]) : 1;
+    long start = a.size() > 3 ? toInt(a[3]) : 1;
+    if (step < 1 || start < 1) return Value::num(0);
+    return Value::num(
+        static_cast<double>(instringStep(needle, hay, static_cast<size_t>(step), static_cast<size_t>(start))));
+}
+Value evRound(const Node&, const ExprResolver&, const Args& a) {
+    return Value::num(round(a[0].asNumber(), a[1].asNumber()));
+}
+Value evInt(const Node&, const ExprResolver&, const Args& a) { return Value::num(std::trunc(a[0].asNumber())); }
+Value evAbs(const Node&, const ExprResolver&, const Args& a) { return Value::num(std::fabs(a[0].asNumber())); }
+Value evDate(const Node&, const ExprResolver&, const Args& a) {
+    return Value::num(date(toInt(a[0]), toInt(a[1]), toInt(a[2])));
+}
+// YEAR, MONTH and DAY of a day number; 0 for no date.
+template <int (*part)(int32_t)>
+Value evDatePart(const Node&, const ExprResolver&, const Args& a) {
+    int d = toInt(a[0]);
+    return Value::num(d == 0 ? 0 : part(d));
+}
+
+Value evalCall(const Node& n, const ExprResolver& r);
 
 Value eval(const Node& n, const ExprResolver& r) {
     switch (n.t) {
@@ -738,9 +826,12 @@ Value eval(const Node& n, const ExprResolver& r) {
     if (op == "-") return Value::num(x - y);
     if (op == "*") return Value::num(x * y);
     if (op == "/") return y == 0 ? Value::null() : Value::num(x / y);
-    // %: whole numbers, the sign of the dividend.
-    long long xi = static_cast<long long>(std::trunc(x)), yi = static_cast<long long>(std::trunc(y));
-    return yi == 0 ? Value::null() : Value::num(static_cast<double>(xi % yi));
+    // %: whole numbers (held at the ends of the 64-bit range, as the
+    // embedded engine's CAST holds them), the sign of the dividend.
+    long long xi = wholeNumber(x), yi = wholeNumber(y);
+    if (yi == 0) return Value::null();
+    if (yi == -1) return Value::num(0);  // LLONG_MIN % -1 would overflow
+    return Value::num(static_cast<double>(xi % yi));
 }
 
 void collectNames(const Node& n, std::vector<std::string>& out) {
@@ -808,7 +899,7 @@ struct Untranslatable {};
 struct Frag {
     enum K { Bool, Num, Text, Null } k = Num;
     std::string sql;
-    db::Params params;
+    std::vector<std::string> params;
     bool trailing = false;  // text that may end in blanks (cut before comparing)
     bool exact = false;     // text identical to the evaluator's (no padding lost)
     bool intCol = false;    // a whole number: CAST(... AS TEXT) writes it as the evaluator does
@@ -844,7 +935,7 @@ bool isCompareOp(const std::string& op) {
 
 class ExprTranslator {
 public:
-    ExprTranslator(const ExprResolver& r, db::EngineKind e) : r_(r), e_(e) {}
+    ExprTranslator(const ExprResolver& r, const SqlDialect& d) : r_(r), d_(d) {}
 
     static Expr make(std::shared_ptr<const Node> n, std::string text) { return Expr(std::move(n), std::move(text)); }
 
@@ -853,9 +944,7 @@ public:
 
 private:
     const ExprResolver& r_;
-    db::EngineKind e_;
-
-    bool pg() const { return e_ == db::EngineKind::Postgres; }
+    const SqlDialect& d_;
 
     bool hasColumns(const Node& n) const {
         if (n.t == Node::T::Sql) return true;
@@ -877,13 +966,16 @@ private:
                 f.sql = "NULL";
                 break;
             case Value::Kind::Number:
+                // Not finite (an overflow): no SQL literal spells it, so the
+                // part is tested row by row.
+                if (!std::isfinite(v.number)) throw Untranslatable{};
                 f.k = Frag::Num;
                 f.sql = v.number < 0 ? "(" + numberText(v.number) + ")" : numberText(v.number);
                 f.intCol = v.number == std::trunc(v.number) && std::fabs(v.number) < 1e15;
                 break;
             case Value::Kind::Text:
                 f.k = Frag::Text;
-                f.sql = pg() ? "CAST(? AS TEXT)" : "?";
+                f.sql = d_.textParameter();
                 f.params.push_back(v.text);
                 f.exact = true;
                 f.trailing = !v.text.empty() && v.text.back() == ' ';
@@ -943,11 +1035,7 @@ private:
         }
         if (f.k == Frag::Text && f.exact) return f;
         if (f.k == Frag::Text && f.fixedWidth) {
-            std::string w = std::to_string(f.fixedWidth);
-            Frag r = pg() ? fill(Frag::Text, "rpad(@1, " + w + ")", {&f})
-                          : fill(Frag::Text, "(@1 || substr('" + std::string(f.fixedWidth, ' ') + "', 1, " + w +
-                                                 " - length(@1)))",
-                                 {&f});
+            Frag r = fill(Frag::Text, d_.padded(f.fixedWidth), {&f});
             r.exact = true;
             r.trailing = true;
             return r;
@@ -959,12 +1047,7 @@ private:
     // case-insensitive column, exact otherwise.
     Frag compareText(const std::string& op, const Frag& a0, const Frag& b0) {
         Frag a = forCompare(a0), b = forCompare(b0);
-        if (a0.noCase || b0.noCase) {
-            if (pg()) return fill(Frag::Bool, "(CAST(@1 AS CITEXT) " + op + " CAST(@2 AS CITEXT))", {&a, &b});
-            return fill(Frag::Bool, "(@1 " + op + " @2 COLLATE DHNOCASE)", {&a, &b});
-        }
-        if (pg()) return fill(Frag::Bool, "(CAST(@1 AS TEXT) " + op + " CAST(@2 AS TEXT) COLLATE \"C\")", {&a, &b});
-        return fill(Frag::Bool, "(@1 " + op + " @2 COLLATE BINARY)", {&a, &b});
+        return fill(Frag::Bool, d_.compareText(op, a0.noCase || b0.noCase), {&a, &b});
     }
 
     Frag compare(const std::string& op, Frag a, Frag b) {
@@ -991,17 +1074,7 @@ private:
         }
         Frag nt = asExactText(n);  // throws when SQL cannot write the number as the evaluator does
         Frag tc = forCompare(t);
-        std::string test, cast;
-        if (pg()) {
-            test = "CAST(@1 AS TEXT) ~ '^ *[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$'";
-            cast = "CAST(trim(CAST(@1 AS TEXT)) AS NUMERIC)";
-        } else {
-            // No regular expressions: the sign is cut off, then only digits
-            // and one point may remain, with at least one digit.
-            std::string u = "(CASE WHEN substr(trim(@1), 1, 1) IN ('+', '-') THEN substr(trim(@1), 2) ELSE trim(@1) END)";
-            test = u + " NOT GLOB '*[^0-9.]*' AND " + u + " GLOB '*[0-9]*' AND " + u + " NOT GLOB '*.*.*'";
-            cast = "CAST(trim(@1) AS REAL)";
-        }
+        const std::string test = d_.isNumericText(), cast = d_.numberOfText();
         Frag asNumber = textLeft ? fill(Frag::Bool, "(" + cast + " " + op + " @2)", {&tc, &n})
                                  : fill(Frag::Bool, "(@2 " + op + " " + cast + ")", {&tc, &n});
         Frag asText = textLeft ? compareText(op, tc, nt) : compareText(op, nt, tc);
@@ -1042,152 +1115,147 @@ private:
         return std::nullopt;
     }
 
-    static bool logicalNode(const Node& c) {
-        return c.t == Node::T::Not ||
-               (c.t == Node::T::Bin && (isCompareOp(c.op) || c.op == "AND" || c.op == "OR" || c.op == "XOR"));
-    }
+public:
+    // ---- the SQL form of each function (rows of the function table). The
+    // functions marked lazy get their nodes only; the others get their
+    // arguments translated, none of them NULL. Untranslatable leaves the
+    // call to be tested row by row.
+    using Frags = std::vector<Frag>;
 
-    Frag call(const Node& n) {
-        const std::string& f = n.name;
-        if (f == "NULL") {
-            auto ref = r_.lookup(n.kids[0]->name);
-            if (!ref) throw ExprError("Unknown name " + n.kids[0]->name, n.kids[0]->pos);
-            if (ref->column.empty()) throw Untranslatable{};  // a value computed per row
-            Frag c;
-            c.sql = ref->column;
-            return fill(Frag::Bool, "(@1 IS NULL)", {&c});
-        }
-        if (f == "INRANGE") {
-            Frag x = tr(*n.kids[0]);
-            Frag lo = compare(">=", x, tr(*n.kids[1]));
-            Frag hi = compare("<=", x, tr(*n.kids[2]));
-            return fill(Frag::Bool, "(@1 AND @2)", {&lo, &hi});
-        }
-        if (f == "INLIST") {
-            Frag x = tr(*n.kids[0]);
-            Frag r = fill(Frag::Num, "(CASE", {});
-            for (size_t i = 1; i < n.kids.size(); ++i) {
-                Frag c = compare("=", x, tr(*n.kids[i]));
-                r = fill(Frag::Num, "@1 WHEN @2 THEN " + std::to_string(i), {&r, &c});
-            }
-            r = fill(Frag::Num, "@1 ELSE 0 END)", {&r});
-            r.intCol = true;
-            return r;
-        }
-        if (f == "CHOOSE") {
-            // The logical form with two values of one kind.
-            if (n.kids.size() != 3 || !logicalNode(*n.kids[0])) throw Untranslatable{};
-            Frag a = tr(*n.kids[1]), b = tr(*n.kids[2]);
-            if (a.k == Frag::Bool) a = asNum(a);
-            if (b.k == Frag::Bool) b = asNum(b);
-            if (a.k != b.k || a.k == Frag::Null) throw Untranslatable{};
-            if (a.k == Frag::Text) {
-                a = asExactText(a);
-                b = asExactText(b);
-            }
-            Frag c = condition(*n.kids[0]);
-            Frag r = fill(a.k, "(CASE WHEN @1 THEN @2 ELSE @3 END)", {&c, &a, &b});
-            r.exact = true;
-            r.trailing = true;
-            r.intCol = a.intCol && b.intCol;
-            return r;
-        }
-        std::vector<Frag> a;
-        for (const auto& k : n.kids) a.push_back(tr(*k));
-        for (const auto& x : a)
-            if (x.k == Frag::Null) return constant(Value::null());
-        if (f == "UPPER" || f == "LOWER") {
-            if (a[0].k != Frag::Text) return asNum(a[0]);
-            Frag r = fill(Frag::Text, f == "UPPER" ? "upper(@1)" : "lower(@1)", {&a[0]});
-            r.exact = a[0].exact;
-            r.trailing = a[0].trailing;
-            r.fixedWidth = a[0].fixedWidth;
-            return r;
-        }
-        if (f == "CLIP") {
-            if (a[0].k != Frag::Text) throw Untranslatable{};
-            Frag r = a[0].trailing ? fill(Frag::Text, "rtrim(@1)", {&a[0]}) : a[0];
-            r.exact = true;
-            r.trailing = false;
-            r.fixedWidth = 0;
-            r.noCase = false;
-            return r;
-        }
-        if (f == "SUB") {
-            auto st = constNum(a[1]), cnt = constNum(a[2]);
-            if (a[0].k != Frag::Text || !st || !cnt || *st < 1 || *cnt < 0 || *st != std::trunc(*st) ||
-                *cnt != std::trunc(*cnt))
-                throw Untranslatable{};
-            Frag r = fill(Frag::Text, "substr(@1, " + numberText(*st) + ", " + numberText(*cnt) + ")", {&a[0]});
-            r.exact = a[0].exact;
-            r.trailing = true;
-            return r;
-        }
-        if (f == "LEN") {
-            if (a[0].k == Frag::Text && a[0].fixedWidth && !a[0].exact)
-                return constant(Value::num(static_cast<double>(a[0].fixedWidth)));
-            Frag t = asExactText(a[0]);
-            Frag r = fill(Frag::Num, "length(@1)", {&t});
-            r.intCol = true;
-            return r;
-        }
-        if (f == "INSTRING") {
-            if (a.size() > 2 && constNum(a[2]) != std::optional<double>(1)) throw Untranslatable{};
-            if (a.size() > 3 && constNum(a[3]) != std::optional<double>(1)) throw Untranslatable{};
-            Frag needle = a[0], hay = a[1];
-            if (needle.k != Frag::Text || hay.k != Frag::Text) throw Untranslatable{};
-            // A needle that ends in a non-blank never reaches into the padding
-            // of a fixed text, so the stored text gives the same position.
-            bool plain = needle.constant && !needle.constant->text.empty() && needle.constant->text.back() != ' ';
-            if (!plain) {
-                needle = asExactText(needle);
-                hay = asExactText(hay);
-            }
-            // Case counts: instr and strpos on plain text (the database's
-            // charindex ignores case, as SQL Server's did).
-            Frag r = pg() ? fill(Frag::Num, "strpos(CAST(@2 AS TEXT), CAST(@1 AS TEXT))", {&needle, &hay})
-                          : fill(Frag::Num, "instr(@2, @1)", {&needle, &hay});
-            r.intCol = true;
-            return r;
-        }
-        if (f == "ROUND") {
-            auto step = constNum(a[1]);
-            if (!step || *step <= 0) throw Untranslatable{};
-            int places = static_cast<int>(std::lround(-std::log10(*step)));
-            if (places < 0 || places > 8 || std::fabs(std::pow(10.0, -places) - *step) > 1e-12)
-                throw Untranslatable{};
-            Frag x = asNum(a[0]);
-            return fill(Frag::Num, "round(@1, " + std::to_string(places) + ")", {&x});
-        }
-        if (f == "INT") {
-            Frag x = asNum(a[0]);
-            if (x.intCol) return x;
-            Frag r = fill(Frag::Num, pg() ? "CAST(trunc(@1) AS BIGINT)" : "CAST(@1 AS INTEGER)", {&x});
-            r.intCol = true;
-            return r;
-        }
-        if (f == "ABS") {
-            Frag x = asNum(a[0]);
-            Frag r = fill(Frag::Num, "abs(@1)", {&x});
-            r.intCol = x.intCol;
-            return r;
-        }
-        if (f == "YEAR" || f == "MONTH" || f == "DAY") {
-            Frag x = asNum(a[0]);
-            std::string part;
-            if (pg()) {
-                part = "CAST(EXTRACT(" + f + " FROM DATE '1800-12-28' + CAST(@1 AS INTEGER)) AS INTEGER)";
-            } else {
-                std::string fmt = f == "YEAR" ? "%Y" : f == "MONTH" ? "%m" : "%d";
-                part = "CAST(strftime('" + fmt + "', @1 + 2378857.5) AS INTEGER)";
-            }
-            Frag r = fill(Frag::Num, "(CASE WHEN @1 = 0 THEN 0 ELSE " + part + " END)", {&x});
-            r.intCol = true;
-            return r;
-        }
-        // LEFT, RIGHT and DATE over columns: tested row by row.
-        throw Untranslatable{};
+    Frag sqlNull(const Node& n, Frags&) {
+        auto ref = r_.lookup(n.kids[0]->name);
+        if (!ref) throw ExprError("Unknown name " + n.kids[0]->name, n.kids[0]->pos);
+        if (ref->column.empty()) throw Untranslatable{};  // a value computed per row
+        Frag c;
+        c.sql = ref->column;
+        return fill(Frag::Bool, "(@1 IS NULL)", {&c});
     }
+    Frag sqlInrange(const Node& n, Frags&) {
+        Frag x = tr(*n.kids[0]);
+        Frag lo = compare(">=", x, tr(*n.kids[1]));
+        Frag hi = compare("<=", x, tr(*n.kids[2]));
+        return fill(Frag::Bool, "(@1 AND @2)", {&lo, &hi});
+    }
+    Frag sqlInlist(const Node& n, Frags&) {
+        Frag x = tr(*n.kids[0]);
+        Frag r = fill(Frag::Num, "(CASE", {});
+        for (size_t i = 1; i < n.kids.size(); ++i) {
+            Frag c = compare("=", x, tr(*n.kids[i]));
+            r = fill(Frag::Num, "@1 WHEN @2 THEN " + std::to_string(i), {&r, &c});
+        }
+        r = fill(Frag::Num, "@1 ELSE 0 END)", {&r});
+        r.intCol = true;
+        return r;
+    }
+    // The logical form with two values of one kind.
+    Frag sqlChoose(const Node& n, Frags&) {
+        if (n.kids.size() != 3 || !logicalNode(*n.kids[0])) throw Untranslatable{};
+        Frag a = tr(*n.kids[1]), b = tr(*n.kids[2]);
+        if (a.k == Frag::Bool) a = asNum(a);
+        if (b.k == Frag::Bool) b = asNum(b);
+        if (a.k != b.k || a.k == Frag::Null) throw Untranslatable{};
+        if (a.k == Frag::Text) {
+            a = asExactText(a);
+            b = asExactText(b);
+        }
+        Frag c = condition(*n.kids[0]);
+        Frag r = fill(a.k, "(CASE WHEN @1 THEN @2 ELSE @3 END)", {&c, &a, &b});
+        r.exact = true;
+        r.trailing = true;
+        r.intCol = a.intCol && b.intCol;
+        return r;
+    }
+    Frag caseOf(const char* function, Frags& a) {
+        if (a[0].k != Frag::Text) return asNum(a[0]);
+        Frag r = fill(Frag::Text, std::string(function) + "(@1)", {&a[0]});
+        r.exact = a[0].exact;
+        r.trailing = a[0].trailing;
+        r.fixedWidth = a[0].fixedWidth;
+        return r;
+    }
+    Frag sqlUpper(const Node&, Frags& a) { return caseOf("upper", a); }
+    Frag sqlLower(const Node&, Frags& a) { return caseOf("lower", a); }
+    Frag sqlClip(const Node&, Frags& a) {
+        if (a[0].k != Frag::Text) throw Untranslatable{};
+        Frag r = a[0].trailing ? fill(Frag::Text, "rtrim(@1)", {&a[0]}) : a[0];
+        r.exact = true;
+        r.trailing = false;
+        r.fixedWidth = 0;
+        r.noCase = false;
+        return r;
+    }
+    // Positions and counts the evaluator takes as they are (whole, within
+    // int's range) are written as literals; others are tested row by row.
+    Frag sqlSub(const Node&, Frags& a) {
+        auto st = constNum(a[1]), cnt = constNum(a[2]);
+        auto plain = [](std::optional<double> v, double low) {
+            return v && *v >= low && *v <= INT_MAX && *v == std::trunc(*v);
+        };
+        if (a[0].k != Frag::Text || !plain(st, 1) || !plain(cnt, 0)) throw Untranslatable{};
+        Frag r = fill(Frag::Text, "substr(@1, " + numberText(*st) + ", " + numberText(*cnt) + ")", {&a[0]});
+        r.exact = a[0].exact;
+        r.trailing = true;
+        return r;
+    }
+    Frag sqlLen(const Node&, Frags& a) {
+        if (a[0].k == Frag::Text && a[0].fixedWidth && !a[0].exact)
+            return constant(Value::num(static_cast<double>(a[0].fixedWidth)));
+        Frag t = asExactText(a[0]);
+        Frag r = fill(Frag::Num, "length(@1)", {&t});
+        r.intCol = true;
+        return r;
+    }
+    Frag sqlInstring(const Node&, Frags& a) {
+        if (a.size() > 2 && constNum(a[2]) != std::optional<double>(1)) throw Untranslatable{};
+        if (a.size() > 3 && constNum(a[3]) != std::optional<double>(1)) throw Untranslatable{};
+        Frag needle = a[0], hay = a[1];
+        if (needle.k != Frag::Text || hay.k != Frag::Text) throw Untranslatable{};
+        // A needle that ends in a non-blank never reaches into the padding
+        // of a fixed text, so the stored text gives the same position.
+        bool plain = needle.constant && !needle.constant->text.empty() && needle.constant->text.back() != ' ';
+        if (!plain) {
+            needle = asExactText(needle);
+            hay = asExactText(hay);
+        }
+        // Case counts (the database's charindex ignores case, as SQL
+        // Server's did).
+        Frag r = fill(Frag::Num, d_.position(), {&needle, &hay});
+        r.intCol = true;
+        return r;
+    }
+    Frag sqlRound(const Node&, Frags& a) {
+        auto step = constNum(a[1]);
+        if (!step || !(*step > 0) || !std::isfinite(*step)) throw Untranslatable{};
+        double places = std::round(-std::log10(*step));
+        if (places < 0 || places > 8 || std::fabs(std::pow(10.0, -places) - *step) > 1e-12) throw Untranslatable{};
+        Frag x = asNum(a[0]);
+        return fill(Frag::Num, "round(@1, " + std::to_string(static_cast<int>(places)) + ")", {&x});
+    }
+    Frag sqlInt(const Node&, Frags& a) {
+        Frag x = asNum(a[0]);
+        if (x.intCol) return x;
+        Frag r = fill(Frag::Num, d_.wholeNumber(), {&x});
+        r.intCol = true;
+        return r;
+    }
+    Frag sqlAbs(const Node&, Frags& a) {
+        Frag x = asNum(a[0]);
+        Frag r = fill(Frag::Num, "abs(@1)", {&x});
+        r.intCol = x.intCol;
+        return r;
+    }
+    Frag datePart(const char* part, Frags& a) {
+        Frag x = asNum(a[0]);
+        Frag r = fill(Frag::Num, "(CASE WHEN @1 = 0 THEN 0 ELSE " + d_.datePart(part) + " END)", {&x});
+        r.intCol = true;
+        return r;
+    }
+    Frag sqlYear(const Node&, Frags& a) { return datePart("YEAR", a); }
+    Frag sqlMonth(const Node&, Frags& a) { return datePart("MONTH", a); }
+    Frag sqlDay(const Node&, Frags& a) { return datePart("DAY", a); }
+
+private:
+    Frag call(const Node& n);
 
     Frag tr(const Node& n) {
         // A part without columns of the statement is worked out now.
@@ -1237,13 +1305,13 @@ private:
         b = asNum(b);
         Frag r;
         if (op == "/") {
-            r = fill(Frag::Num, pg() ? "(CAST(@1 AS DOUBLE PRECISION) / NULLIF(@2, 0))" : "(CAST(@1 AS REAL) / NULLIF(@2, 0))",
-                     {&a, &b});
+            r = fill(Frag::Num, d_.quotient(), {&a, &b});
         } else if (op == "%") {
-            r = fill(Frag::Num,
-                     pg() ? "(CAST(trunc(@1) AS BIGINT) % NULLIF(CAST(trunc(@2) AS BIGINT), 0))"
-                          : "(CAST(@1 AS INTEGER) % NULLIF(CAST(@2 AS INTEGER), 0))",
-                     {&a, &b});
+            // A constant beyond the 64-bit range is held at its end in
+            // memory; the server refuses it, so such a part stays in memory.
+            for (const Frag* x : {&a, &b})
+                if (auto v = constNum(*x); v && std::fabs(*v) >= 9223372036854775808.0) throw Untranslatable{};
+            r = fill(Frag::Num, d_.remainder(), {&a, &b});
             r.intCol = true;
         } else {
             r = fill(Frag::Num, "(@1 " + op + " @2)", {&a, &b});
@@ -1253,7 +1321,83 @@ private:
     }
 };
 
-SqlFilter Expr::toSql(const ExprResolver& r, db::EngineKind engine) const {
+// ---------------------------------------------------------------- the functions
+
+// One row per function of the language: its name, how many arguments it
+// takes, how it is worked out in memory and how it is written in SQL.
+struct ExprFunction {
+    const char* name;
+    int minArgs, maxArgs;  // maxArgs -1: any number
+    // Lazy: the function works out its own arguments (some only when
+    // needed, or reads a name without its value); otherwise every argument
+    // is worked out first and a NULL among them makes the result NULL.
+    bool lazy;
+    Value (*eval)(const Node& n, const ExprResolver& r, const Args& a);
+    // Null: never written in SQL, tested row by row when it reads columns.
+    Frag (ExprTranslator::*sql)(const Node& n, ExprTranslator::Frags& a);
+};
+
+namespace {
+
+using T = ExprTranslator;
+const ExprFunction kFunctionTable[] = {
+    {"UPPER", 1, 1, false, evUpper, &T::sqlUpper},
+    {"LOWER", 1, 1, false, evLower, &T::sqlLower},
+    {"SUB", 3, 3, false, evSub, &T::sqlSub},
+    {"INSTRING", 2, 4, false, evInstring, &T::sqlInstring},
+    {"CLIP", 1, 1, false, evClip, &T::sqlClip},
+    {"LEFT", 1, 2, false, evLeft, nullptr},
+    {"RIGHT", 1, 2, false, evRight, nullptr},
+    {"LEN", 1, 1, false, evLen, &T::sqlLen},
+    {"ROUND", 2, 2, false, evRound, &T::sqlRound},
+    {"INT", 1, 1, false, evInt, &T::sqlInt},
+    {"ABS", 1, 1, false, evAbs, &T::sqlAbs},
+    {"DATE", 3, 3, false, evDate, nullptr},
+    {"TODAY", 0, 0, false, evToday, nullptr},
+    {"YEAR", 1, 1, false, evDatePart<year>, &T::sqlYear},
+    {"MONTH", 1, 1, false, evDatePart<month>, &T::sqlMonth},
+    {"DAY", 1, 1, false, evDatePart<day>, &T::sqlDay},
+    {"NULL", 1, 1, true, evNull, &T::sqlNull},
+    {"INRANGE", 3, 3, true, evInrange, &T::sqlInrange},
+    {"INLIST", 2, -1, true, evInlist, &T::sqlInlist},
+    {"CHOOSE", 2, -1, true, evChoose, &T::sqlChoose},
+};
+
+const ExprFunction* findFunction(std::string_view n) {
+    for (const ExprFunction& f : kFunctionTable)
+        if (n == f.name) return &f;
+    return nullptr;
+}
+int minArgs(const ExprFunction& f) { return f.minArgs; }
+int maxArgs(const ExprFunction& f) { return f.maxArgs; }
+const char* functionName(const ExprFunction& f) { return f.name; }
+
+Value evalCall(const Node& n, const ExprResolver& r) {
+    const ExprFunction& f = *n.fn;
+    Args a;
+    if (!f.lazy) {
+        for (const auto& k : n.kids) a.push_back(eval(*k, r));
+        for (const auto& v : a)
+            if (v.isNull()) return Value::null();
+    }
+    return f.eval(n, r, a);
+}
+
+}  // namespace
+
+Frag ExprTranslator::call(const Node& n) {
+    const ExprFunction& f = *n.fn;
+    if (!f.sql) throw Untranslatable{};
+    Frags a;
+    if (!f.lazy) {
+        for (const auto& k : n.kids) a.push_back(tr(*k));
+        for (const auto& x : a)
+            if (x.k == Frag::Null) return constant(Value::null());
+    }
+    return (this->*f.sql)(n, a);
+}
+
+SqlFilter Expr::toSql(const ExprResolver& r, const SqlDialect& dialect) const {
     SqlFilter out;
     if (!root_) return out;
     // The conjuncts of the top-level AND, in order.
@@ -1269,7 +1413,7 @@ SqlFilter Expr::toSql(const ExprResolver& r, db::EngineKind engine) const {
             parts.push_back(n);
         }
     }
-    ExprTranslator t(r, engine);
+    ExprTranslator t(r, dialect);
     NodeP residual;
     for (const auto& part : parts) {
         try {

@@ -28,6 +28,12 @@
 // NULL makes comparisons unknown (three-valued logic, as SQL does), so a row
 // with NULL passes only NULL(x) tests. Conditions are true when non-zero or
 // non-blank.
+//
+// Limits: an expression nests at most kMaxDepth levels (parentheses, unary
+// operators, function calls and each operator of a chain such as a OR b OR
+// c count one level each); a deeper one is refused as malformed. Numbers
+// made whole (positions, counts, %) are truncated and held at the ends of
+// the integer range, so any value gives a defined answer.
 #pragma once
 #include <functional>
 #include <map>
@@ -38,9 +44,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/db/engine.h"
-
 namespace dh::rt {
+
+// The deepest nesting an expression may have (see Limits above).
+inline constexpr int kMaxDepth = 256;
+// The widest text LEFT and RIGHT make (characters).
+inline constexpr int kMaxTextWidth = 1 << 20;
 
 // A malformed expression, an unknown name or function, or an expression that
 // cannot be applied where it is used. position is the 1-based character
@@ -154,10 +163,34 @@ private:
     static constexpr int kNextBase = 1 << 24;
 };
 
-// An SQL condition with its parameters ('?' placeholders, in order).
-struct SqlCondition {
-    std::string sql;
-    db::Params params;
+// How the SQL of a translated expression is spelled for one database
+// engine; the storage layer gives one per engine. Each answer is a pattern
+// in which @1, @2 stand for the SQL of the operands.
+class SqlDialect {
+public:
+    virtual ~SqlDialect() = default;
+    // A text parameter ("?", with a cast where the engine needs its type).
+    virtual std::string textParameter() const = 0;
+    // @1 op @2 for two texts (op is = <> < > <= >=): by code points, or as
+    // case-insensitive columns compare them (the system's case fold).
+    virtual std::string compareText(std::string_view op, bool noCase) const = 0;
+    // @1 blank-padded on the right to width characters.
+    virtual std::string padded(size_t width) const = 0;
+    // True when the text @1 holds a number as isNumericText reads it.
+    virtual std::string isNumericText() const = 0;
+    // The number the text @1 holds (one that isNumericText accepts).
+    virtual std::string numberOfText() const = 0;
+    // The 1-based character position of text @1 in text @2, case counting;
+    // 0 when absent.
+    virtual std::string position() const = 0;
+    // The number @1 truncated to a whole number.
+    virtual std::string wholeNumber() const = 0;
+    // @1 / @2 as reals; NULL when @2 is 0.
+    virtual std::string quotient() const = 0;
+    // The remainder of whole @1 by whole @2 (sign of @1); NULL when @2 is 0.
+    virtual std::string remainder() const = 0;
+    // "YEAR", "MONTH" or "DAY" of the non-zero day number @1.
+    virtual std::string datePart(std::string_view part) const = 0;
 };
 
 class Expr;
@@ -190,7 +223,7 @@ public:
     // AND that SQL cannot express exactly as the evaluator does stay in the
     // residual, to be tested row by row; never is a part dropped. Throws
     // ExprError for an unknown name.
-    SqlFilter toSql(const ExprResolver& r, db::EngineKind engine) const;
+    SqlFilter toSql(const ExprResolver& r, const SqlDialect& dialect) const;
 
     // Upper-cased names the expression refers to (fields and variables).
     std::vector<std::string> names() const;
@@ -208,7 +241,7 @@ private:
 
 struct SqlFilter {
     std::string where;
-    db::Params params;
+    std::vector<std::string> params;  // texts bound to the '?' of where, in order
     Expr residual;
     bool complete() const { return residual.empty(); }
 };
@@ -216,7 +249,14 @@ struct SqlFilter {
 // Is s a number as the comparison rules read it: blanks around, an optional
 // sign, digits with at most one decimal point, at least one digit.
 bool isNumericText(std::string_view s);
-// A number as the language writes it into text (12, -3.5, 0.01).
+// A number as the language writes it into text (12, -3.5, 0.01, 1e+20).
 std::string numberText(double v);
+// A number as a literal the parser reads back as the same number: digits
+// with at most one point, never an exponent (100000000000000000000).
+// Throws std::invalid_argument for a value that is not finite.
+std::string numberLiteral(double v);
+// v truncated to a whole number, held at the ends of the 64-bit range;
+// NaN gives 0.
+long long wholeNumber(double v);
 
 }  // namespace dh::rt

@@ -75,30 +75,55 @@ size_t byteOffset(std::string_view s, size_t chars) {
 // Number of characters in the first `bytes` bytes of s.
 size_t charsIn(std::string_view s, size_t bytes) { return len(s.substr(0, bytes)); }
 
-// Upper and lower case of the Latin letters of Latin-1 and Latin Extended-A,
-// which hold every letter of windows-1250 (Serbian č ć š ž đ among them).
+// The one case rule of the system, for the expression language, the
+// relation manager, the table layer and the embedded engine's collation and
+// upper()/lower(): the letters of Latin-1, Latin Extended-A (every letter of
+// windows-1250, Serbian č ć š ž đ among them), the Latin digraph letters
+// DŽ Dž dž, LJ Lj lj, NJ Nj nj and the Cyrillic letters (Serbian ђ ј љ њ ћ џ
+// among them), mapped as the C library's Unicode tables map them, which is
+// also how the server engine folds text for case-insensitive columns.
 // Other characters are returned unchanged.
 int32_t upperCp(int32_t c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c < 0xE0) return c;
-    if (c <= 0xFE) return c == 0xF7 ? c : c - 0x20;
+    if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
     if (c == 0xFF) return 0x178;
-    if (c >= 0x100 && c <= 0x137) return (c & 1) && c != 0x131 ? c - 1 : c;
+    if (c >= 0x100 && c <= 0x12F) return c & ~1;
+    if (c == 0x131) return 'I';
+    if (c >= 0x132 && c <= 0x137) return c & ~1;
     if (c >= 0x139 && c <= 0x148) return (c & 1) ? c : c - 1;
-    if (c >= 0x14A && c <= 0x177) return (c & 1) ? c - 1 : c;
+    if (c >= 0x14A && c <= 0x177) return c & ~1;
     if (c >= 0x179 && c <= 0x17E) return (c & 1) ? c : c - 1;
+    if (c >= 0x1C4 && c <= 0x1CC) return c - (c - 0x1C4) % 3;  // dž, Dž -> DŽ; lj, Lj -> LJ; nj, Nj -> NJ
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (c >= 0x460 && c <= 0x481) return c & ~1;
     return c;
 }
 
 int32_t lowerCp(int32_t c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c < 0xC0) return c;
-    if (c <= 0xDE) return c == 0xD7 ? c : c + 0x20;
-    if (c == 0x178) return 0xFF;
-    if (c >= 0x100 && c <= 0x137) return (c & 1) || c == 0x130 ? c : c + 1;
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c >= 0x100 && c <= 0x12F) return c | 1;
+    if (c == 0x130) return 'i';
+    if (c >= 0x132 && c <= 0x137) return c | 1;
     if (c >= 0x139 && c <= 0x148) return (c & 1) ? c + 1 : c;
-    if (c >= 0x14A && c <= 0x177) return (c & 1) ? c : c + 1;
+    if (c >= 0x14A && c <= 0x177) return c | 1;
+    if (c == 0x178) return 0xFF;
     if (c >= 0x179 && c <= 0x17E) return (c & 1) ? c + 1 : c;
+    if (c >= 0x1C4 && c <= 0x1CC) return c + 2 - (c - 0x1C4) % 3;  // DŽ, Dž -> dž; LJ, Lj -> lj; NJ, Nj -> nj
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x460 && c <= 0x481) return c | 1;
+    return c;
+}
+
+// The character at byte i of s for comparing without regard to case, and
+// its length: the lower-case code point; a byte that is not well-formed
+// UTF-8 reads as 0xDC00 + the byte (never a letter), so that such text still
+// has one stable order.
+Char foldedAt(std::string_view s, size_t i) {
+    Char c = decodeAt(s, i);
+    c.cp = c.cp < 0 ? 0xDC00 + static_cast<unsigned char>(s[i]) : lowerCp(c.cp);
     return c;
 }
 
@@ -280,14 +305,27 @@ size_t instringStep(std::string_view needle, std::string_view s, size_t step, si
 }
 
 bool containsNoCase(std::string_view s, std::string_view needle) {
-    return upper(s).find(upper(needle)) != std::string::npos;
+    return lower(s).find(lower(needle)) != std::string::npos;
 }
 
-// Texts compare character by character on their upper-case code points
-// after trailing blanks are dropped.
+// Code point by code point of the case fold, trailing blanks counting.
+int compareFolded(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const Char x = foldedAt(a, i), y = foldedAt(b, j);
+        if (x.cp != y.cp) return x.cp < y.cp ? -1 : 1;
+        i += x.size;
+        j += y.size;
+    }
+    if (i < a.size()) return 1;
+    if (j < b.size()) return -1;
+    return 0;
+}
+
 int compareNoCase(std::string_view a, std::string_view b) {
-    const int r = upper(clip(a)).compare(upper(clip(b)));
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+    const size_t ea = a.find_last_not_of(' '), eb = b.find_last_not_of(' ');
+    return compareFolded(a.substr(0, ea == std::string_view::npos ? 0 : ea + 1),
+                         b.substr(0, eb == std::string_view::npos ? 0 : eb + 1));
 }
 
 // A negative value keeps its minus in front of the zeros ("-7", 5 ->

@@ -17,7 +17,9 @@ std::string clip(std::string_view s);
 std::string trim(std::string_view s);
 // Characters start..start+count-1 of s (SUB); start < 1 or past the end yields "".
 std::string sub(std::string_view s, long start, long count);
-// Upper and lower case, Serbian letters included (č Č ć Ć š Š ž Ž đ Đ).
+// Upper and lower case by the system's one case rule (text.cpp): Latin
+// letters with Serbian č ć š ž đ and the digraph letters dž lj nj, and the
+// Cyrillic alphabet with ђ ј љ њ ћ џ.
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 // Left-aligned, right-aligned or centred in a field of width characters,
@@ -37,7 +39,12 @@ size_t instring(std::string_view needle, std::string_view s, size_t start = 1);
 size_t instringStep(std::string_view needle, std::string_view s, size_t step, size_t start = 1);
 // Case-insensitive "contains" (Serbian letters folded).
 bool containsNoCase(std::string_view s, std::string_view needle);
-// Compare ignoring case and trailing blanks: <0, 0, >0.
+// Compare by the code points of the lower-case fold, trailing blanks
+// counting: <0, 0, >0. This is the order of case-insensitive columns on both
+// engines (the embedded engine's collation calls it).
+int compareFolded(std::string_view a, std::string_view b);
+// As compareFolded, trailing blanks ignored: how keys and expressions
+// compare case-insensitive texts.
 int compareNoCase(std::string_view a, std::string_view b);
 // v as a decimal number zero-padded to width digits ("7", 5 -> "00007").
 std::string zeroPad(long long v, size_t width);

@@ -245,6 +245,7 @@ void Browse::Fill(std::vector<db::ViewRow> rows, int select) {
                     cell = pic.empty() ? d.text() : rt::format(std::string_view(d.text()), pic);
                 }
             } catch (const std::exception&) {
+                cell.clear();  // a value its picture cannot show is shown blank
             }
             lr.cells.push_back(std::move(cell));
         }
@@ -259,12 +260,15 @@ void Browse::Fill(std::vector<db::ViewRow> rows, int select) {
 }
 
 void Browse::ComputeTotals() {
-    if (totals_.empty() && counts_.empty()) return;
-    std::vector<const db::Field*> fields;
-    for (const auto& t : totals_) fields.push_back(t.first);
-    db::ViewTotals r = view_.totals(fields);
-    for (size_t i = 0; i < totals_.size(); ++i) *totals_[i].second = r.sums[i];
-    for (long* c : counts_) *c = static_cast<long>(r.count);
+    ++totalsReads_;
+    if (!totals_.empty() || !counts_.empty()) {
+        std::vector<const db::Field*> fields;
+        for (const auto& t : totals_) fields.push_back(t.first);
+        db::ViewTotals r = view_.totals(fields);
+        for (size_t i = 0; i < totals_.size(); ++i) *totals_[i].second = r.sums[i];
+        for (long* c : counts_) *c = static_cast<long>(r.count);
+    }
+    TakeTotals();
 }
 
 void Browse::ResetList() {
@@ -272,10 +276,17 @@ void Browse::ResetList() {
     ComputeTotals();
 }
 
+void Browse::Reorder() { Fill(view_.page(PageSize), 0); }
+
 void Browse::RefreshList() {
+    Reread();
+    ComputeTotals();
+}
+
+void Browse::Reread() {
     int sel = C(list_).selected;
     if (rows_.empty()) {
-        ResetList();
+        Reorder();
         return;
     }
     auto before = view_.page(1, rows_.front().position, false);
@@ -283,7 +294,6 @@ void Browse::RefreshList() {
     auto rows = view_.page(PageSize, from);
     if (rows.empty()) rows = view_.page(PageSize);
     Fill(std::move(rows), sel);
-    ComputeTotals();
 }
 
 void Browse::SyncButtons() {
@@ -406,7 +416,10 @@ int Browse::CallUpdate(int request) {
 }
 
 int Browse::Call(const ::dh::ui::Procedure& p, int request, bool handQuery) {
-    if (mode_ == ViewRecord) {
+    // A form or a pick list (a record request) is withheld under either
+    // choice; a print, a process or another list only under AnswerCancelled.
+    const bool recordRequest = request != NoRequest && request != ProcessRecord;
+    if (mode_ == ViewRecord && (ViewCalls == ViewModeCalls::AnswerCancelled || recordRequest)) {
         GLOBALRESPONSE = RequestCancelled;
         return RequestCancelled;
     }
@@ -647,13 +660,19 @@ bool Browse::EditCell(int row, int column, std::string_view text) {
 
     l.selected = row;
     const db::ViewPosition position = rows_[static_cast<size_t>(row)].position;
-    // Whatever happens, the list shows what is stored afterwards.
+    // Whatever happens, the list shows what is stored afterwards; the totals
+    // are read again only when the row was saved.
     struct Refresh {
         Browse& b;
+        bool saved = false;
         ~Refresh() {
             try {
-                b.RefreshList();
+                if (saved)
+                    b.RefreshList();
+                else
+                    b.Reread();
             } catch (...) {
+                // A destructor throws nothing: the rows shown stay as they were.
             }
         }
     } refresh{*this};
@@ -695,6 +714,7 @@ bool Browse::EditCell(int row, int column, std::string_view text) {
         table.restore(stored);
         return false;
     }
+    refresh.saved = true;
     TakeEditCompleted(column);
     return true;
 }
@@ -706,6 +726,8 @@ std::string Browse::SortOrderName() const { return "SortOrder" + std::to_string(
 void Browse::ChooseTab(int index) {
     if (index < 0 || index >= static_cast<int>(tabs_.size())) return;
     const BrowseTab& old = tabs_[static_cast<size_t>(tab_)];
+    // Leaving a filter locator that holds text lets its rows in again.
+    const bool rowsChange = old.locator == LocatorKind::Filter && !rt::trim(C(list_).locator).empty();
     if (old.locator == LocatorKind::Filter) view_.setContains(nullptr, {});
     tab_ = index;
     const BrowseTab& t = tabs_[static_cast<size_t>(index)];
@@ -714,7 +736,10 @@ void Browse::ChooseTab(int index) {
     C(list_).locator.clear();
     if (formats_)
         if (auto f = formats_->Load(SortOrderName(), "Default")) ApplyFormat(*f);
-    ResetList();
+    if (rowsChange)
+        ResetList();
+    else
+        Reorder();
 }
 
 void Browse::SortByColumn(int column) {
@@ -724,7 +749,7 @@ void Browse::SortByColumn(int column) {
             view_.setOrder(*tabs_[static_cast<size_t>(tab_)].key, tabs_[static_cast<size_t>(tab_)].reversed);
         else if (const db::Key* k = tables_[0]->primaryKey())
             view_.setOrder(*k);
-        ResetList();
+        Reorder();
         return;
     }
     sortDescending_ = sortColumn_ == column ? !sortDescending_ : false;
@@ -733,7 +758,7 @@ void Browse::SortByColumn(int column) {
     for (const db::Field* f : fixed_) order += "+" + f->fullName() + ",";
     order += (sortDescending_ ? "-" : "+") + defs_[static_cast<size_t>(column)].field->fullName();
     view_.setOrder(order);
-    ResetList();
+    Reorder();
 }
 
 std::optional<db::SqlValue> Browse::LocatorValue(const db::Field& f, const std::string& typed) const {

@@ -8,8 +8,12 @@
 //   4 select: "&Select" is shown as the default button; Enter, a double
 //     click or Select end the window with response 1 and the row in the
 //     record buffers; "&Close" answers 2.
-//   6 view: insert, change and delete are not offered; every procedure the
-//     list would start answers 2 without running.
+//   6 view: insert, change and delete are not offered and the form is never
+//     opened (asking for it answers 2). What else the list withholds is the
+//     module's choice (ViewCalls): by default every procedure the list would
+//     start answers 2 without running; with ViewModeCalls::WithholdForms only
+//     forms and pick lists are withheld, and prints, line views and other
+//     lists run.
 //   otherwise: browsing; "&Close" answers 1.
 // Insert, Change, Delete and View run the update procedure with
 // GLOBALREQUEST 1, 2, 3, 6 after reading the highlighted row again into the
@@ -17,7 +21,11 @@
 // form left in the buffer. Buttons that need a row are disabled while the
 // list is empty (re-checked at every fill) and repeated in the popup menu.
 // Selecting a row loads it into the record buffers. Totals are summed over
-// the whole view (range, filter, locator and query) at every reset.
+// the whole view (range, filter, locator and query) whenever the rows they
+// count can have changed: when the list opens, after a call or an edit, at
+// ResetList and RefreshList, and when a filter, query, filter locator or
+// range changes. Moving alone (scrolling, paging, locating, selecting,
+// choosing a tab or a sort column) reads no totals.
 //
 // In-place editing: a column over a field of the primary table may be made
 // editable (EditInPlace, or a tick column from AddCheckColumn). When the
@@ -56,6 +64,13 @@ enum class LocatorKind {
 
 // A tab of the list: its caption, the key that orders the rows and the
 // locator it offers.
+// What a list opened in view mode (request 6) withholds from its calls, as
+// the module's documentation says.
+enum class ViewModeCalls {
+    AnswerCancelled,  // every call answers cancelled (2) at once and runs nothing
+    WithholdForms,    // only insert, change, delete and the record form are withheld
+};
+
 struct BrowseTab {
     std::string caption;
     const db::Key* key = nullptr;
@@ -112,6 +127,7 @@ public:
     void UseListFormats(std::string appName);
     size_t PageSize = 15;
     bool HideStandardButtons = false;  // reached through keys, popup and toolbar only
+    ViewModeCalls ViewCalls = ViewModeCalls::AnswerCancelled;  // see the modes above
 
     // ---- per row and per fill ----
     // With the row in the buffers and its cells made: set colours, icons,
@@ -119,6 +135,9 @@ public:
     virtual void FormatRow(ListRow& row) {}
     // After each fill of the list.
     virtual void TakeFilled() {}
+    // Totals of the procedure's own, read at the same times as the list's
+    // (after AddTotal's and AddCount's): when the rows can have changed.
+    virtual void TakeTotals() {}
     // In-place editing, with the edited row in the buffers. TakeEditRequest
     // sees the stored values, CheckEdit the new one; false refuses the edit
     // (the override shows its own message). TakeEditCompleted runs after the
@@ -141,9 +160,12 @@ public:
     // Runs the update procedure with a request (see above); returns the
     // response.
     int CallUpdate(int request);
-    // Runs another procedure for the highlighted row (view mode: answers 2
-    // without running). handQuery stores the query in force in QUERYRESULT
-    // first. reread: the list is read again afterwards.
+    // Runs another procedure for the highlighted row. In view mode it
+    // answers 2 without running under ViewModeCalls::AnswerCancelled, and
+    // under WithholdForms when the request asks for a form or a pick list
+    // (insert, change, delete, select, view).
+    // handQuery stores the query in force in QUERYRESULT first. The list is
+    // read again afterwards, totals included.
     int Call(const ::dh::ui::Procedure& p, int request = NoRequest, bool handQuery = false);
     // Saves an edit of a cell (row of the page shown, column, typed text) as
     // described above; true when the row was saved.
@@ -151,6 +173,8 @@ public:
     // The query filter in force ("" for none).
     std::string QueryFilter() const { return view_.query(); }
     int CurrentTab() const { return tab_; }
+    // How many times the totals have been read since the list was made.
+    int TotalsReads() const { return totalsReads_; }
 
     int SelectButton = 0, ViewButton = 0, InsertButton = 0, ChangeButton = 0, DeleteButton = 0, CloseButton = 0,
         HelpButton = 0;
@@ -178,6 +202,11 @@ protected:
     };
     void Fill(std::vector<db::ViewRow> rows, int select);
     void ComputeTotals();
+    // Refills from the first row after the order changed, and at the same
+    // place after a refused edit: the rows counted are the same, so the
+    // totals stay.
+    void Reorder();
+    void Reread();
     void SyncButtons();
     void ChooseTab(int index);
     void SortByColumn(int column);
@@ -211,6 +240,7 @@ protected:
     int sortColumn_ = -1;
     bool sortDescending_ = false;
     int mode_ = NoRequest;
+    int totalsReads_ = 0;
     std::vector<db::FileManager*> usedHere_;  // opened by the list itself
 };
 

@@ -65,11 +65,11 @@ int Form::Init() {
     Response = RequestCancelled;
     CloseResponse = RequestCancelled;
     if (request_ == InsertRecord && !AllowInsert) {
-        ErrorHandler().Throw(25);
+        ErrorHandler().Throw(rt::msg::FormCannotInsert);
         return 1;
     }
     if (request_ == DeleteRecord && !AllowDelete) {
-        ErrorHandler().Throw(14);
+        ErrorHandler().Throw(rt::msg::FormCannotDelete);
         return 1;
     }
     db::Key* pk = record_.primaryKey();
@@ -230,13 +230,13 @@ int Form::SaveChange(const db::RecordImage& mine) {
     // the user typed (the form shows the stored values instead).
     if (!ReadStored() || !record_.equals(stored_)) {
         t_history[Procedure()] = mine;
-        fm.Throw(8);
+        fm.Throw(rt::msg::ChangedByOtherForm);
         showStored();
         return db::LevelFailed;
     }
     record_.restore(mine);
     const int rc = rm_.Update(true);
-    if (rc != 0 && fm.LastError().code == 7) {
+    if (rc != 0 && fm.LastError().code == rt::msg::ChangedByOther) {
         t_history[Procedure()] = mine;
         showStored();
     }

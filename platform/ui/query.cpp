@@ -119,7 +119,7 @@ std::string QueryList::Build() const {
         std::string literal;
         if (k == 'n' || k == 'e' || k == 'd' || k == 't') {
             try {
-                literal = rt::numberText(rt::deformat(typed, it.picture));
+                literal = rt::numberLiteral(rt::deformat(typed, it.picture));
             } catch (const std::exception&) {
                 literal = sqlQuoted(rt::upper(typed));
             }

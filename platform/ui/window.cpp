@@ -703,7 +703,7 @@ void NotDefined(std::string_view procedureName) {
     GLOBALREQUEST = 0;
     rt::ErrorClass* e = db::sharedErrorHandler();
     static rt::ErrorClass fallback;
-    (e ? *e : fallback).ThrowMessage(30, procedureName);
+    (e ? *e : fallback).ThrowMessage(rt::msg::ProcedureNotDefined, procedureName);
     GLOBALRESPONSE = RequestCancelled;
 }
 

@@ -1,6 +1,7 @@
 // The lock-date settings tables ZPDV and ZKPDV, and the loading of their
 // dates into the process-wide globals ZDATUM and ZKDATUM.
 #include "datalib/tables/vat/vat_managers.h"
+#include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 
 using dh::vat::CompanyOwner;
@@ -31,12 +32,9 @@ template <class T>
 int32_t loadLockDate(db::AccessRefBase& access, T& row, datalib::LongGlobal& target) {
     int32_t value = rt::date(1, 1, RAD_GOD.get());
     if (access) {
-        db::FileManager& fm = *access;
-        const bool openHere = fm.UseCount() == 0;
-        if (openHere) fm.Open();
+        db::OpenTables open(access);
         row.RB = 1;
-        if (fm.TryFetch(row.PO_RB) == db::LevelOk) value = row.DATUM;
-        if (openHere) fm.Close();
+        if (access->TryFetch(row.PO_RB) == db::LevelOk) value = row.DATUM;
     }
     target = value;
     return value;

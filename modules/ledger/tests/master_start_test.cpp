@@ -13,6 +13,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/threads.h"
+#include "platform/ui/library.h"
 
 namespace {
 
@@ -32,19 +33,19 @@ TEST_F(LedgerStart, OnlyTheFirstStartTakesEffect) {
                     static dh::rt::IniManager i1, i2;
                     LEDGERLINE_INIT(&e1, &i1);
                     LEDGERLINE_INIT(&e2, &i2);
-                    answer(&dh::ledgerline::CurrentErrors() == &e1 && &dh::ledgerline::CurrentIni() == &i1);
+                    answer(&dh::ledgerline::Library().Errors() == &e1 && &dh::ledgerline::Library().Ini() == &i1);
                 }),
                 ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LedgerStart, NullHandlerKeepsTheLibrarysOwn) {
     EXPECT_EXIT(({
-                    dh::rt::ErrorClass* own = &dh::ledgerline::CurrentErrors();
+                    dh::rt::ErrorClass* own = &dh::ledgerline::Library().Errors();
                     static dh::rt::ErrorClass e2;
                     static dh::rt::IniManager i1, i2;
                     LEDGERLINE_INIT(nullptr, &i1);
                     LEDGERLINE_INIT(&e2, &i2);
-                    answer(&dh::ledgerline::CurrentErrors() == own && &dh::ledgerline::CurrentIni() == &i1);
+                    answer(&dh::ledgerline::Library().Errors() == own && &dh::ledgerline::Library().Ini() == &i1);
                 }),
                 ::testing::ExitedWithCode(0), "");
 }
@@ -56,14 +57,14 @@ TEST_F(LedgerStart, StopBeforeStartDoesNotPreventTheStart) {
                     LEDGERLINE_INIT(&e1, nullptr);
                     LEDGERLINE_KILL();
                     LEDGERLINE_INIT(&e2, nullptr);
-                    answer(&dh::ledgerline::CurrentErrors() == &e1);
+                    answer(&dh::ledgerline::Library().Errors() == &e1);
                 }),
                 ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LedgerStart, WithoutStartTheOwnIniFileIsUsed) {
     EXPECT_EXIT(({
-                    const std::string file = dh::ledgerline::CurrentIni().FileName().filename().string();
+                    const std::string file = dh::ledgerline::Library().Ini().FileName().filename().string();
                     answer(file == "ledgerline.INI");
                 }),
                 ::testing::ExitedWithCode(0), "");

@@ -11,6 +11,7 @@
 
 #include "platform/db/engine.h"
 #include "platform/db/sql.h"
+#include "platform/rt/text.h"
 #include "platform/testing/testdb.h"
 
 using namespace dh::db;
@@ -256,7 +257,7 @@ TEST_F(Engine, CatalogQueriesSeeTablesAndColumnsInOrder) {
     EXPECT_TRUE(conn->tableExists("mjesta  "));
     const auto cols = conn->columns("MJESTA");
     ASSERT_EQ(cols.size(), 3u);
-    for (size_t i = 0; i < cols.size(); ++i) EXPECT_EQ(foldUpper(cols[i].name), kMjesta[i].name);
+    for (size_t i = 0; i < cols.size(); ++i) EXPECT_EQ(dh::rt::upper(cols[i].name), kMjesta[i].name);
     makeTable(*conn, "TMPY0042.TPS", kMjesta);
     EXPECT_TRUE(conn->tableExists("TMPY0042.TPS"));
     conn->dropTable("MJESTA");
@@ -367,7 +368,7 @@ TEST_F(Engine, PortableFunctions) {
     const auto b = std::get<std::string>(one(*conn, "SELECT NEWID()"));
     EXPECT_EQ(a.size(), 36u);
     EXPECT_NE(a, b);
-    EXPECT_EQ(a, foldUpper(a));
+    EXPECT_EQ(a, dh::rt::upper(a));
     // ROUND of doubles half away from zero, with and without places
     makeTable(*conn, "IZNOSI", {{"X", ColumnKind::Real}});
     struct Case {
@@ -420,7 +421,7 @@ TEST_F(Engine, BadSqlReportsTheEngineCodeMessageAndStatement) {
         FAIL();
     } catch (const DbError& e) {
         EXPECT_TRUE(e.isMissingTable()) << e.code;
-        EXPECT_NE(foldLower(e.message).find("nema_tabele"), std::string::npos) << e.message;
+        EXPECT_NE(dh::rt::lower(e.message).find("nema_tabele"), std::string::npos) << e.message;
     }
 }
 

@@ -298,15 +298,20 @@ TEST_F(LocalFileTest, EncipheredFileRoundTripAndCaseInsensitiveKeys) {
     }
 }
 
+namespace {
+// An enciphered MBASE.DAT with one company in it.
+void writeOneCompany() {
+    Companies t;
+    auto d = makeLocalFileDriver(t);
+    d->create();
+    d->open();
+    t.NAZIVFIRME = "Firma";
+    d->insert();
+}
+}  // namespace
+
 TEST_F(LocalFileTest, WrongOrMissingPasswordGivesAClearErrorAndNoData) {
-    {
-        Companies t;
-        auto d = makeLocalFileDriver(t);
-        d->create();
-        d->open();
-        t.NAZIVFIRME = "Firma";
-        d->insert();
-    }
+    writeOneCompany();
     for (const char* pw : {"tajna2", ""}) {
         g_password = pw;
         Companies t;
@@ -328,6 +333,41 @@ TEST_F(LocalFileTest, WrongOrMissingPasswordGivesAClearErrorAndNoData) {
     Companies t;
     auto d = makeLocalFileDriver(t);
     EXPECT_THROW(d->open(), DbError);
+}
+
+// The key-derivation count in the header is read before the file is
+// authenticated: a changed count is refused at once as a damaged file (a
+// count of two thousand million would make the key derivation run for about
+// an hour), and a count within bounds but not the one written fails to
+// authenticate like any other changed byte.
+TEST_F(LocalFileTest, ChangedKeyDerivationCountIsRefusedAtOnce) {
+    writeOneCompany();
+    const std::string written = bytesOf("MBASE.DAT");
+    struct Case {
+        uint32_t iterations;
+        const char* code;
+    };
+    const Case cases[] = {
+        {2000000000u, kErrFileAccess}, {0xFFFFFFFFu, kErrFileAccess}, {0, kErrFileAccess},
+        {999, kErrFileAccess},         {1000001, kErrFileAccess},     {100001, kErrFilePassword},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.iterations);
+        std::string raw = written;
+        for (int i = 0; i < 4; ++i) raw[8 + i] = static_cast<char>((c.iterations >> (8 * i)) & 0xFF);
+        std::ofstream(dh::rt::mapPath("MBASE.DAT"), std::ios::binary | std::ios::trunc) << raw;
+        Companies t;
+        auto d = makeLocalFileDriver(t);
+        try {
+            d->open();
+            ADD_FAILURE() << "opened";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.code, c.code) << e.what();
+            if (c.code == std::string(kErrFileAccess))
+                EXPECT_NE(std::string(e.what()).find("damaged"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(t.NAZIVFIRME.clipped().empty());
+    }
 }
 
 TEST_F(LocalFileTest, PlainAndEncipheredFilesAreNotTakenForEachOther) {

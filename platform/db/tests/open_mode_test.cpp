@@ -211,7 +211,7 @@ TEST_F(OpenModeTest, ExclusiveOpenFailsAtOnceWhileAnotherUserHasTheTableOpen) {
     OtherUser other({"TGRAD"});
     other.run([] {
         EXPECT_EQ(ACCESS_TGRAD->TryOpen(kOpenExclusive), LevelFailed);
-        EXPECT_EQ(ACCESS_TGRAD->LastError().code, kErrCodeAccessDenied);
+        EXPECT_EQ(ACCESS_TGRAD->LastError().code, dh::rt::errcode::AccessDenied);
         EXPECT_EQ(ACCESS_TGRAD->LastError().text, "Access Denied");
         EXPECT_EQ(ACCESS_TGRAD->UseCount(), 0) << "a refused open counts no use";
         EXPECT_FALSE(ACCESS_TGRAD->IsOpen());
@@ -240,12 +240,12 @@ TEST_F(OpenModeTest, NobodyOpensATableHeldExclusively) {
     ASSERT_EQ(shown(), std::vector<int>{29});
     EXPECT_NE(sink.last().text.find("TGRAD"), std::string::npos);
     EXPECT_NE(sink.last().text.find("Access Denied"), std::string::npos) << sink.last().text;
-    EXPECT_EQ(ACCESS_TGRAD->LastError().code, kErrCodeAccessDenied);
+    EXPECT_EQ(ACCESS_TGRAD->LastError().code, dh::rt::errcode::AccessDenied);
     ACCESS_TGRAD->Close();
     // Every mode is refused, through an alias of the table too.
     for (int mode : {kOpenReadWriteShared, kOpenReadOnlyShared, kOpenReadWriteDenyWrite, kOpenExclusive}) {
         EXPECT_EQ(ACCESS_TGRAD->TryOpen(mode), LevelFailed) << std::hex << mode;
-        EXPECT_EQ(ACCESS_TGRAD->LastError().code, kErrCodeAccessDenied);
+        EXPECT_EQ(ACCESS_TGRAD->LastError().code, dh::rt::errcode::AccessDenied);
     }
     EXPECT_EQ(ACCESS_TGRADAlias->TryOpen(), LevelFailed);
     EXPECT_EQ(shown().size(), 1u);
@@ -307,7 +307,7 @@ TEST_F(OpenModeTest, DenyWriteKeepsOtherWritersOutAndLetsReadersIn) {
     other.run([] {
         for (int mode : {kOpenReadWriteShared, kOpenReadWriteDenyWrite, kOpenExclusive}) {
             EXPECT_EQ(ACCESS_TWORK->TryOpen(mode), LevelFailed) << std::hex << mode;
-            EXPECT_EQ(ACCESS_TWORK->LastError().code, kErrCodeAccessDenied);
+            EXPECT_EQ(ACCESS_TWORK->LastError().code, dh::rt::errcode::AccessDenied);
         }
         ASSERT_EQ(ACCESS_TWORK->TryOpen(kOpenReadOnlyShared), LevelOk);
         EXPECT_EQ(ACCESS_TWORK->Records(), 0);
@@ -501,7 +501,7 @@ TEST_F(RecoverTest, RefusedOpenSendsTheRecoveryCommandAndTriesOnceMore) {
                        : std::vector<std::string>{};
         EXPECT_EQ(RefusingDriver::commands, sent) << c.refusals;
         if (c.level == LevelFailed) {
-            EXPECT_EQ(fm.LastError().code, kErrCodeAccessDenied);
+            EXPECT_EQ(fm.LastError().code, dh::rt::errcode::AccessDenied);
             ASSERT_EQ(sink_.count(), 1u);
             EXPECT_EQ(sink_.last().number, 29);
         } else {
@@ -541,7 +541,7 @@ TEST_F(RecoverTest, LocalFileHeldByAnotherUserIsRefusedAfterRecoveringLeftovers)
     });
     other.join();
     EXPECT_EQ(level, LevelFailed);
-    EXPECT_EQ(code, kErrCodeAccessDenied);
+    EXPECT_EQ(code, dh::rt::errcode::AccessDenied);
     EXPECT_FALSE(fs::exists(stale)) << "cleared by the recovery";
     EXPECT_TRUE(fs::exists(fresh));
     EXPECT_TRUE(fs::exists(running));

@@ -112,6 +112,33 @@ TEST_F(QueryTest, BadValuesAndFieldsAreRefused) {
     EXPECT_THROW(q.filter(), std::invalid_argument);
 }
 
+// A number too long for plain digits in a double's shortest text is still
+// written as digits the expression language reads back, never in exponent
+// form; the view applies it.
+TEST_F(QueryTest, LongNumbersBecomeLiteralsThatReadBack) {
+    const std::vector<dh::db::QueryItem> wide = {{"SALDO", "QNA:SALDO", "@n-30.2"}};
+    struct Case {
+        QueryOp op;
+        const char* value;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {QueryOp::Less, "12345678901234567890123", {"00012", "00013", "00020", "00100"}},
+        {QueryOp::Greater, "12345678901234567890123", {}},
+        {QueryOp::Greater, "-98765432109876543210.5", {"00012", "00013", "00020", "00100"}},
+        {QueryOp::Equal, "1000000000000000000000", {}},
+        {QueryOp::Greater, "0.000000000000000000001", {"00012", "00100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        dh::db::QueryByExample q(wide);
+        q.add({0, c.op, c.value});
+        std::string filter = q.filter();
+        EXPECT_EQ(filter.find_first_of("eE"), std::string::npos) << filter;
+        EXPECT_EQ(codes(filter), c.codes);
+    }
+}
+
 TEST(QueryByExample, SavedQueriesAreRecalledByName) {
     auto dir = std::filesystem::temp_directory_path() / ("dh_qbe_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -77,21 +77,6 @@ TEST(SqlRound, HalfAwayFromZeroAfterFifteenDigits) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(roundHalfAway(c.x, c.places), c.expected) << c.x << " " << c.places;
 }
 
-TEST(SqlText, FoldingCoversSerbianLetters) {
-    EXPECT_EQ(foldUpper("čćšžđ abc ljnjdž"), "ČĆŠŽĐ ABC LJNJDŽ");
-    EXPECT_EQ(foldLower("ČĆŠŽĐ ÄÖ ЂЈЉЊЋЏ Ш"), "čćšžđ äö ђјљњћџ ш");
-    EXPECT_EQ(foldUpper("ÿ"), "Ÿ");
-    EXPECT_EQ(foldLower("a\xff" "b"), "a\xff" "b");  // invalid UTF-8 kept
-}
-
-TEST(SqlText, CompareNoCaseOrdersByLowerCaseCodePoints) {
-    EXPECT_EQ(compareNoCase("ČAČAK", "čačak"), 0);
-    EXPECT_LT(compareNoCase("Zrenjanin", "Čačak"), 0);  // č (U+010D) after z
-    EXPECT_GT(compareNoCase("A", "_"), 0);  // a (0x61) after _ (0x5F)
-    EXPECT_LT(compareNoCase("ab", "ABC"), 0);
-    EXPECT_GT(compareNoCase("abc ", "abc"), 0);  // trailing blanks count
-}
-
 TEST(SqlPlaceholders, QuestionMarksOutsideQuotesAndCommentsAreNumbered) {
     int n = 0;
     EXPECT_EQ(postgres::numberPlaceholders("SELECT ?, '?', \"a?\", ? -- ?\n, ? /* ? */", n),

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/db/sql.h"
+#include "platform/rt/text.h"
 #include "platform/db/tests/table_fixture.h"
 
 using namespace dh::db;
@@ -38,7 +39,7 @@ TEST_F(TableTest, FirstOpenCreatesTableWithColumnsInRecordOrder) {
     EXPECT_EQ(ACCESS_TGRAD->Records(), 0);
     ASSERT_TRUE(conn->tableExists("TGRAD"));
     std::vector<std::string> names;
-    for (const auto& c : conn->columns("TGRAD")) names.push_back(foldUpper(c.name));
+    for (const auto& c : conn->columns("TGRAD")) names.push_back(dh::rt::upper(c.name));
     const std::vector<std::string> expected = {"SIFRA", "NAZIV", "DATUM", "IZNOS", "SALDO", "VRSTA", "BROJ"};
     ASSERT_GE(names.size(), expected.size());
     names.resize(expected.size());
@@ -407,7 +408,7 @@ TEST_F(TableTest, ArrayElementsAreColumnsAndLargeObjectsTravelWithTheRow) {
     EXPECT_EQ(SLK.R[3].value(), "treći");
     EXPECT_EQ(SLK.SLIKA.bytes(), (std::vector<unsigned char>{0, 1, 2, 255}));
     std::vector<std::string> names;
-    for (const auto& c : conn->columns("TSLIKA")) names.push_back(foldUpper(c.name));
+    for (const auto& c : conn->columns("TSLIKA")) names.push_back(dh::rt::upper(c.name));
     names.resize(5);
     EXPECT_EQ(names, (std::vector<std::string>{"ID", "R_1", "R_2", "R_3", "SLIKA"}));
     ACCESS_TSLIKA->Close();

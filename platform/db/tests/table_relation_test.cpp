@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/tests/table_fixture.h"
+#include "platform/rt/text.h"
 
 using namespace dh::db;
 
@@ -265,4 +266,36 @@ TEST_F(RelationTest, RowOfARefusedChangeCanBeDeletedWithoutReadingItAgain) {
     EXPECT_TRUE(shown().empty()) << (shown().empty() ? "" : sink.messages().front().text);
     EXPECT_EQ(countOf(*conn, "TDOK", "A"), 0);
     EXPECT_EQ(countOf(*conn, "TSTAV", "A"), 0);
+}
+
+// The relation manager folds case as the case-insensitive keys do: a change
+// of only the case of a Serbian letter in a linked field is no change, so a
+// restrict rule lets it through; a change of the letter itself is refused.
+TEST_F(RelationTest, ChangingOnlyTheCaseOfALinkedLetterIsNoChange) {
+    struct Case {
+        const char* stored;
+        const char* changed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"č", "Č", false}, {"ć", "Ć", false}, {"ž", "Ž", false}, {"š", "Š", false},   {"đ", "Đ", false},
+        {"dž", "DŽ", false}, {"lj", "Lj", false}, {"nj", "NJ", false}, {"Č", "C", true}, {"đ", "dj", true},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " -> " + c.changed);
+        sink.clear();
+        const std::string key = "K" + std::to_string(id);
+        const std::string doc = key + c.stored;
+        DOK.DOKUMENT = doc;
+        DOK.IZNOS = 1;
+        ASSERT_EQ(ACCESS_TDOK->Insert(), LevelOk);
+        REF.ID = ++id;
+        REF.DOKUMENT = dh::rt::upper(doc);  // linked, whatever the case
+        ASSERT_EQ(ACCESS_TREF->Insert(), LevelOk);
+        fetchDocument(doc.c_str());
+        DOK.DOKUMENT = key + c.changed;
+        EXPECT_EQ(RELATE_TDOK->Update(), c.refused ? LevelFailed : LevelOk);
+        EXPECT_EQ(shown(), c.refused ? std::vector<int>{37} : std::vector<int>{});
+    }
 }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "platform/db/expr_dialect.h"
 #include "platform/db/sql.h"
 #include "platform/rt/date.h"
 #include "platform/testing/testdb.h"
@@ -119,11 +121,11 @@ protected:
 
     // Rows the database selects, with the residual tested row by row.
     std::set<int> selected(const Expr& x, bool* complete = nullptr) {
-        auto f = x.toSql(res, conn->engine());
+        auto f = x.toSql(res, dh::db::exprDialect(conn->engine()));
         if (complete) *complete = f.complete();
         std::string sql = "SELECT ID FROM EXPRT A";
         if (!f.where.empty()) sql += " WHERE " + f.where;
-        auto c = conn->query(sql, f.params);
+        auto c = conn->query(sql, dh::db::Params(f.params.begin(), f.params.end()));
         std::set<int> ids;
         while (c->next()) {
             int id = static_cast<int>(std::get<int64_t>(c->value(0)));
@@ -199,6 +201,13 @@ TEST_F(ExprTest, EvaluatorAndSqlSelectTheSameRows) {
         {"T:ID > 1 AND Dvaput > 100", {5}, false},
         {"Dvaput < 0 OR T:ID = 4", {2, 4}, false},
         {"NULL(Dvaput)", {}, false},
+        // Numbers beyond the integer range: held at its ends in memory; SQL
+        // that cannot write such a value leaves the part to the rows.
+        {"SUB(T:OPIS, 1, 100000000000000000000) = T:OPIS", {1, 2, 4, 5}, false},
+        {"SUB(T:OPIS, 100000000000000000000, 2) = ''", {1, 2, 4, 5}, false},
+        {"SUB(T:OPIS, 1, 2147483647) = T:OPIS", {1, 2, 4, 5}},
+        {"T:ID % 100000000000000000000 = T:ID", {1, 2, 3, 4, 5}, false},
+        {"T:ID % 3 = 1", {1, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -222,7 +231,7 @@ TEST_F(ExprTest, UnknownNameIsRefusedNotIgnored) {
     Expr x = Expr::parse("T:ID = 1 OR NEPOZNAT = 2");
     res.row = &rows()[0];
     EXPECT_THROW(x.evaluate(res), ExprError);
-    EXPECT_THROW(x.toSql(res, conn->engine()), ExprError);
+    EXPECT_THROW(x.toSql(res, dh::db::exprDialect(conn->engine())), ExprError);
 }
 
 TEST(Expr, MalformedExpressionsAreRefusedWithPosition) {
@@ -260,8 +269,9 @@ TEST(Expr, MalformedExpressionsAreRefusedWithPosition) {
 
 TEST(Expr, LiteralsOperatorsAndFunctions) {
     dh::rt::ExprBindings none;
+    const std::string huge = "100000000000000000000";  // 1e20, beyond 64 bits
     struct C {
-        const char* text;
+        std::string text;
         Value want;
     };
     const C cases[] = {
@@ -286,6 +296,8 @@ TEST(Expr, LiteralsOperatorsAndFunctions) {
         {"'10' < 9", Value::num(0)},
         {"'abc' = 'abc   '", Value::num(1)},
         {"TODAY() = TODAY()", Value::num(1)},
+        // Positions, counts and remainders of numbers beyond the integer
+        // range are held at the ends of that range: one defined answer.
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -312,3 +324,81 @@ TEST(Expr, BoundVariablesAreReadAtEachUse) {
 }
 
 }  // namespace
+
+// A width no text can have is refused.
+TEST(Expr, WidthBeyondAnyTextIsRefused) {
+    dh::rt::ExprBindings none;
+    const std::string huge = "100000000000000000000";
+    for (const std::string& text : {"LEFT('a', " + huge + ")", std::string("RIGHT('a', 2000000)")}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(Expr::parse(text).evaluate(none), ExprError);
+    }
+}
+
+// Hostile text: every input gives a parse or a clean expression error, never
+// a crash, a hang or an exception of another kind.
+TEST(Expr, HostileInputGivesCleanErrors) {
+    auto repeat = [](const std::string& s, size_t n) {
+        std::string out;
+        out.reserve(s.size() * n);
+        for (size_t i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const size_t deep = 1000000;
+    struct C {
+        std::string what;
+        std::string text;
+        const char* says;  // part of the error; null: parses
+    };
+    const C cases[] = {
+        {"a million parentheses", repeat("(", deep) + "1" + repeat(")", deep), "levels deep"},
+        {"unclosed parentheses", repeat("(", deep), "levels deep"},
+        {"a million unary minus", repeat("-", deep) + "1", "levels deep"},
+        {"a million NOT", repeat("NOT ", deep) + "1", "levels deep"},
+        {"nested calls", repeat("ABS(", 100000) + "1" + repeat(")", 100000), "levels deep"},
+        {"a long chain", "1" + repeat(" + 1", deep), "levels deep"},
+        {"a long AND chain", "1 = 1" + repeat(" AND 1 = 1", deep), "levels deep"},
+        {"a long concatenation", "'a'" + repeat(" & 'a'", deep), "levels deep"},
+        {"at the limit", repeat("(", dh::rt::kMaxDepth - 1) + "1" + repeat(")", dh::rt::kMaxDepth - 1), nullptr},
+        {"just past the limit", repeat("(", dh::rt::kMaxDepth + 1) + "1" + repeat(")", dh::rt::kMaxDepth + 1),
+         "levels deep"},
+        {"a huge number", repeat("9", 400), "range of numbers"},
+        {"a huge number in a sum", "1 + " + repeat("9", 400), "range of numbers"},
+        {"an exponent", "1e400", "expected a number"},
+        {"an unterminated text", "'abc", "closing quote"},
+        {"an unterminated text after a long one", "'" + repeat("x", deep) + "' = '", "closing quote"},
+        {"a NUL", std::string("1 = \0 1", 7), "unexpected character"},
+        {"a NUL inside a text", std::string("'a\0b' = 1", 9), nullptr},
+        {"a very long text", "'" + repeat("ab", deep) + "' = 'x'", nullptr},
+        {"a very long name", repeat("A", deep) + " = 1", nullptr},
+        {"many arguments", "INLIST(1" + repeat(", 1", deep) + ")", nullptr},
+        {"an unclosed SQL part", "SQL(" + repeat("(", 1000), "closing ')' of SQL("},
+        {"a lone operator", "*", "expected a value"},
+        {"bytes that are not UTF-8", "\xff\xfe = 1", "unexpected character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            Expr x = Expr::parse(c.text);
+            EXPECT_EQ(c.says, nullptr) << "accepted";
+        } catch (const ExprError& e) {
+            ASSERT_NE(c.says, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+// numberLiteral writes any finite number as digits the parser reads back as
+// the same double.
+TEST(Expr, NumberLiteralsReadBackExactly) {
+    dh::rt::ExprBindings none;
+    for (double v : {0.0, 12.0, 0.1, 1234.56, 1e15, 1e20, 12345678901234567890.0, 1.7976931348623157e308, 1e-7,
+                     4.9e-324, 2.675}) {
+        SCOPED_TRACE(v);
+        std::string lit = dh::rt::numberLiteral(v);
+        EXPECT_EQ(lit.find_first_of("eE"), std::string::npos) << lit;
+        EXPECT_EQ(Expr::parse(lit).evaluate(none).number, v) << lit;
+        EXPECT_EQ(Expr::parse("-" + lit).evaluate(none).number, -v) << lit;
+    }
+    EXPECT_THROW(dh::rt::numberLiteral(HUGE_VAL), std::invalid_argument);
+}

@@ -195,6 +195,21 @@ TEST(Text, CompareNoCaseIgnoresCaseAndTrailingBlanks) {
     }
 }
 
+TEST(Text, CaseFoldCoversLatinAndCyrillicLetters) {
+    EXPECT_EQ(rt::upper("čćšžđ abc ljnjdž"), "ČĆŠŽĐ ABC LJNJDŽ");
+    EXPECT_EQ(rt::lower("ČĆŠŽĐ ÄÖ ЂЈЉЊЋЏ Ш"), "čćšžđ äö ђјљњћџ ш");
+    EXPECT_EQ(rt::upper("ÿ"), "Ÿ");
+    EXPECT_EQ(rt::lower("a\xff" "b"), "a\xff" "b");  // invalid UTF-8 kept
+}
+
+TEST(Text, CompareFoldedOrdersByLowerCaseCodePoints) {
+    EXPECT_EQ(rt::compareFolded("ČAČAK", "čačak"), 0);
+    EXPECT_LT(rt::compareFolded("Zrenjanin", "Čačak"), 0);  // č (U+010D) after z
+    EXPECT_GT(rt::compareFolded("A", "_"), 0);  // a (0x61) after _ (0x5F)
+    EXPECT_LT(rt::compareFolded("ab", "ABC"), 0);
+    EXPECT_GT(rt::compareFolded("abc ", "abc"), 0);  // trailing blanks count
+}
+
 TEST(Text, ZeroPadFillsToWidth) {
     struct Case {
         long long v;

@@ -16,20 +16,6 @@
 using namespace dh::ui;
 using namespace uitest;
 
-namespace {
-
-std::vector<Grad> manyTowns(int n) {
-    std::vector<Grad> rows;
-    for (int i = 1; i <= n; ++i) {
-        char code[8];
-        std::snprintf(code, sizeof code, "%05d", i);
-        rows.push_back({code, "Grad " + std::to_string(i), "001", static_cast<double>(i), 0});
-    }
-    return rows;
-}
-
-}  // namespace
-
 TEST_F(UiTest, ProgressRunShowsItsStepsAndEnds) {
     seedTowns(manyTowns(40));
     Script s;  // the progress window is only polled: no step needed

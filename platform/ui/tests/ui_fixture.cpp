@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -183,6 +184,16 @@ void seedTowns(const std::vector<Grad>& rows) {
         }
         RELATE_UIGRAD->Close();
     });
+}
+
+std::vector<Grad> manyTowns(int n) {
+    std::vector<Grad> rows;
+    for (int i = 1; i <= n; ++i) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%05d", i);
+        rows.push_back({code, "Grad " + std::to_string(i), "001", static_cast<double>(i), 0});
+    }
+    return rows;
 }
 
 void seedRegions(const std::vector<std::pair<std::string, std::string>> rows) {

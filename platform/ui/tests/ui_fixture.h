@@ -57,6 +57,8 @@ struct Grad {
 // Writes rows (in a thread of their own, as every window does).
 void seedTowns(const std::vector<Grad>& rows);
 void seedRegions(const std::vector<std::pair<std::string, std::string>> rows);
+// Towns 00001 .. n named "Grad i" in region 001 with amount i.
+std::vector<Grad> manyTowns(int n);
 // Reads a town by code; empty name when missing.
 Grad town(const std::string& sifra);
 long townCount();
