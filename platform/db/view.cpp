@@ -76,19 +76,23 @@ public:
         if (v_.bindings_) {
             if (auto r = v_.bindings_->lookup(name)) {
                 if (!r->global) r->handle += kOuterBase;
+                varying_ = true;
                 return r;
             }
         }
         if (colon != std::string_view::npos) {
             const TableEntry* e = findTableByPrefix(name.substr(0, colon));
             if (e && e->created())
-                if (const Field* f = e->record().field(name.substr(colon + 1)); f && f->number() > 0)
+                if (const Field* f = e->record().field(name.substr(colon + 1)); f && f->number() > 0) {
+                    varying_ = true;
                     return ref(*f, {});
+                }
         }
         // A shared global named without being bound.
         if (const rt::ExprResolver* g = rt::globalNames()) {
             if (auto r = g->lookup(name)) {
                 r->global = true;
+                varying_ = true;
                 return r;
             }
         }
@@ -110,6 +114,10 @@ public:
         return rt::Value::num(f->toDouble());
     }
 
+    // True once a name was found that is not a column of the view: a value
+    // that may differ at the next reading.
+    bool varying() const { return varying_; }
+
 private:
     rt::NameRef ref(const Field& f, std::string column) const {
         rt::NameRef r;
@@ -128,6 +136,7 @@ private:
     const View& v_;
     bool nullSafe_;
     mutable std::vector<const Field*> fields_;
+    mutable bool varying_ = false;
 };
 
 View::View(Table& primary) {
@@ -164,6 +173,9 @@ View& View::join(Table& t, std::vector<std::pair<Field*, Field*>> links, bool ou
         on += columnSql(*mine, false) + " = " + columnSql(*other, false);
     }
     members_.back().on = on.empty() ? "1 = 1" : on;
+    plan_.valid = false;
+    filterSql_ = keep(filter_);  // names may now be columns of the new table
+    querySql_ = keep(query_);
     return *this;
 }
 
@@ -181,6 +193,9 @@ View& View::join(Table& t, std::string_view condition, bool outer) {
     members_.back().on = f.where.empty() ? "1 = 1" : f.where;
     members_.back().onParams.assign(f.params.begin(), f.params.end());
     members_.back().onExpr = x;
+    plan_.valid = false;
+    filterSql_ = keep(filter_);  // names may now be columns of the new table
+    querySql_ = keep(query_);
     return *this;
 }
 
@@ -189,7 +204,9 @@ void View::translate() {
         if (m.onExpr.empty()) continue;
         Resolver r(*this, false);
         rt::SqlFilter f = m.onExpr.toSql(r, exprDialect(engine()));
-        m.on = f.where.empty() ? "1 = 1" : f.where;
+        if (f.where.empty()) f.where = "1 = 1";
+        if (f.where != m.on) plan_.valid = false;
+        m.on = std::move(f.where);
         m.onParams.assign(f.params.begin(), f.params.end());
     }
 }
@@ -197,6 +214,7 @@ void View::translate() {
 void View::setOrder(const Key& key, bool reversed) {
     order_.clear();
     for (const KeyPart& p : key.parts()) order_.push_back({p.field, p.descending != reversed});
+    plan_.valid = false;
 }
 
 void View::setOrder(std::string_view sortString) {
@@ -225,6 +243,7 @@ void View::setOrder(std::string_view sortString) {
         cols.push_back({found, desc});
     }
     order_ = std::move(cols);
+    plan_.valid = false;
 }
 
 void View::addRange(Field& f, const Field& current) { ranges_.push_back({&f, &current, {}, {}, false}); }
@@ -234,18 +253,48 @@ void View::addRange(Field& f, SqlValue low, SqlValue high) {
 }
 void View::clearRange() { ranges_.clear(); }
 
+void View::setBindings(const rt::ExprResolver* names) {
+    bindings_ = names;
+    // The names may now stand for other things.
+    filterSql_ = keep(filter_);
+    querySql_ = keep(query_);
+}
+
+View::Translation View::keep(const rt::Expr& x) const {
+    Translation t;
+    t.kept = true;
+    if (x.empty()) return t;
+    t.engine = engine();
+    Resolver r(*this, true);
+    t.sql = x.toSql(r, exprDialect(t.engine));  // refuses unknown names
+    // TODAY() is worked out at translation, so it keeps nothing either.
+    std::string upper = x.text();
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    t.kept = !r.varying() && upper.find("TODAY") == std::string::npos;
+    return t;
+}
+
+rt::SqlFilter View::translation(int which) const {
+    const Translation& t = which ? querySql_ : filterSql_;
+    if ((which ? query_ : filter_).empty()) return {};
+    const EngineKind e = plan_.valid ? plan_.engine : engine();
+    if (t.kept && t.engine == e) return t.sql;
+    Resolver res(*this, true);
+    return (which ? query_ : filter_).toSql(res, exprDialect(e));
+}
+
 void View::setFilter(std::string_view expression) {
     rt::Expr x = rt::Expr::parse(expression);
-    Resolver r(*this, true);
-    x.toSql(r, exprDialect(engine()));  // refuses unknown names now
+    Translation t = keep(x);
     filter_ = x;
+    filterSql_ = std::move(t);
 }
 
 void View::setQuery(std::string_view expression) {
     rt::Expr x = rt::Expr::parse(expression);
-    Resolver r(*this, true);
-    x.toSql(r, exprDialect(engine()));
+    Translation t = keep(x);
     query_ = x;
+    querySql_ = std::move(t);
 }
 
 void View::setContains(const Field* f, std::string_view text) {
@@ -255,7 +304,8 @@ void View::setContains(const Field* f, std::string_view text) {
     if (containsText_.empty()) containsField_ = nullptr;
 }
 
-std::string View::whereSql(Params& params) const {
+std::string View::whereSql(Params& params) {
+    const EngineKind engine = plan().engine;
     std::vector<std::string> conds;
     for (const Range& r : ranges_) {
         std::string c = columnSql(*r.field, true);
@@ -268,9 +318,8 @@ std::string View::whereSql(Params& params) const {
             params.push_back(r.current ? r.current->toSql() : r.low);
         }
     }
-    Resolver res(*this, true);
-    for (const rt::Expr* x : {&filter_, &query_}) {
-        rt::SqlFilter f = x->toSql(res, exprDialect(engine()));
+    for (int which : {0, 1}) {
+        rt::SqlFilter f = translation(which);
         if (f.where.empty()) continue;
         conds.push_back(f.where);
         params.insert(params.end(), f.params.begin(), f.params.end());
@@ -278,7 +327,7 @@ std::string View::whereSql(Params& params) const {
     if (!sqlFilter_.empty()) conds.push_back("(" + sqlFilter_ + ")");
     if (containsField_) {
         std::string c = columnSql(*containsField_, true);
-        conds.push_back(engine() == EngineKind::Postgres
+        conds.push_back(engine == EngineKind::Postgres
                             ? "strpos(upper(CAST(" + c + " AS TEXT)), upper(CAST(? AS TEXT))) > 0"
                             : "instr(upper(" + c + "), upper(?)) > 0");
         params.push_back(containsText_);
@@ -288,13 +337,10 @@ std::string View::whereSql(Params& params) const {
     return w;
 }
 
-rt::Expr View::residual() const {
-    Resolver res(*this, true);
+rt::Expr View::residual() {
+    plan();
     rt::Expr out;
-    for (const rt::Expr* x : {&filter_, &query_}) {
-        rt::SqlFilter f = x->toSql(res, exprDialect(engine()));
-        out = rt::Expr::both(out, f.residual);
-    }
+    for (int which : {0, 1}) out = rt::Expr::both(out, translation(which).residual);
     return out;
 }
 
@@ -304,18 +350,31 @@ std::vector<std::string> View::orderExprs() const {
     return e;
 }
 
-std::string View::keysetCondition(const ViewPosition& p, bool forward, bool inclusive, Params& params) const {
+std::string View::keysetCondition(const ViewPosition& p, bool forward, bool inclusive, Params& params) {
+    const size_t keys = std::min(plan().exprs.size(), p.keys.size());
+    auto value = [&](size_t i) -> const SqlValue& { return i < keys ? p.keys[i] : p.id; };
+    // The values in the order keysetText() writes their placeholders.
+    const size_t cols = keys + 1;
+    if (cols > 1) params.push_back(value(0));
+    for (size_t i = 0; i < cols; ++i)
+        for (size_t j = 0; j <= i; ++j) params.push_back(value(j));
+    if (inclusive)
+        for (size_t j = 0; j < cols; ++j) params.push_back(value(j));
+    return keysetText(forward, inclusive, keys);
+}
+
+const std::string& View::keysetText(bool forward, bool inclusive, size_t keys) {
+    const Plan& pl = plan();
+    for (const Plan::Keyset& k : pl.keysets)
+        if (k.forward == forward && k.inclusive == inclusive && k.keys == keys) return k.text;
     struct Col {
         std::string expr;
         bool asc;
-        SqlValue v;
     };
     std::vector<Col> cols;
-    auto exprs = orderExprs();
-    for (size_t i = 0; i < exprs.size() && i < p.keys.size(); ++i)
-        cols.push_back({exprs[i], !order_[i].descending, p.keys[i]});
-    bool pg = engine() == EngineKind::Postgres;
-    cols.push_back({idSql(), true, p.id});
+    for (size_t i = 0; i < keys; ++i) cols.push_back({pl.exprs[i], !order_[i].descending});
+    bool pg = pl.engine == EngineKind::Postgres;
+    cols.push_back({pl.id, true});
     auto cmp = [&](const Col& c, const char* op) {
         bool isId = &c == &cols.back();
         return c.expr + " " + op + (isId && pg ? " CAST(? AS TID)" : " ?");
@@ -323,31 +382,42 @@ std::string View::keysetCondition(const ViewPosition& p, bool forward, bool incl
     // The first column's bound alone lets the database walk its index from
     // the position; the alternatives below then pick the rows after it.
     std::string cond = "(";
-    if (cols.size() > 1) {
-        cond += cmp(cols[0], cols[0].asc == forward ? ">=" : "<=") + " AND (";
-        params.push_back(cols[0].v);
-    }
+    if (cols.size() > 1) cond += cmp(cols[0], cols[0].asc == forward ? ">=" : "<=") + " AND (";
     for (size_t i = 0; i < cols.size(); ++i) {
         if (i) cond += " OR ";
         cond += "(";
-        for (size_t j = 0; j < i; ++j) {
-            cond += cmp(cols[j], "=") + " AND ";
-            params.push_back(cols[j].v);
-        }
+        for (size_t j = 0; j < i; ++j) cond += cmp(cols[j], "=") + " AND ";
         cond += cmp(cols[i], cols[i].asc == forward ? ">" : "<");
-        params.push_back(cols[i].v);
         cond += ")";
     }
     if (inclusive) {
         cond += " OR (";
-        for (size_t j = 0; j < cols.size(); ++j) {
-            cond += (j ? " AND " : "") + cmp(cols[j], "=");
-            params.push_back(cols[j].v);
-        }
+        for (size_t j = 0; j < cols.size(); ++j) cond += (j ? " AND " : "") + cmp(cols[j], "=");
         cond += ")";
     }
     if (cols.size() > 1) cond += ")";
-    return cond + ")";
+    plan_.keysets.push_back({forward, inclusive, keys, cond + ")"});
+    return plan_.keysets.back().text;
+}
+
+const View::Plan& View::plan() {
+    std::string owner = members_[0].table->info().currentOwner();
+    bool fresh = plan_.valid && owner == plan_.owner && plan_.names.size() == members_.size();
+    for (size_t i = 0; fresh && i < members_.size(); ++i)
+        fresh = members_[i].table->info().currentName() == plan_.names[i];
+    if (fresh) return plan_;
+    Plan p;
+    p.owner = std::move(owner);
+    for (const Member& m : members_) p.names.push_back(m.table->info().currentName());
+    p.engine = engine();
+    p.select = selectSql();
+    p.orderBy[0] = orderBySql(false);
+    p.orderBy[1] = orderBySql(true);
+    p.exprs = orderExprs();
+    p.id = idSql();
+    p.valid = true;
+    plan_ = std::move(p);
+    return plan_;
 }
 
 std::string View::orderBySql(bool forward) const {
@@ -385,6 +455,7 @@ std::vector<ViewRow> View::read(const std::string& extraWhere, const Params& ext
     std::vector<ViewRow> out;
     if (n == 0) return out;
     translate();
+    const Plan& pl = plan();
     rt::Expr rest = residual();
     Resolver res(*this, true);
     std::vector<RecordImage> saved;
@@ -405,8 +476,12 @@ std::vector<ViewRow> View::read(const std::string& extraWhere, const Params& ext
             }
             if (!last.empty()) add(keysetCondition(last, forward, false, params));
             size_t chunk = rest.empty() ? n - out.size() : std::max<size_t>(n - out.size(), 200);
-            std::string sql = selectSql(where) + orderBySql(forward) + " LIMIT " + std::to_string(chunk);
-            auto cur = conn().query(sql, params);
+            std::string sql;
+            sql.reserve(pl.select.size() + where.size() + pl.orderBy[forward].size() + 32);
+            sql += pl.select;
+            if (!where.empty()) sql.append(" WHERE ").append(where);
+            sql.append(pl.orderBy[forward]).append(" LIMIT ").append(std::to_string(chunk));
+            auto cur = threadConnection(pl.owner).query(sql, params);
             size_t got = 0;
             while (cur->next()) {
                 ++got;

@@ -93,7 +93,7 @@ public:
     // tested row by row after the row is loaded into the record buffers).
     // Fields of other tables' buffers (by prefix) are found without it. Not
     // owned.
-    void setBindings(const rt::ExprResolver* names) { bindings_ = names; }
+    void setBindings(const rt::ExprResolver* names);
     // The view's filter; blank for none. Throws rt::ExprError when malformed
     // or when it names something unknown.
     void setFilter(std::string_view expression);
@@ -163,21 +163,59 @@ private:
     class Resolver;
     friend class Resolver;
 
+    // The statement texts of the view's shape (columns, joins, order), built
+    // once and kept until the shape, the owner or a table's name changes.
+    struct Plan {
+        bool valid = false;
+        std::string owner;
+        std::vector<std::string> names;  // the members' table names
+        EngineKind engine = EngineKind::SQLite;
+        std::string select;              // selectSql() without WHERE
+        std::string orderBy[2];          // [forward]
+        std::vector<std::string> exprs;  // orderExprs()
+        std::string id;                  // idSql()
+        // Keyset conditions by direction, inclusiveness and count of key values.
+        struct Keyset {
+            bool forward, inclusive;
+            size_t keys;
+            std::string text;
+        };
+        std::vector<Keyset> keysets;
+    };
+    // A filter or query translated to SQL. Kept when it names nothing but the
+    // view's columns and constants; one naming bound variables, globals or
+    // other buffers is translated anew at each reading, so their values are
+    // the current ones.
+    struct Translation {
+        bool kept = false;
+        EngineKind engine = EngineKind::SQLite;
+        rt::SqlFilter sql;
+    };
+
     Connection& conn() const;
     EngineKind engine() const { return conn().engine(); }
     int memberOf(const Table& t) const;
     std::string columnSql(const Field& f, bool nullSafe) const;
     std::string idSql() const;
     // WHERE conditions of ranges, filters, query and locator.
-    std::string whereSql(Params& params) const;
-    rt::Expr residual() const;
+    std::string whereSql(Params& params);
+    rt::Expr residual();
     std::vector<std::string> orderExprs() const;
-    std::string keysetCondition(const ViewPosition& p, bool forward, bool inclusive, Params& params) const;
+    std::string keysetCondition(const ViewPosition& p, bool forward, bool inclusive, Params& params);
+    // The keyset condition's text (built on first use per shape).
+    const std::string& keysetText(bool forward, bool inclusive, size_t keys);
+    // The plan for the owner and table names in force, rebuilt when stale.
+    const Plan& plan();
+    // The SQL of the filter (which 0) or the query (1), from the kept
+    // translation when there is one.
+    rt::SqlFilter translation(int which) const;
+    Translation keep(const rt::Expr& x) const;
     std::string orderBySql(bool forward) const;
     std::vector<ViewRow> read(const std::string& extraWhere, const Params& extraParams, bool forward, size_t n,
                               bool wantRows = true);
     // Translates the joins by expression again, so that values they take
-    // from other buffers or bound variables are the current ones.
+    // from other buffers or bound variables are the current ones; a join
+    // whose text changes makes the plan stale.
     void translate();
 
     std::vector<Member> members_;
@@ -188,6 +226,8 @@ private:
     std::string sqlFilter_;
     const Field* containsField_ = nullptr;
     std::string containsText_;
+    Plan plan_;
+    Translation filterSql_, querySql_;
 };
 
 }  // namespace dh::db
