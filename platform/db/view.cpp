@@ -414,6 +414,11 @@ const View::Plan& View::plan() {
     p.orderBy[0] = orderBySql(false);
     p.orderBy[1] = orderBySql(true);
     p.exprs = orderExprs();
+    p.keyCols = keyColumns();
+    int columns = 1;
+    for (int c : p.keyCols) columns = std::max(columns, c + 1);
+    p.wanted.assign(static_cast<size_t>(columns), false);
+    for (int c : p.keyCols) p.wanted[static_cast<size_t>(c)] = true;
     p.id = idSql();
     p.valid = true;
     plan_ = std::move(p);
@@ -428,6 +433,38 @@ std::string View::orderBySql(bool forward) const {
     return s + idSql() + (forward ? " ASC" : " DESC");
 }
 
+std::vector<int> View::keyColumns() const {
+    std::vector<int> out;
+    int fieldsStart = 1;
+    for (size_t i = 1; i < members_.size(); ++i)
+        if (members_[i].outer) ++fieldsStart;
+    int extra = fieldsStart;
+    for (const Member& m : members_) extra += static_cast<int>(m.table->fields().size());
+    // The column of field f when the statement reads it unchanged, else -1.
+    auto fieldColumn = [&](const Field* f) {
+        int col = fieldsStart;
+        for (const Member& m : members_) {
+            const auto& fs = m.table->fields();
+            if (m.table == &f->table()) {
+                auto it = std::find(fs.begin(), fs.end(), f);
+                return m.outer || it == fs.end() ? -1 : col + static_cast<int>(it - fs.begin());
+            }
+            col += static_cast<int>(fs.size());
+        }
+        return -1;
+    };
+    for (const OrderCol& c : order_) {
+        int col = fieldColumn(c.field);
+        out.push_back(col >= 0 ? col : extra++);
+    }
+    if (const Key* pk = members_[0].table->primaryKey(); pk && pk->isUnique())
+        for (const KeyPart& p : pk->parts()) {
+            int col = fieldColumn(p.field);
+            out.push_back(col >= 0 ? col : extra++);
+        }
+    return out;
+}
+
 std::string View::selectSql(const std::string& extraWhere) const {
     bool pg = engine() == EngineKind::Postgres;
     std::string s = "SELECT " + idSql() + (pg ? "::text" : "");
@@ -436,9 +473,17 @@ std::string View::selectSql(const std::string& extraWhere) const {
             s += ", CASE WHEN " + members_[i].alias + (pg ? ".ctid" : ".rowid") + " IS NULL THEN 0 ELSE 1 END";
     for (const Member& m : members_)
         for (const Field* f : m.table->fields()) s += ", " + m.alias + "." + f->column();
-    for (const auto& e : orderExprs()) s += ", " + e;
+    // Order values and primary key parts that are not read as fields above.
+    const std::vector<int> keyCols = keyColumns();
+    int lastField = 0;
+    for (const Member& m : members_) lastField += static_cast<int>(m.table->fields().size());
+    lastField += static_cast<int>(std::count_if(members_.begin(), members_.end(), [](const Member& m) { return m.outer; }));
+    size_t k = 0;
+    for (const auto& e : orderExprs())
+        if (keyCols[k++] > lastField) s += ", " + e;
     if (const Key* pk = members_[0].table->primaryKey(); pk && pk->isUnique())
-        for (const KeyPart& p : pk->parts()) s += ", A." + p.field->column();
+        for (const KeyPart& p : pk->parts())
+            if (keyCols[k++] > lastField) s += ", A." + p.field->column();
     s += " FROM " + sqlTableName(members_[0].table->info().currentName()) + " A";
     for (size_t i = 1; i < members_.size(); ++i)
         s += std::string(members_[i].outer ? " LEFT JOIN " : " JOIN ") +
@@ -483,6 +528,13 @@ std::vector<ViewRow> View::read(const std::string& extraWhere, const Params& ext
             sql.append(pl.orderBy[forward]).append(" LIMIT ").append(std::to_string(chunk));
             auto cur = threadConnection(pl.owner).query(sql, params);
             size_t got = 0;
+            std::vector<SqlValue> kept(pl.wanted.size());  // the values of keyCols
+            auto take = [&](int col) {
+                SqlValue v = cur->value(col);
+                if (static_cast<size_t>(col) < pl.wanted.size() && pl.wanted[static_cast<size_t>(col)])
+                    kept[static_cast<size_t>(col)] = v;
+                return v;
+            };
             while (cur->next()) {
                 ++got;
                 int c = 0;
@@ -494,15 +546,16 @@ std::vector<ViewRow> View::read(const std::string& extraWhere, const Params& ext
                 for (size_t i = 0; i < members_.size(); ++i) {
                     Table& t = *members_[i].table;
                     if (present[i]) {
-                        for (Field* f : t.fields()) f->fromSql(cur->value(c++));
+                        for (Field* f : t.fields()) f->fromSql(take(c++));
                     } else {
                         c += static_cast<int>(t.fields().size());
                         t.clear();
                     }
                 }
-                for (size_t i = 0; i < order_.size(); ++i) row.position.keys.push_back(cur->value(c++));
-                if (const Key* pk = members_[0].table->primaryKey(); pk && pk->isUnique())
-                    for (size_t i = 0; i < pk->parts().size(); ++i) row.position.primaryKey.push_back(cur->value(c++));
+                for (; c < static_cast<int>(pl.wanted.size()); ++c) take(c);
+                for (size_t i = 0; i < pl.keyCols.size(); ++i)
+                    (i < order_.size() ? row.position.keys : row.position.primaryKey)
+                        .push_back(kept[static_cast<size_t>(pl.keyCols[i])]);
                 last = row.position;
                 if (!rest.empty() && !rest.test(res)) continue;
                 if (wantRows)

@@ -174,6 +174,8 @@ private:
         std::string orderBy[2];          // [forward]
         std::vector<std::string> exprs;  // orderExprs()
         std::string id;                  // idSql()
+        std::vector<int> keyCols;        // keyColumns()
+        std::vector<bool> wanted;        // by column: read for keyCols
         // Keyset conditions by direction, inclusiveness and count of key values.
         struct Keyset {
             bool forward, inclusive;
@@ -201,6 +203,10 @@ private:
     std::string whereSql(Params& params);
     rt::Expr residual();
     std::vector<std::string> orderExprs() const;
+    // The statement columns of the order values, then of the primary key's
+    // parts: a field's own column when the statement reads it unchanged,
+    // otherwise one selected after the fields.
+    std::vector<int> keyColumns() const;
     std::string keysetCondition(const ViewPosition& p, bool forward, bool inclusive, Params& params);
     // The keyset condition's text (built on first use per shape).
     const std::string& keysetText(bool forward, bool inclusive, size_t keys);

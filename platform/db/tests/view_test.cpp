@@ -334,6 +334,46 @@ TEST_F(ViewTest, JoinByExpressionReadsCurrentValuesAtEachReading) {
     EXPECT_NE(count("100"), count("300"));
 }
 
+TEST_F(ViewTest, BoundValuesAreReadAnewAtEveryPage) {
+    // A filter naming bound variables: a number (written into the statement)
+    // and a text (bound to it). Pages after a change use the new values.
+    dh::rt::ExprBindings names;
+    double od = 1;
+    std::string konto = "300";
+    names.bind("OdDatuma", &od);
+    names.bind("Konto", &konto);
+    dh::db::View v(lines);
+    v.setBindings(&names);
+    v.setFilter("VST:DATUM >= OdDatuma AND VST:KONTO = Konto");
+    auto matching = [&] {
+        std::vector<std::string> out;
+        for (const auto& l : data)
+            if (l.datum >= od && l.konto == konto && (l.vrsta != "G" || l.dokument != "000001")) out.push_back(l.recno);
+        return out;
+    };
+    auto first = v.page(2);
+    ASSERT_EQ(first.size(), 2u);
+    for (const auto& r : first) {
+        v.load(r);
+        EXPECT_EQ(lines.KONTO.value(), "300");
+    }
+    // The rows after the first page (all in G/000001) outside that document
+    // whose account is 100 and date at least 3.
+    od = 3;
+    konto = "100";
+    auto next = v.page(50, first.back().position);
+    std::vector<std::string> got;
+    for (const auto& r : next) {
+        v.load(r);
+        EXPECT_EQ(lines.KONTO.value(), "100");
+        EXPECT_GE(lines.DATUM.value(), 3);
+        got.push_back(lines.RECNO.value());
+    }
+    EXPECT_EQ(got, matching());
+    EXPECT_EQ(v.page(50).size(), matching().size()) << "G/000001 has no such line";
+    EXPECT_FALSE(got.empty());
+}
+
 TEST_F(ViewTest, FiltersWithSerbianLettersTrailingBlanksAndSql) {
     dh::db::View v(lines);
     dh::rt::ExprBindings names;
