@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "gui/control_pieces.h"
 
 namespace dh::gui {
@@ -257,6 +259,7 @@ void WindowView::attach(QWidget* w, const Control& c) {
     w->setProperty("dhKind", qs(std::string(dh::ui::kindName(c.kind))));
     w->setProperty("dhName", qs(c.name));
     if (!c.tip.empty()) w->setToolTip(qs(c.tip));
+    if (c.skip) w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
     w->installEventFilter(this);
     widgets_[c.id] = w;
 }
@@ -301,7 +304,35 @@ void WindowView::addWide(QWidget* w, int stretch) {
 
 void WindowView::addButton(QWidget* w, const Control& c) {
     if (onPage_) addField(w, c);  // a button of its own page
-    else buttons_->addWidget(w);
+    else {
+        buttons_->addWidget(w);
+        barButtons_.push_back(c.id);
+    }
+}
+
+// Tab follows the window's own order of its controls rather than the order
+// Qt made the widgets in, with the buttons of the row below the window last.
+// A control the window leaves out of the chain (skip) was taken out when it
+// was attached; hidden and disabled widgets Qt passes over by itself.
+void WindowView::chainTabs(const WindowModel& m) {
+    std::vector<QWidget*> chain, bar;
+    auto take = [](std::vector<QWidget*>& into, QWidget* w) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            into.push_back(w);
+            return;
+        }
+        // A group (an option box) is passed through its own buttons.
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->focusPolicy() & Qt::TabFocus) into.push_back(child);
+    };
+    for (const Control& c : m.controls) {
+        QWidget* w = widgetOf(c.id);
+        if (!w || c.skip) continue;
+        const bool onBar = std::find(barButtons_.begin(), barButtons_.end(), c.id) != barButtons_.end();
+        take(onBar ? bar : chain, w);
+    }
+    chain.insert(chain.end(), bar.begin(), bar.end());
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void WindowView::addPage(int sheet, int page, QVBoxLayout* layout) { areas_[{sheet, page}] = {layout, nullptr}; }
@@ -340,6 +371,7 @@ void WindowView::build(const WindowModel& m) {
     form_ = areas_[windowArea].form;
     onPage_ = false;
     outer->addLayout(buttons_);
+    chainTabs(m);
     status_ = new QLabel(this);
     status_->setObjectName("status");
     status_->hide();

@@ -530,5 +530,46 @@ TEST_F(FrontEndTest, EnterHandsTheTypedTextOverBeforeItAccepts) {
     EXPECT_EQ(w.naziv, "Magacin Kraljevo");
 }
 
+// Tab follows the window's order of its controls: from an entry past its
+// lookup button (left out of the chain) to the next entry, through an entry
+// made after the buttons, and to the buttons of the row below the window last.
+TEST_F(FrontEndTest, TabFollowsTheWindowsOrderWithTheButtonRowLast) {
+    struct Ordered : dh::ui::WindowManager {
+        Ordered() : WindowManager("TestTabOrder", "Redosled") {}
+        std::string sint, anal, naziv;
+        int ok = 0, cancel = 0, first = 0, lookup = 0, second = 0, third = 0;
+        int Init() override {
+            ok = AddButton("&OK");  // made first, as a form makes its own buttons
+            cancel = AddButton("&Cancel");
+            first = AddEntry("SINTETIKA:", dh::ui::Binding::of(sint, "sint"), "@s3");
+            lookup = AddButton("...");
+            C(lookup).skip = true;
+            second = AddEntry("ANALITIKA:", dh::ui::Binding::of(anal, "anal"), "@s5");
+            third = AddEntry("NAZIV:", dh::ui::Binding::of(naziv, "naziv"), "@s30");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int control) override {
+            if (control == ok || control == cancel) Close(dh::ui::RequestCompleted);
+        }
+    } w;
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    QLineEdit* start = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (start = child<QLineEdit>(root, w.first)) != nullptr; }));
+    root->activateWindow();
+    start->setFocus();
+    ASSERT_TRUE(waitFor([&] { return start->hasFocus(); }));
+    for (int expected : {w.second, w.third, w.ok, w.cancel, w.first}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == child<QWidget>(root, expected); }, 2000))
+            << "Tab should reach control " << expected << ", is at "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+    EXPECT_FALSE(child<QWidget>(root, w.lookup)->focusPolicy() & Qt::TabFocus);
+    QTest::mouseClick(child<QPushButton>(root, w.ok), Qt::LeftButton);
+    ASSERT_TRUE(t.join());
+}
+
 }  // namespace
 }  // namespace dh::gui

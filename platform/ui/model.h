@@ -147,6 +147,7 @@ struct Control {
     bool hidden = false;
     bool readOnly = false;
     bool isDefault = false;  // the default button
+    bool skip = false;       // left out of the Tab chain (reached by mouse or its key)
     std::string tip;
     long textColor = kDefaultColor;
     long backColor = kDefaultColor;
