@@ -7,11 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 
 #include "gui/control_pieces.h"
+#include "platform/rt/picture.h"
 
 namespace dh::gui {
 
@@ -92,12 +95,7 @@ void WindowView::update(const WindowModel& m) {
     const QString title = qs(m.caption);
     setWindowTitle(title);
     if (sub) sub->setWindowTitle(title);
-    if (status_) {
-        QStringList zones;
-        for (const auto& z : m.status) zones << qs(z);
-        status_->setText(zones.join("   |   "));
-        status_->setVisible(!m.status.empty());
-    }
+    showStatus(m.status);
     WindowModel before = std::move(last_);
     last_ = m;
     answered_ = std::move(sent_);
@@ -121,6 +119,29 @@ void WindowView::update(const WindowModel& m) {
     first_ = false;
     updating_ = false;
     answered_.clear();
+}
+
+QSize WindowView::sizeHint() const { return QWidget::sizeHint().expandedTo(minimumSize()); }
+
+void WindowView::showStatus(std::vector<std::string> zones) {
+    if (!status_) return;
+    QStringList shown;
+    for (const auto& z : zones) shown << qs(z);
+    status_->setText(shown.join("   |   "));
+    status_->setVisible(!zones.empty());
+}
+
+// A progress window's elapsed time, counted here from when its work started:
+// the window thread shows it only between steps, and one step may be a long
+// statement.
+void WindowView::tickElapsed() {
+    if (!last_.startedMs || last_.status.empty()) return;
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+    std::vector<std::string> zones = last_.status;
+    zones[0] = dh::rt::format(static_cast<long long>((now - last_.startedMs) / 10) + 1, "@t4");
+    showStatus(zones);
 }
 
 std::optional<std::string> WindowView::answered(int id) const {
@@ -376,6 +397,17 @@ void WindowView::build(const WindowModel& m) {
     status_->setObjectName("status");
     status_->hide();
     outer->addWidget(status_);
+    if (m.progress) {
+        // A progress window is wide enough for its caption, the title bar's
+        // buttons beside it, and the elapsed time with a step text.
+        constexpr int kProgressWidth = 360, kTitleButtons = 120;
+        setMinimumWidth(std::max(kProgressWidth, fontMetrics().horizontalAdvance(qs(m.caption)) + kTitleButtons));
+        auto* clock = new QTimer(this);
+        clock->setObjectName("elapsedTimer");
+        clock->setInterval(500);
+        connect(clock, &QTimer::timeout, this, [this] { tickElapsed(); });
+        clock->start();
+    }
 }
 
 }  // namespace dh::gui

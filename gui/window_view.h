@@ -81,6 +81,9 @@ public:
     // True while the view shows its first model.
     bool first() const { return first_; }
 
+    // What the layout wants, and never less than the window's minimum.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -89,6 +92,8 @@ private:
     void showControl(const dh::ui::Control& c, const dh::ui::Control* before);
     void flushPrompt();
     void chainTabs(const dh::ui::WindowModel& m);
+    void showStatus(std::vector<std::string> zones);
+    void tickElapsed();
     void commitPendingOf(int id);
 
     std::function<void(const dh::ui::Input&)> send_;

@@ -31,14 +31,17 @@
 #include <QToolBar>
 #include <QTest>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "datalib/runtime/runtime.h"
 #include "gui/frame.h"
+#include "platform/ui/process.h"
 #include "platform/ui/window.h"
 
 namespace dh::gui {
@@ -569,6 +572,116 @@ TEST_F(FrontEndTest, TabFollowsTheWindowsOrderWithTheButtonRowLast) {
     EXPECT_FALSE(child<QWidget>(root, w.lookup)->focusPolicy() & Qt::TabFocus);
     QTest::mouseClick(child<QPushButton>(root, w.ok), Qt::LeftButton);
     ASSERT_TRUE(t.join());
+}
+
+// A list window opens wide enough to show all its columns, and no wider than
+// the area it opens in.
+TEST_F(FrontEndTest, ListWindowOpensWideEnoughForItsColumns) {
+    MainFrame frame(FrameDescription{});
+    fe.setFrame(&frame);
+    frame.resize(1024, 720);
+    frame.show();
+    struct Listed : dh::ui::WindowManager {
+        explicit Listed(int width) : WindowManager("TestListWidth", "Stavke"), width_(width) {}
+        int list = 0, width_;
+        int Init() override {
+            list = AddList();
+            for (const char* h : {"SINTETIKA", "ANALITIKA", "NAZIV KONTA", "DATUM", "NALOG", "OPIS"})
+                C(list).columns.push_back({.header = h, .width = width_});
+            AddButton("&Close");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+    };
+    const QSize area = frame.mdiArea()->viewport()->size();
+    for (int width : {8, 60}) {  // columns that fit the area, and columns wider than it
+        Listed w(width);
+        WindowThread t(fe, [&] { w.Run(); });
+        ASSERT_TRUE(waitFor([&] { return lastOpened() != 0 && fe.windowWidget(lastOpened()); }));
+        QWidget* root = fe.windowWidget(lastOpened());
+        QTableWidget* table = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (table = child<QTableWidget>(root, w.list)) != nullptr; }));
+        QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QTest::qWait(50);
+        int columns = 0;
+        for (int i = 0; i < table->columnCount(); ++i) columns += table->columnWidth(i);
+        EXPECT_LE(sub->width(), area.width()) << "columns of " << width;
+        if (columns + 100 < area.width()) {
+            EXPECT_GE(table->viewport()->width(), columns) << "columns of " << width << " are cut";
+            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "columns of " << width;
+        } else {
+            EXPECT_EQ(sub->width(), area.width()) << "columns of " << width;
+        }
+        fe.closeAll();
+        ASSERT_TRUE(t.join());
+    }
+    fe.setFrame(nullptr);
+}
+
+// A prompt in front of a shown value stands in the same row as the value.
+TEST_F(FrontEndTest, PromptOfAShownValueIsInItsRow) {
+    struct Totals : dh::ui::WindowManager {
+        Totals() : WindowManager("TestPromptRow", "Nalog") {}
+        std::string count = "12";
+        int prompt = 0, value = 0;
+        int Init() override {
+            prompt = AddPrompt("Br. stavki:");
+            value = AddString(dh::ui::Binding::of(count, "UKSTAVKI"), "@n6");
+            AddButton("&Close");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+    } w;
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    QLabel *prompt = nullptr, *value = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        prompt = child<QLabel>(root, w.prompt);
+        value = child<QLabel>(root, w.value);
+        return prompt && value && prompt->isVisible();
+    }));
+    EXPECT_EQ(prompt->geometry().center().y(), value->geometry().center().y()) << "prompt and value on one row";
+    EXPECT_LT(prompt->geometry().right(), value->geometry().left());
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
+}
+
+// A progress window opens wide enough for its caption and its status, and
+// its elapsed time goes on while the work is busy in one long step.
+TEST_F(FrontEndTest, ProgressWindowIsUsableAndItsTimeRunsDuringALongStep) {
+    MainFrame frame(FrameDescription{});
+    fe.setFrame(&frame);
+    frame.resize(1024, 720);
+    frame.show();
+    std::atomic<bool> release{false};
+    WindowThread t(fe, [&] {
+        dh::ui::ProgressWindow progress("TestProgress", "Executing query...");
+        progress.Open();
+        progress.Step(50, "Presabir u toku...");
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // one long statement
+        progress.Shut();
+    });
+    struct Release {  // a failing test still lets the work end
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } releaseOnExit{release};
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0 && fe.windowWidget(lastOpened()); }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    auto* status = root->findChild<QLabel*>("status");
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(waitFor([&] { return status->text().contains("Presabir u toku..."); }));
+    QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_GE(sub->width(), 360);
+    EXPECT_GE(sub->width(), sub->fontMetrics().horizontalAdvance("Executing query...") + 100);
+    EXPECT_GE(status->width(), status->sizeHint().width()) << "status cut: " << status->text().toStdString();
+    // The window thread shows nothing while it waits; the time still runs.
+    EXPECT_TRUE(waitFor([&] { return status->text().trimmed().startsWith("0:00:01"); }, 5000)) << status->text().toStdString();
+    release = true;
+    ASSERT_TRUE(t.join());
+    fe.setFrame(nullptr);
 }
 
 }  // namespace
