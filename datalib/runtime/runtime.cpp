@@ -2,6 +2,7 @@
 // See runtime.h.
 #include "datalib/runtime/runtime.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -54,7 +55,7 @@ void trace(std::string_view step) {
 // ---- per-thread state ----
 thread_local bool t_filesAttached = false;
 thread_local bool t_started = false;
-thread_local std::vector<const dh::db::TableEntry*> t_files;  // in the order they were made
+thread_local std::vector<const dh::db::TableEntry*> t_files;  // records in use, in the order they were made
 thread_local std::unique_ptr<dh::rt::ErrorStatus> t_errorStatus;
 thread_local std::unique_ptr<DbAuditManager> t_audit;
 thread_local std::unique_ptr<DbChangeManager> t_change;
@@ -97,20 +98,15 @@ void DataLibraryShutdown() {
 
 void InitAllTableGroups() {
     trace("InitAllTableGroups");
-    std::vector<const dh::db::TableEntry*> tables = dh::db::tablesInOrder();
-    std::vector<const dh::db::TableEntry*> made;
-    for (const dh::db::TableEntry* e : tables) {
-        if (e->created()) continue;
-        e->createObjects();
-        made.push_back(e);
-    }
-    for (const dh::db::TableEntry* e : made) e->initRelations();
+    dh::db::startThreadTables();
 }
 
 void KillAllTableGroups() {
     trace("KillAllTableGroups");
-    for (const dh::db::TableEntry* e : dh::db::tablesInOrder())
-        if (e->created()) e->killObjects();
+    // The records of the tables the thread used are let go of at its very end.
+    for (const dh::db::TableEntry* e : dh::db::threadTablesMade())
+        if (std::find(t_files.begin(), t_files.end(), e) == t_files.end()) t_files.push_back(e);
+    dh::db::endThreadTables();
 }
 
 // ---- thread steps ----
@@ -119,8 +115,7 @@ void AttachThreadFiles() {
     if (t_filesAttached) return;
     t_filesAttached = true;
     trace("AttachThreadFiles");
-    t_files = dh::db::tablesInOrder();
-    for (const dh::db::TableEntry* e : t_files) e->record();  // makes the thread's instance
+    // Each table's record object is made on the thread's first use of it.
 }
 
 void ThreadStart() {
@@ -171,7 +166,8 @@ void ReleaseThreadFiles() {
     trace("ReleaseThreadFiles");
     // The file structures are the thread's own objects of the table types;
     // the runtime destroys them when the thread exits, in the reverse order
-    // of their making. Here the thread lets go of them, last made first.
+    // of their making. Here the thread lets go of those it used, last made
+    // first.
     for (auto it = t_files.rbegin(); it != t_files.rend(); ++it) (*it)->record().clear();
     t_files.clear();
 }
@@ -259,11 +255,7 @@ void DATAHALL_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini) {
     if (l.initDone.exchange(true)) return;
     if (errors) dh::db::setSharedErrorHandler(errors);
     if (ini) dh::rt::setSharedIniManager(ini);
-    dh::rt::ErrorClass* shared = dh::db::sharedErrorHandler();
-    for (const dh::db::TableEntry* e : dh::db::tablesInOrder()) {
-        dh::db::AccessRefBase& ref = e->access();
-        if (ref) ref->SetErrors(shared);
-    }
+    dh::db::setThreadTablesErrors(dh::db::sharedErrorHandler());
 }
 
 void DATAHALL_KILL() { dh::datalib::lib().killDone = true; }

@@ -4,7 +4,7 @@
 // thread (thread number 1), before any procedure of a module runs, by
 // calling dh::datalib::load() (the host and the station programs do it first
 // thing in main; tests through dh::datalib::LoadedLibrary). load():
-//   1. AttachThreadFiles: the loading thread's file structures of all tables;
+//   1. AttachThreadFiles: the loading thread's file structures (each made on first use);
 //   2. InitGlobalVariables, then the library's own error handler and INI
 //      manager (".\datahall.INI");
 //   3. ThreadStart for the loading thread (its table objects are not made
@@ -23,8 +23,8 @@
 // and INI manager destroyed. load() after unload() starts afresh.
 //
 // Every step runs at most once per thread: a thread's table objects are
-// made once, also when the program runs the start hooks for thread 1 after
-// load() has made them.
+// made once, on its first use of each table, also when the program runs the
+// start hooks for thread 1 after load().
 #pragma once
 #include <functional>
 #include <string_view>
@@ -35,9 +35,9 @@
 // DATAHALL:INIT. Hands the caller's error handler and INI manager to the
 // library; either may be null. Only the first call has any effect: it sets
 // SharedErrorHandler and SharedIniManager to the non-null arguments and
-// gives every file manager of the calling thread SharedErrorHandler, in
-// group order. Threads that already exist keep the handler their file
-// managers were made with; threads started later take the new one. The
+// gives every file manager of the calling thread, made or still to be made,
+// SharedErrorHandler. Other threads that already exist keep the handler they
+// started with; threads started later take the new one. The
 // caller keeps ownership and must keep both objects alive until the library
 // is unloaded.
 void DATAHALL_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini);
@@ -91,15 +91,17 @@ DbChangeManager* ThreadChangeManager();
 
 // The thread steps, run by the thread hooks and by load()/unload(). Each
 // runs at most once per thread between its start and its end.
-void AttachThreadFiles();   // the thread's file structures, in group order
-void ThreadStart();         // managers, request variables, error status, table objects (not thread 1)
+void AttachThreadFiles();   // the thread's file structures (each made on first use)
+void ThreadStart();         // managers, request variables, error status, tables in use (not thread 1)
 void ThreadEnd();           // table objects killed, status and managers destroyed, connections closed
-void ReleaseThreadFiles();  // the file structures, in reverse order of their making
+void ReleaseThreadFiles();  // the file structures used, in reverse order of their making
 
-// Creates and initialises (or kills and frees) the running thread's file and
-// relation managers of every registered table: all groups' CreateObjects in
-// group order, then all groups' InitRelations; KillObjects in group order.
-// A table whose objects exist already in this thread is left alone.
+// Puts the running thread's tables in use, or ends that use. Every
+// registered table is usable from InitAllTableGroups on, but its record, file
+// manager and relation manager are made only when the thread first uses the
+// table (an alias's aliased table first), so a window thread that uses ten
+// tables makes ten, however many the system has. KillAllTableGroups kills
+// and frees what the thread made, in group order.
 void InitAllTableGroups();
 void KillAllTableGroups();
 

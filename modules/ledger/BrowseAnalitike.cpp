@@ -2,7 +2,7 @@
 // a pick list (request 4 leaves the chosen row in the ANA buffer). Its form
 // is chosen by IZBORAFORMA (the budget variant for budget users).
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

@@ -4,7 +4,9 @@
 // totals into the voucher header and warns about lines that also belong to a
 // subsidiary book.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/vat/vat_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/vat/vat_records.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"

@@ -3,7 +3,7 @@
 // pick a second one (request 4 leaves it in the SIN1 buffer).
 // Accounts that keep a sub-ledger are drawn red.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

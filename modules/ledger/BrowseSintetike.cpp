@@ -2,7 +2,7 @@
 // account fields (request 4 leaves the chosen row in the SIN buffer).
 // Accounts that keep a sub-ledger are drawn red.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

@@ -2,7 +2,7 @@
 // TRMESTAAlias, so that a form holding one cost centre in the TRM buffer
 // can pick another (request 4 leaves it in the TRM1 buffer).
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

@@ -2,7 +2,7 @@
 // module opens for a cost-centre field (request 4 leaves the chosen row in
 // the TRM buffer).
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

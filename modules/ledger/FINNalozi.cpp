@@ -2,8 +2,8 @@
 // FIN) with their totals and balance. A voucher dated before the posting lock
 // date is grey and gets no more lines; an unbalanced one is red.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
-#include "datalib/tables/vat/vat_tables.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/vat/lock_dates.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"

@@ -2,7 +2,8 @@
 // header, the voucher's kind, number and description, every line with its
 // account name, the debit and credit totals and the places for signatures.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/voucher_support.h"
 #include "platform/db/scoped.h"

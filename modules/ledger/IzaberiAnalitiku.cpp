@@ -5,7 +5,7 @@
 // at the call. Its form is chosen by IZABERIIZBORA; a new account starts on
 // the list's synthetic account.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

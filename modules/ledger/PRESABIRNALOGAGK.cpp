@@ -1,7 +1,7 @@
 // PRESABIRNALOGAGK: re-totals every voucher header from its posting lines in
 // one statement (stored amounts, not rounded; 0 for a voucher without lines).
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/frontend.h"

@@ -2,7 +2,7 @@
 // their lines on classes 5 and 6, as the ledger integrity rebuild found them
 // (KNALOG).
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

@@ -1,6 +1,7 @@
 // StavkeNaloga: the read-only view of the lines of the voucher in the NALOZI
 // buffer, with a query window and the voucher print of the lines that match.
 #include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"

@@ -1,7 +1,7 @@
 // UpdateAnalitike: the full form of one analytic account, on the ANA buffer, with its
 // statement positions and PK-1 column.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

@@ -1,7 +1,7 @@
 // UpdateBudAnalitik: the form of one analytic account of a budget-funded
 // organisation, on the ANA buffer (no statement positions).
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

@@ -1,5 +1,6 @@
 // UpdateBudGKPROMET: the posting-line form of budget-funded organisations.
 #include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/posting_line_form.h"

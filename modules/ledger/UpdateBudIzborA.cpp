@@ -1,7 +1,7 @@
 // UpdateBudIzborA: the short form of UpdateIzborA for budget-funded
 // organisations; it behaves the same.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

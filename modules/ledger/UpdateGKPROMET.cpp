@@ -1,6 +1,8 @@
 // UpdateGKPROMET: the posting-line form of the voucher in the NALOZI buffer.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/vat/vat_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/vat/record_types.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/posting_line_form.h"

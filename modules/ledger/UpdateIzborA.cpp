@@ -1,7 +1,7 @@
 // UpdateIzborA: the short form of one analytic account that the pick list
 // IzaberiAnalitiku opens (through IZABERIIZBORA), on the ANA buffer.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

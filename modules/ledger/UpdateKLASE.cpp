@@ -3,7 +3,7 @@
 // as it opened, as the postings of class 0 carry it); in change mode it
 // cannot be edited.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/ui/library.h"

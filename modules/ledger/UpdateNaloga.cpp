@@ -2,7 +2,7 @@
 // before the posting lock date can be neither opened, changed nor deleted;
 // its number is fixed once it is saved.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"

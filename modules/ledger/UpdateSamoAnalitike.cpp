@@ -1,7 +1,7 @@
 // UpdateSamoAnalitike: the short form of one analytic account that the chart
 // tree opens, on the ANA buffer; both key fields stay editable on change.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"

@@ -2,7 +2,7 @@
 // TRMESTAAlias (TRM1); it behaves as UpdateTRMesta does.
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/ui/library.h"

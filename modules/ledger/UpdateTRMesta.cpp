@@ -2,7 +2,7 @@
 // written with six digits ("12" becomes "000012") and cannot be edited in
 // change mode.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "platform/ui/library.h"

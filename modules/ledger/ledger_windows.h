@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "platform/db/view.h"
 #include "platform/report/model.h"
 #include "platform/ui/browse.h"

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "datalib/runtime/globals.h"
-#include "datalib/tables/ledger/ledger_tables.h"
-#include "datalib/tables/vat/vat_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/vat/record_types.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"

@@ -1,7 +1,7 @@
 // The voucher state lists. See voucher_states.h.
 #include "modules/ledger/voucher_states.h"
 
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"

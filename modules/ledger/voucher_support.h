@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
 #include "platform/ui/browse.h"
 
 namespace dh::ledger {

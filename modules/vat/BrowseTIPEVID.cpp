@@ -1,7 +1,7 @@
 // BrowseTIPEVID: the list of VAT record types, used as the pick list of the
 // posting-line form.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/vat/vat_tables.h"
+#include "datalib/tables/vat/record_types.h"
 #include "modules/vat/taxbook.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"

@@ -8,9 +8,9 @@
 #include "platform/db/driver.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
-#include <deque>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/db/open_registry.h"
@@ -63,6 +63,24 @@ std::unique_ptr<Driver> makeDriver(Table& table) {
 namespace {
 
 using Row = std::vector<SqlValue>;  // [0] row id, then the columns
+
+// How long a write that takes its own transaction (creating a table, the
+// checked update on SQLite) waits for another writer, as a statement outside
+// a transaction does.
+constexpr int kWriteWaitMs = 30000;
+
+// The largest batch of an ordered reading; batches grow to it from a small
+// first one, since a reading often stops after a row or two.
+constexpr int kFirstBatch = 20;
+constexpr int kLargestBatch = 10000;
+
+// A continue-after condition and the order of its parameters: each entry is
+// a key component's position, or the number of components for the row id.
+struct ReadSql {
+    std::string text;
+    std::vector<int> order;
+    bool built = false;
+};
 
 class SqlDriver : public Driver {
 public:
@@ -117,7 +135,7 @@ public:
             image_.clear();
             formerImage_.clear();
         }
-        batch_.clear();
+        clearBatch();
         passRows_.reset();
         passActive_ = false;
     }
@@ -148,6 +166,17 @@ private:
         }
     };
 
+    // The statement texts of the table, built once for the name and engine
+    // they were made for (a name global may give the table another name).
+    struct Texts {
+        std::string name;  // the SQL name they were built for
+        bool pg = false;
+        std::string select;  // "SELECT <row id>, <columns> FROM <table>"
+        std::string byId, insert, update, erase, count, empty;
+        std::vector<std::string> fetch;             // by key number - 1
+        std::vector<std::array<ReadSql, 6>> reads;  // by key number (0: storage order), anchor * 2 + forward
+    };
+
     Connection& conn() {
         const std::string owner = table().info().currentOwner();
         if (!conn_ || owner != owner_) {
@@ -161,24 +190,27 @@ private:
         if (n.empty()) throw DbError("42000", "the table " + table().label() + " has no name");
         return n;
     }
-    std::string sqlName() { return sqlTableName(open_ ? openedName_ : name()); }
     bool pg() { return conn().engine() == EngineKind::Postgres; }
-    std::string idExpr() { return pg() ? "ctid::text" : "rowid"; }
-    std::string idCompare(const char* op) { return pg() ? std::string("ctid ") + op + " ?::tid" : std::string("rowid ") + op + " ?"; }
+    // The row id column; PostgreSQL's ctid is selected as text under an alias
+    // of its own, so that ORDER BY ctid still sorts by the real row id.
+    std::string idSelect() { return pg() ? "ctid::text AS dh_rowid" : "rowid"; }
     std::string idColumn() { return pg() ? "ctid" : "rowid"; }
+    std::string idMark() { return pg() ? "CAST(? AS tid)" : "?"; }
 
-    std::string selectList();
-    void loadRow(const Row& row);
-    std::string keyCondition(const Key* key, const std::vector<SqlValue>& values, const RowId* id,
-                             bool forward, bool inclusive, Params& params);
+    const Texts& texts();
+    const ReadSql& readSql(const Key* key, ReadState::Anchor anchor, bool forward);
+    void loadRow(const SqlValue* row, size_t n);
+    void loadRow(const Row& row) { loadRow(row.data(), row.size()); }
+    std::string keyCondition(const Key* key, bool withId, bool forward, bool inclusive, std::vector<int>& order);
     std::string excludeEmpty(const Key* key);
     std::string orderBy(const Key* key, bool forward);
     std::vector<SqlValue> keyValues(const Key& key) const;
-    std::vector<SqlValue> rowKeyValues(const Key* key) const { return key ? keyValues(*key) : std::vector<SqlValue>{}; }
+    Params rowParams() const;
     bool read(bool forward);
+    void checkedUpdate(Connection& c, const std::string& sql, Params& params);
     void resetReading() {
         state_ = ReadState{};
-        batch_.clear();
+        clearBatch();
         currentId_ = std::monostate{};
         formerId_ = std::monostate{};
         image_.clear();
@@ -186,10 +218,17 @@ private:
         passRows_.reset();
         passActive_ = false;
     }
-    void afterWrite() { batch_.clear(); }
+    void afterWrite() { clearBatch(); }
+    void clearBatch() {
+        batch_.clear();
+        batchNext_ = 0;
+    }
     void requireCurrent() {
         if (std::holds_alternative<std::monostate>(currentId_))
             throw DbError(kErrNoCurrentRow, "there is no current row of " + table().label());
+    }
+    [[noreturn]] void rowChanged() {
+        throw DbError(kErrRowChanged, "the row of " + table().label() + " was changed or removed by another station");
     }
 
     Connection* conn_ = nullptr;
@@ -197,10 +236,15 @@ private:
     std::string openedName_;
     bool open_ = false;
     OpenMark mark_;
+    Texts texts_;
     ReadState state_;
-    std::deque<Row> batch_;
+    // The rows of the batch read ahead, one after the other (row id, then
+    // the columns), and where the next one starts.
+    std::vector<SqlValue> batch_;
+    size_t batchNext_ = 0;
+    size_t batchColumns_ = 0;
     int batchDirection_ = 0;
-    int batchSize_ = 20;
+    int batchSize_ = kFirstBatch;
     RowId currentId_;
     // On PostgreSQL an update gives the row a new id; when the transaction
     // around it is rolled back the row keeps its former id, kept here so
@@ -211,7 +255,7 @@ private:
     // for the changed id: an update whose row holds other values now was
     // changed by another station (kErrRowChanged). The former image is the
     // row before this thread's last write, which a rollback brings back.
-    // Empty when unknown (no check then).
+    // Empty when unknown (no check then). Not kept on PostgreSQL.
     Row image_;
     Row formerImage_;
     // Pass-through result: the cursor and its first row, read by next().
@@ -220,14 +264,13 @@ private:
     bool passActive_ = false;
 };
 
-// A number read back from SQLite as the text its NUMERIC columns give
-// (integers as they are, others to 15 significant digits): the same stored
-// number may come back as a double from RETURNING and as such text from a
-// SELECT of a NUMERIC column.
-std::string numberText(const SqlValue& v) {
-    if (auto i = std::get_if<int64_t>(&v)) return std::to_string(*i);
-    if (auto n = std::get_if<Numeric>(&v)) return n->text;
-    return decimalText(std::get<double>(v));
+// A number as a double, whichever form the engine gave it in: SQLite gives
+// the same stored number as an integer or a real, and a decimal bound as
+// exact text comes back as the number SQLite stored.
+double numberValue(const SqlValue& v) {
+    if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto n = std::get_if<Numeric>(&v)) return std::strtod(n->text.c_str(), nullptr);
+    return std::get<double>(v);
 }
 
 bool isNumber(const SqlValue& v) {
@@ -235,19 +278,16 @@ bool isNumber(const SqlValue& v) {
            std::holds_alternative<Numeric>(v);
 }
 
-// Whether two reads of a row give the same stored values.
-bool sameStoredRow(const std::vector<SqlValue>& a, const std::vector<SqlValue>& b) {
+// Whether two images of a row (row id first, then the columns, as read or
+// as written) hold the same stored values.
+bool sameStoredRow(const Row& a, const Row& b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t i = 1; i < a.size(); ++i) {
         if (a[i] == b[i]) continue;
-        if (!isNumber(a[i]) || !isNumber(b[i]) || numberText(a[i]) != numberText(b[i])) return false;
+        if (!isNumber(a[i]) || !isNumber(b[i]) || numberValue(a[i]) != numberValue(b[i])) return false;
     }
     return true;
 }
-
-// How long creating a table waits for another writer, as a statement outside
-// a transaction does.
-constexpr int kCreateWaitMs = 30000;
 
 ColumnKind columnKindOf(const Field& f, int& width) {
     switch (f.type()) {
@@ -297,7 +337,7 @@ void SqlDriver::create() {
     // transaction of their own.
     const bool inner = c.inTransaction();
     if (inner) c.execute("SAVEPOINT dh_create");
-    else c.begin(kCreateWaitMs);
+    else c.begin(kWriteWaitMs);
     try {
         c.execute(createTableSql(c.engine(), n, cols));
         for (const Key* k : t.keys()) {
@@ -336,73 +376,148 @@ std::string SqlDriver::excludeEmpty(const Key* key) {
     return cond + ")";
 }
 
-std::string SqlDriver::selectList() {
-    std::string s = idExpr();
-    for (const Field* f : table().fields()) s += ", " + f->column();
-    for (const Field* f : table().blobs()) s += ", " + f->column();
-    return s;
+const SqlDriver::Texts& SqlDriver::texts() {
+    const std::string n = sqlTableName(open_ ? openedName_ : name());
+    const bool isPg = pg();
+    if (!texts_.select.empty() && texts_.name == n && texts_.pg == isPg) return texts_;
+    Texts t;
+    t.name = n;
+    t.pg = isPg;
+    std::string cols, marks, set;
+    auto add = [&](const Field* f) {
+        if (!cols.empty()) cols += ", ", marks += ", ", set += ", ";
+        cols += f->column();
+        marks += "?";
+        set += f->column() + " = ?";
+    };
+    for (const Field* f : table().fields()) add(f);
+    for (const Field* f : table().blobs()) add(f);
+    const std::string byId = " WHERE " + idColumn() + " = " + idMark();
+    t.select = "SELECT " + idSelect() + ", " + cols + " FROM " + n;
+    t.byId = t.select + byId;
+    // SQLite gives the new row's id through the connection; PostgreSQL
+    // returns the row id the insert or update gave the row.
+    const std::string returning = isPg ? " RETURNING ctid::text" : "";
+    t.insert = "INSERT INTO " + n + " (" + cols + ") VALUES (" + marks + ")" + returning;
+    t.update = "UPDATE " + n + " SET " + set + byId + returning;
+    t.erase = "DELETE FROM " + n + byId;
+    t.count = "SELECT COUNT(*) FROM " + n;
+    t.empty = "DELETE FROM " + n;
+    for (const Key* k : table().keys()) {
+        std::string where;
+        for (const KeyPart& p : k->parts()) {
+            if (!where.empty()) where += " AND ";
+            where += p.field->column() + " = ?";
+        }
+        if (auto ex = excludeEmpty(k); !ex.empty()) where += " AND " + ex;
+        // A unique key finds one row at most; of duplicates, the first in order.
+        t.fetch.push_back(t.select + " WHERE " + where + (k->isUnique() ? "" : orderBy(k, true)) + " LIMIT 1");
+    }
+    t.reads.resize(table().keys().size() + 1);
+    texts_ = std::move(t);
+    return texts_;
 }
 
-void SqlDriver::loadRow(const Row& row) {
+const ReadSql& SqlDriver::readSql(const Key* key, ReadState::Anchor anchor, bool forward) {
+    const Texts& t = texts();
+    ReadSql& r = texts_.reads[key ? static_cast<size_t>(key->number()) : 0][anchor * 2 + (forward ? 1 : 0)];
+    if (r.built) return r;
+    std::string where;
+    if (anchor != ReadState::Start)
+        where = keyCondition(key, anchor == ReadState::AfterRow, forward, anchor == ReadState::FromValues, r.order);
+    if (auto ex = excludeEmpty(key); !ex.empty()) where += (where.empty() ? "" : " AND ") + ex;
+    r.text = t.select + (where.empty() ? "" : " WHERE " + where) + orderBy(key, forward) + " LIMIT ?";
+    r.built = true;
+    return r;
+}
+
+void SqlDriver::loadRow(const SqlValue* row, size_t n) {
     size_t i = 1;
-    for (Field* f : table().fields()) f->fromSql(i < row.size() ? row[i++] : SqlValue{});
-    for (Field* f : table().blobs()) f->fromSql(i < row.size() ? row[i++] : SqlValue{});
-    currentId_ = row.empty() ? RowId{} : row[0];
+    for (Field* f : table().fields()) f->fromSql(i < n ? row[i++] : SqlValue{});
+    for (Field* f : table().blobs()) f->fromSql(i < n ? row[i++] : SqlValue{});
+    currentId_ = n == 0 ? RowId{} : row[0];
     formerId_ = std::monostate{};
-    image_ = row;
     formerImage_.clear();
+    // (Every read builds the texts first, so they tell the engine.)
+    if (texts_.pg) image_.clear();
+    else image_.assign(row, row + n);
 }
 
 std::vector<SqlValue> SqlDriver::keyValues(const Key& key) const {
     std::vector<SqlValue> v;
+    v.reserve(key.parts().size());
     for (const KeyPart& p : key.parts()) v.push_back(p.field->toSql());
     return v;
 }
 
+// The buffer's values in column order (fields, then large objects).
+Params SqlDriver::rowParams() const {
+    Params params;
+    params.reserve(table().fields().size() + table().blobs().size() + 1);
+    for (const Field* f : table().fields()) params.push_back(f->toSql());
+    for (const Field* f : table().blobs()) params.push_back(f->toSql());
+    return params;
+}
+
 // Condition over the key's columns (then the row id) selecting the rows
-// after (or, inclusive, at or after) the given position in the reading
-// direction.
-std::string SqlDriver::keyCondition(const Key* key, const std::vector<SqlValue>& values, const RowId* id,
-                                    bool forward, bool inclusive, Params& params) {
+// after (or, inclusive, at or after) a position in the reading direction;
+// `order` receives which value each placeholder takes. When every column
+// runs the same way it is one row-value comparison, which both engines
+// answer by seeking in the key's index; otherwise the first column's bound
+// alone lets the database walk its index from the position, and the
+// alternatives below it pick the rows after it.
+std::string SqlDriver::keyCondition(const Key* key, bool withId, bool forward, bool inclusive,
+                                    std::vector<int>& order) {
     struct Col {
-        std::string expr;
+        std::string expr, mark;
         bool asc;
-        SqlValue v;
-        bool isId;
     };
     std::vector<Col> cols;
     if (key)
-        for (size_t i = 0; i < key->parts().size() && i < values.size(); ++i) {
-            const KeyPart& p = key->parts()[i];
-            cols.push_back({p.field->column(), !p.descending, values[i], false});
+        for (const KeyPart& p : key->parts()) cols.push_back({p.field->column(), "?", !p.descending});
+    if (withId) cols.push_back({idColumn(), idMark(), true});
+    order.clear();
+    if (cols.empty()) return {};
+    auto op = [&](const Col& c, bool orEqual) {
+        const bool greater = c.asc == forward;
+        return std::string(greater ? (orEqual ? " >= " : " > ") : (orEqual ? " <= " : " < "));
+    };
+    bool sameWay = true;
+    for (const Col& c : cols) sameWay = sameWay && c.asc == cols[0].asc;
+    if (sameWay) {
+        if (cols.size() == 1) {
+            order.push_back(0);
+            return cols[0].expr + op(cols[0], inclusive) + cols[0].mark;
         }
-    if (id) cols.push_back({idColumn(), true, *id, true});
-    if (cols.empty()) return "1=1";
-    std::string cond = "(";
+        std::string left, right;
+        for (size_t i = 0; i < cols.size(); ++i) {
+            left += (i ? ", " : "(") + cols[i].expr;
+            right += (i ? ", " : "(") + cols[i].mark;
+            order.push_back(static_cast<int>(i));
+        }
+        return left + ")" + op(cols[0], inclusive) + right + ")";
+    }
+    std::string cond = "(" + cols[0].expr + op(cols[0], true) + cols[0].mark + " AND (";
+    order.push_back(0);
     for (size_t i = 0; i < cols.size(); ++i) {
         if (i) cond += " OR ";
         cond += "(";
         for (size_t j = 0; j < i; ++j) {
-            cond += cols[j].isId ? idCompare("=") : cols[j].expr + " = ?";
-            cond += " AND ";
-            params.push_back(cols[j].v);
+            cond += cols[j].expr + " = " + cols[j].mark + " AND ";
+            order.push_back(static_cast<int>(j));
         }
-        const bool greater = (cols[i].asc == forward);
-        const char* op = greater ? ">" : "<";
-        cond += cols[i].isId ? idCompare(op) : cols[i].expr + " " + op + " ?";
-        params.push_back(cols[i].v);
-        cond += ")";
+        cond += cols[i].expr + op(cols[i], false) + cols[i].mark + ")";
+        order.push_back(static_cast<int>(i));
     }
     if (inclusive) {
         cond += " OR (";
         for (size_t j = 0; j < cols.size(); ++j) {
-            if (j) cond += " AND ";
-            cond += cols[j].isId ? idCompare("=") : cols[j].expr + " = ?";
-            params.push_back(cols[j].v);
+            cond += (j ? " AND " : "") + cols[j].expr + " = " + cols[j].mark;
+            order.push_back(static_cast<int>(j));
         }
         cond += ")";
     }
-    return cond + ")";
+    return cond + "))";
 }
 
 std::string SqlDriver::orderBy(const Key* key, bool forward) {
@@ -418,19 +533,11 @@ std::string SqlDriver::orderBy(const Key* key, bool forward) {
 
 bool SqlDriver::fetch(const Key& key) {
     Connection& c = conn();
-    Params params;
-    std::string where;
-    for (const KeyPart& p : key.parts()) {
-        if (!where.empty()) where += " AND ";
-        where += p.field->column() + " = ?";
-        params.push_back(p.field->toSql());
-    }
-    if (auto ex = excludeEmpty(&key); !ex.empty()) where += " AND " + ex;
-    auto cur = c.query("SELECT " + selectList() + " FROM " + sqlName() + " WHERE " + where +
-                           orderBy(&key, true) + " LIMIT 1",
-                       params);
+    const std::string& sql = texts().fetch[static_cast<size_t>(key.number() - 1)];
+    auto cur = c.query(sql, keyValues(key));
     if (!cur->next()) return false;
     Row row;
+    row.reserve(static_cast<size_t>(cur->columnCount()));
     for (int i = 0; i < cur->columnCount(); ++i) row.push_back(cur->value(i));
     // The ordered reading, if any, goes on where it stood.
     loadRow(row);
@@ -452,12 +559,11 @@ bool SqlDriver::read(bool forward) {
             passRows_.reset();
             return false;
         }
-        Row row{SqlValue{}};
-        for (int i = 0; i < passRows_->columnCount(); ++i) row.push_back(passRows_->value(i));
         // Columns land in the record's fields by position.
-        size_t i = 1;
+        int i = 0;
+        const int n = passRows_->columnCount();
         for (Field* f : table().fields())
-            if (i < row.size()) f->fromSql(row[i++]);
+            if (i < n) f->fromSql(passRows_->value(i++));
         currentId_ = std::monostate{};
         formerId_ = std::monostate{};
         image_.clear();
@@ -466,41 +572,28 @@ bool SqlDriver::read(bool forward) {
         return true;
     }
     const int dir = forward ? 1 : -1;
-    if (batch_.empty() || batchDirection_ != dir) {
-        batch_.clear();
+    if (batchNext_ >= batch_.size() || batchDirection_ != dir) {
+        clearBatch();
         batchDirection_ = dir;
-        Params params;
-        std::string where;
         const Key* key = state_.key;
-        switch (state_.anchor) {
-            case ReadState::Start:
-                break;
-            case ReadState::FromValues:
-                where = keyCondition(key, state_.values, nullptr, forward, true, params);
-                break;
-            case ReadState::AfterRow:
-                where = keyCondition(key, state_.values, &state_.anchorId, forward, false, params);
-                break;
-        }
-        if (auto ex = excludeEmpty(key); !ex.empty()) where += (where.empty() ? "" : " AND ") + ex;
+        const ReadSql& sql = readSql(key, state_.anchor, forward);
+        Params params;
+        params.reserve(sql.order.size() + 1);
+        const int n = key ? static_cast<int>(key->parts().size()) : 0;
+        for (int k : sql.order) params.push_back(k < n ? state_.values[static_cast<size_t>(k)] : state_.anchorId);
         // Small first batch (a reading often stops after a row or two), then larger.
-        batchSize_ = state_.direction == dir ? std::min(batchSize_ * 5, 2000) : 20;
-        const int limit = batchSize_;
-        auto cur = conn().query("SELECT " + selectList() + " FROM " + sqlName() +
-                                    (where.empty() ? "" : " WHERE " + where) + orderBy(key, forward) +
-                                    " LIMIT " + std::to_string(limit),
-                                params);
-        while (cur->next()) {
-            Row row;
-            row.reserve(static_cast<size_t>(cur->columnCount()));
-            for (int i = 0; i < cur->columnCount(); ++i) row.push_back(cur->value(i));
-            batch_.push_back(std::move(row));
-        }
+        batchSize_ = state_.direction == dir ? std::min(batchSize_ * 5, kLargestBatch) : kFirstBatch;
+        params.push_back(static_cast<int64_t>(batchSize_));
+        auto cur = conn().query(sql.text, params);
+        const int columns = cur->columnCount();
+        batchColumns_ = static_cast<size_t>(columns);
+        while (cur->next())
+            for (int i = 0; i < columns; ++i) batch_.push_back(cur->value(i));
         if (batch_.empty()) return false;
     }
     state_.direction = dir;
-    Row row = std::move(batch_.front());
-    batch_.pop_front();
+    const SqlValue* row = &batch_[batchNext_];
+    batchNext_ += batchColumns_;
     state_.anchor = ReadState::AfterRow;
     state_.anchorId = row[0];
     if (state_.key) {
@@ -510,20 +603,20 @@ bool SqlDriver::read(bool forward) {
             state_.values.push_back(row[static_cast<size_t>(p.field->number())]);
     }
     if (state_.wasTouched(row[0])) return read(forward);
-    loadRow(row);
+    loadRow(row, batchColumns_);
     return true;
 }
 
-
 bool SqlDriver::reget(const RowId& id) {
     if (std::holds_alternative<std::monostate>(id)) return false;
-    auto cur = conn().query("SELECT " + selectList() + " FROM " + sqlName() + " WHERE " + idCompare("="), {id});
+    const std::string& sql = texts().byId;
+    auto cur = conn().query(sql, {id});
     if (!cur->next()) {
         // The current row whose change was rolled back on PostgreSQL is
         // found again under its former id.
         if (!pg() || id != currentId_ || std::holds_alternative<std::monostate>(formerId_) || formerId_ == id)
             return false;
-        cur = conn().query("SELECT " + selectList() + " FROM " + sqlName() + " WHERE " + idCompare("="), {formerId_});
+        cur = conn().query(sql, {formerId_});
         if (!cur->next()) return false;
     }
     Row row;
@@ -534,67 +627,80 @@ bool SqlDriver::reget(const RowId& id) {
 
 void SqlDriver::insert() {
     Connection& c = conn();
-    std::string cols, marks;
-    Params params;
-    auto add = [&](const Field* f) {
-        if (!cols.empty()) cols += ", ", marks += ", ";
-        cols += f->column();
-        marks += "?";
-        params.push_back(f->toSql());
-    };
-    for (const Field* f : table().fields()) add(f);
-    for (const Field* f : table().blobs()) add(f);
-    auto cur = c.query("INSERT INTO " + sqlName() + " (" + cols + ") VALUES (" + marks + ") RETURNING " + selectList(),
-                       params);
-    Row row;
-    if (cur->next())
-        for (int i = 0; i < cur->columnCount(); ++i) row.push_back(cur->value(i));
-    currentId_ = row.empty() ? RowId{} : row[0];
+    const Texts& t = texts();
+    Params params = rowParams();
+    RowId id;
+    if (t.pg) {
+        auto cur = c.query(t.insert, params);
+        if (cur->next()) id = cur->value(0);
+    } else {
+        c.execute(t.insert, params);
+        id = c.lastInsertRowId();
+    }
+    currentId_ = id;
     formerId_ = std::monostate{};
-    image_ = std::move(row);
     formerImage_.clear();
+    image_.clear();
+    if (!t.pg) {
+        // What was written is what the row holds now.
+        image_.reserve(params.size() + 1);
+        image_.push_back(std::move(id));
+        for (SqlValue& v : params) image_.push_back(std::move(v));
+    }
     afterWrite();
+}
+
+// SQLite: the check that the row still holds what this thread read or wrote
+// last, and the write, as one step. Inside the caller's transaction the file's
+// write lock is held already; otherwise they run in a transaction of their
+// own, so that no other connection's commit falls between them.
+void SqlDriver::checkedUpdate(Connection& c, const std::string& sql, Params& params) {
+    const bool own = !c.inTransaction();
+    if (own) c.begin(kWriteWaitMs);
+    Row stored;
+    try {
+        if (!image_.empty()) {
+            auto now = c.query(texts().byId, {currentId_});
+            if (now->next())
+                for (int i = 0; i < now->columnCount(); ++i) stored.push_back(now->value(i));
+            if (!sameStoredRow(stored, image_) && (formerImage_.empty() || !sameStoredRow(stored, formerImage_)))
+                rowChanged();
+        }
+        if (c.execute(sql, params) == 0) rowChanged();
+        if (own) c.commit();
+    } catch (...) {
+        if (own) c.rollback();
+        throw;
+    }
+    if (!stored.empty()) {
+        formerImage_ = std::move(stored);
+        image_.clear();
+        image_.push_back(currentId_);
+        for (size_t i = 0; i + 1 < params.size(); ++i) image_.push_back(std::move(params[i]));
+    }
 }
 
 void SqlDriver::update() {
     requireCurrent();
     Connection& c = conn();
-    Row stored;
-    if (!pg() && !image_.empty()) {
-        auto now = c.query("SELECT " + selectList() + " FROM " + sqlName() + " WHERE " + idCompare("="), {currentId_});
-        if (now->next())
-            for (int i = 0; i < now->columnCount(); ++i) stored.push_back(now->value(i));
-        if (!sameStoredRow(stored, image_) && (formerImage_.empty() || !sameStoredRow(stored, formerImage_)))
-            throw DbError(kErrRowChanged,
-                          "the row of " + table().label() + " was changed or removed by another station");
-    }
-    std::string set;
-    Params params;
-    auto add = [&](const Field* f) {
-        if (!set.empty()) set += ", ";
-        set += f->column() + " = ?";
-        params.push_back(f->toSql());
-    };
-    for (const Field* f : table().fields()) add(f);
-    for (const Field* f : table().blobs()) add(f);
+    const Texts& t = texts();
+    Params params = rowParams();
     params.push_back(currentId_);
-    const std::string sql =
-        "UPDATE " + sqlName() + " SET " + set + " WHERE " + idCompare("=") + " RETURNING " + selectList();
-    auto cur = c.query(sql, params);
-    bool found = cur->next();
-    if (!found && pg() && !std::holds_alternative<std::monostate>(formerId_) && formerId_ != currentId_) {
-        params.back() = formerId_;
-        cur = c.query(sql, params);
-        found = cur->next();
-    }
-    if (!found)
-        throw DbError(kErrRowChanged, "the row of " + table().label() + " was changed or removed by another station");
-    formerId_ = params.back();
-    currentId_ = cur->value(0);
-    if (!stored.empty()) {
-        formerImage_ = std::move(stored);
-        image_.clear();
-        for (int i = 0; i < cur->columnCount(); ++i) image_.push_back(cur->value(i));
+    if (!t.pg) {
+        checkedUpdate(c, t.update, params);
+    } else {
+        // A row changed by another connection since this one read it has a
+        // new row id: the update finds nothing and is refused.
+        auto cur = c.query(t.update, params);
+        bool found = cur->next();
+        if (!found && !std::holds_alternative<std::monostate>(formerId_) && formerId_ != currentId_) {
+            params.back() = formerId_;
+            cur = c.query(t.update, params);
+            found = cur->next();
+        }
+        if (!found) rowChanged();
+        formerId_ = params.back();
+        currentId_ = cur->value(0);
     }
     // The reading goes on from where it stood; a row written during it is
     // not read a second time when its new key values (or, on PostgreSQL,
@@ -605,7 +711,7 @@ void SqlDriver::update() {
 
 void SqlDriver::erase() {
     requireCurrent();
-    const std::string sql = "DELETE FROM " + sqlName() + " WHERE " + idCompare("=");
+    const std::string& sql = texts().erase;
     int64_t n = conn().execute(sql, {currentId_});
     if (n == 0 && pg() && !std::holds_alternative<std::monostate>(formerId_) && formerId_ != currentId_)
         n = conn().execute(sql, {formerId_});
@@ -617,7 +723,7 @@ void SqlDriver::erase() {
 }
 
 int64_t SqlDriver::records() {
-    auto cur = conn().query("SELECT COUNT(*) FROM " + sqlName());
+    auto cur = conn().query(texts().count);
     if (!cur->next()) return 0;
     const SqlValue v = cur->value(0);
     if (auto p = std::get_if<int64_t>(&v)) return *p;
@@ -627,7 +733,7 @@ int64_t SqlDriver::records() {
 }
 
 void SqlDriver::empty() {
-    conn().execute("DELETE FROM " + sqlName());
+    conn().execute(texts().empty);
     resetReading();
 }
 

@@ -53,6 +53,17 @@ bool DbError::isMissingTable() const {
     return code == "42S02" || code == "42P01" || code == "3F000";
 }
 
+void refuseNulText(const Params& params, std::string_view sql) {
+    for (size_t i = 0; i < params.size(); ++i) {
+        const std::string* s = std::get_if<std::string>(&params[i]);
+        if (s && s->find('\0') != std::string::npos)
+            throw DbError("22021",
+                          "the text value of parameter " + std::to_string(i + 1) +
+                              " holds a NUL character, which cannot be stored",
+                          std::string(sql));
+    }
+}
+
 OwnerString OwnerString::parse(std::string_view text) {
     // Trailing blanks are the padding of the fixed-width global, not part of
     // the password; the password is everything after the third comma.

@@ -88,6 +88,9 @@ public:
     virtual std::unique_ptr<Cursor> query(std::string_view sql, const Params& params = {}) = 0;
     // Runs several statements without parameters (scripts, DDL).
     virtual void executeScript(std::string_view sql) = 0;
+    // The row id of the row this connection inserted last (SQLite's rowid);
+    // 0 on an engine that has none (PostgreSQL: use RETURNING).
+    virtual int64_t lastInsertRowId() { return 0; }
 
     // A transaction that waits at most waitMs for locks held by others; a lock
     // wait that runs out throws DbError with isLockTimeout(). Rollback undoes all.
@@ -107,6 +110,11 @@ public:
     // (PostgreSQL) on first use.
     virtual std::string previousYear(std::string_view table) = 0;
 };
+
+// Refuses a text value holding a NUL character: DbError "22021". PostgreSQL
+// cannot store one and SQLite would keep it, so both engines refuse it alike
+// before they bind anything.
+void refuseNulText(const Params& params, std::string_view sql);
 
 // Opens a new connection for an owner string to an existing company-year
 // database. Throws DbError when the engine refuses (its code and message

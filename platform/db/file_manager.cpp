@@ -149,6 +149,16 @@ void withRecovery(Driver* d, int lockRecover, Step step) {
     }
 }
 
+// Whether the table that a failed create was to make exists now (another
+// connection created it between this one's look and its create).
+bool createdMeanwhile(Driver* d) {
+    try {
+        return d->exists();
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // The physical open in `mode`. An open table stays as it is, unless `remark`
@@ -169,9 +179,13 @@ int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
             try {
                 d->create();
             } catch (const DbError& ce) {
-                SetDbError(ce, rt::errcode::DriverError);
-                if (handleErrors) Throw(rt::msg::CreateError, {}, ce.message.empty() ? ce.what() : ce.message);
-                return LevelFailed;
+                // Another connection may have created it meanwhile: then it
+                // is simply opened.
+                if (!createdMeanwhile(d)) {
+                    SetDbError(ce, rt::errcode::DriverError);
+                    if (handleErrors) Throw(rt::msg::CreateError, {}, ce.message.empty() ? ce.what() : ce.message);
+                    return LevelFailed;
+                }
             }
             withRecovery(d, LockRecover, [&] { d->open(); });
         }

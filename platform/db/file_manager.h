@@ -75,21 +75,48 @@ public:
 void setThreadChangeObserver(ChangeObserver* observer);
 ChangeObserver* threadChangeObserver();
 
-// The thread's reference to a table's file manager (ACCESS_<LABEL>): set by
-// the manager's Init, cleared by its Kill. `->` reaches the manager.
-class AccessRefBase {
+struct TableEntry;
+// Makes the running thread's objects of the table when its tables are in use
+// (registry.cpp).
+void makeThreadObjects(const TableEntry* (*entry)());
+
+// A thread's reference to one of a table's managers (M: FileManager or
+// RelationManager), set and cleared by the manager. `->` reaches the
+// manager. A reference made with its table's entry makes the thread's
+// objects of that table on first use, while the thread's tables are in use
+// (registry.h).
+template <class M>
+class ManagerRef {
 public:
-    FileManager* operator->() const { return fm_; }
-    FileManager& operator*() const { return *fm_; }
-    FileManager* get() const { return fm_; }
-    explicit operator bool() const { return fm_ != nullptr; }
-    void set(FileManager* fm) { fm_ = fm; }
+    constexpr ManagerRef() = default;
+    constexpr explicit ManagerRef(const TableEntry* (*entry)()) : entry_(entry) {}
+    M* operator->() const { return get(); }
+    M& operator*() const { return *get(); }
+    M* get() const {
+        if (!m_ && entry_) makeThreadObjects(entry_);
+        return m_;
+    }
+    explicit operator bool() const { return get() != nullptr; }
+    void set(M* m) { m_ = m; }
+    // The manager as it is now, without making it.
+    M* made() const { return m_; }
 
 private:
-    FileManager* fm_ = nullptr;
+    M* m_ = nullptr;
+    const TableEntry* (*entry_)() = nullptr;
+};
+
+// The thread's reference to a table's file manager (ACCESS_<LABEL>): set by
+// the manager's Init, cleared by its Kill.
+class AccessRefBase : public ManagerRef<FileManager> {
+public:
+    using ManagerRef::ManagerRef;
 };
 template <class T>
-class AccessRef : public AccessRefBase {};
+class AccessRef : public AccessRefBase {
+public:
+    using AccessRefBase::AccessRefBase;
+};
 
 // What the last operation of a file manager left behind (the runtime's
 // ERRORCODE/ERROR and FILEERRORCODE/FILEERROR): 0 and empty on success.

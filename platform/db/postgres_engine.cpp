@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "platform/db/sql.h"
 
@@ -18,6 +20,9 @@ namespace {
 
 // Statements outside a transaction wait this long for locks.
 constexpr int kDefaultWaitMs = 30000;
+// How many prepared statements a connection keeps; past it they are dropped
+// and prepared anew as they are used.
+constexpr size_t kPreparedCacheSize = 256;
 // Bumped whenever the functions created in each company schema change.
 constexpr const char* kFunctionsMarker = "dh_functions_v1";
 
@@ -224,7 +229,8 @@ struct Bound {
     std::vector<int> lengths, formats;
 };
 
-void bind(const Params& params, Bound& b) {
+void bind(const Params& params, Bound& b, std::string_view sql) {
+    refuseNulText(params, sql);
     const size_t n = params.size();
     b.text.resize(n);
     b.types.assign(n, 0);
@@ -331,6 +337,7 @@ public:
     void executeScript(std::string_view sql) override {
         const std::string text(sql);
         guarded(text, [&] { return PQexec(conn_, text.c_str()); });
+        forgetPrepared();
     }
 
     void begin(int waitMs) override {
@@ -393,7 +400,10 @@ public:
         return out;
     }
 
-    void dropTable(std::string_view table) override { execute(dropTableSql(table), {}); }
+    void dropTable(std::string_view table) override {
+        execute(dropTableSql(table), {});
+        forgetPrepared();
+    }
 
     std::string previousYear(std::string_view table) override {
         return quoteIdent(schemaName(previousYearDatabase(database_))) + "." + sqlTableName(table);
@@ -447,20 +457,159 @@ private:
         return Result(res);
     }
 
-    Result runParams(std::string_view sql, const Params& params) {
+    // Runs one statement sent by `send` (an asynchronous libpq call) and
+    // returns its result. Inside a transaction it runs under the
+    // per-statement savepoint as guarded() does, but the savepoint commands
+    // travel in one pipeline with the statement: one round trip, not two.
+    template <class F>
+    Result guardedSend(std::string_view sql, F send) {
+        const bool inTx = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+        if (!inTx) {
+            if (!send()) failResult(conn_, nullptr, sql);
+            PGresult* res = nullptr;
+            while (PGresult* next = PQgetResult(conn_)) {
+                PQclear(res);
+                res = next;
+            }
+            const ExecStatusType st = PQresultStatus(res);
+            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) failResult(conn_, res, sql);
+            return Result(res);
+        }
+        if (!PQenterPipelineMode(conn_)) failResult(conn_, nullptr, sql);
+        int sent = 0;
+        bool ok = true;
+        auto command = [&](const char* text) {
+            ok = ok && PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0);
+            ++sent;
+        };
+        if (savepointOpen_) command("RELEASE SAVEPOINT dh_statement");
+        command("SAVEPOINT dh_statement");
+        ok = ok && send();
+        ++sent;
+        ok = ok && PQpipelineSync(conn_);
+        // The results of the commands, then the statement's, then the sync.
+        PGresult* failed = nullptr;
+        PGresult* result = nullptr;
+        for (int i = 0; ok && i < sent; ++i) {
+            PGresult* res = PQgetResult(conn_);
+            while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);
+            const ExecStatusType st = PQresultStatus(res);
+            if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+                if (!failed && st != PGRES_PIPELINE_ABORTED) failed = res;
+                else PQclear(res);
+            } else if (i + 1 == sent) {
+                result = res;
+            } else {
+                PQclear(res);
+            }
+        }
+        if (ok)
+            while (PGresult* res = PQgetResult(conn_)) {
+                const bool sync = PQresultStatus(res) == PGRES_PIPELINE_SYNC;
+                PQclear(res);
+                if (sync) break;
+            }
+        PQexitPipelineMode(conn_);
+        savepointOpen_ = true;
+        if (!ok || failed || !result) {
+            PQclear(result);
+            if (PQtransactionStatus(conn_) == PQTRANS_INERROR)
+                PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT dh_statement"));
+            failResult(conn_, failed, sql);
+        }
+        return Result(result);
+    }
+
+    // The statement with its placeholders numbered ($1, $2 ...); refused
+    // when their number is not the number of values given.
+    static std::string numberedText(std::string_view sql, size_t values) {
         int count = 0;
-        const std::string text = numberPlaceholders(sql, count);
-        if (count != static_cast<int>(params.size()))
+        std::string text = numberPlaceholders(sql, count);
+        if (count != static_cast<int>(values))
             throw DbError("07001",
-                          "the statement has " + std::to_string(count) + " parameters, " +
-                              std::to_string(params.size()) + " values were given",
+                          "the statement has " + std::to_string(count) + " parameters, " + std::to_string(values) +
+                              " values were given",
                           std::string(sql));
+        return text;
+    }
+
+    // Runs a statement as a prepared statement of the connection: prepared
+    // (placeholders numbered, parsed) on its first call with these parameter
+    // types, then only executed.
+    Result runParams(std::string_view sql, const Params& params, bool retried = false) {
         Bound b;
-        bind(params, b);
-        return guarded(sql, [&] {
-            return PQexecParams(conn_, text.c_str(), count, b.types.data(), b.values.data(), b.lengths.data(),
-                                b.formats.data(), 0);
-        });
+        bind(params, b, sql);
+        if (!isPlannable(sql)) {
+            const int count = static_cast<int>(params.size());
+            const std::string text = numberedText(sql, params.size());
+            Result r = guarded(sql, [&] {
+                return PQexecParams(conn_, text.c_str(), count, b.types.data(), b.values.data(), b.lengths.data(),
+                                    b.formats.data(), 0);
+            });
+            if (changesSchema(sql)) forgetPrepared();
+            return r;
+        }
+        std::string key(sql);
+        key += '\0';
+        key.append(reinterpret_cast<const char*>(b.types.data()), b.types.size() * sizeof(Oid));
+        auto it = prepared_.find(key);
+        if (it == prepared_.end()) {
+            const int count = static_cast<int>(params.size());
+            const std::string text = numberedText(sql, params.size());
+            if (prepared_.size() >= kPreparedCacheSize) forgetPrepared();
+            const std::string name = "dh_s" + std::to_string(++preparedNumber_);
+            guardedSend(sql, [&] { return PQsendPrepare(conn_, name.c_str(), text.c_str(), count, b.types.data()); });
+            it = prepared_.emplace(std::move(key), name).first;
+        }
+        const std::string& name = it->second;
+        try {
+            Result r = guardedSend(sql, [&] {
+                return PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(params.size()), b.values.data(),
+                                           b.lengths.data(), b.formats.data(), 0);
+            });
+            if (changesSchema(sql)) forgetPrepared();
+            return r;
+        } catch (const DbError& e) {
+            // A kept statement that the server no longer has, or whose result
+            // columns a change of the table altered, is prepared anew; once
+            // more at once when no transaction needs the failure reported.
+            if (e.engineCode != "0A000" && e.engineCode != "26000") throw;
+            forgetPrepared();
+            if (retried || inTransaction()) throw;
+            return runParams(sql, params, true);
+        }
+    }
+
+    // The first word of a statement, upper case.
+    static std::string firstWord(std::string_view sql) {
+        size_t i = 0;
+        while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+        std::string word;
+        while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])) && word.size() < 8)
+            word += static_cast<char>(std::toupper(static_cast<unsigned char>(sql[i++])));
+        return word;
+    }
+
+    // Whether a statement is worth keeping prepared: queries and row
+    // changes (not commands, table definitions and savepoints).
+    static bool isPlannable(std::string_view sql) {
+        const std::string w = firstWord(sql);
+        return w == "SELECT" || w == "INSERT" || w == "UPDATE" || w == "DELETE" || w == "WITH";
+    }
+
+    // Whether a statement drops or alters a table, after which the kept
+    // statements are prepared anew.
+    static bool changesSchema(std::string_view sql) {
+        const std::string w = firstWord(sql);
+        return w == "DROP" || w == "ALTER";
+    }
+
+    // Forgets the kept statements (and drops them on the server when the
+    // connection can still run a command).
+    void forgetPrepared() {
+        if (prepared_.empty()) return;
+        prepared_.clear();
+        if (PQtransactionStatus(conn_) != PQTRANS_INERROR) PQclear(PQexec(conn_, "DEALLOCATE ALL"));
     }
 
     PGconn* conn_;
@@ -468,6 +617,9 @@ private:
     std::string schema_;
     int waitMs_ = kDefaultWaitMs;
     bool savepointOpen_ = false;
+    // Statements prepared on this connection: by text and parameter types.
+    std::unordered_map<std::string, std::string> prepared_;
+    int64_t preparedNumber_ = 0;
 };
 
 void useSchema(PGconn* conn, const std::string& schema) {

@@ -24,6 +24,14 @@ Store& store() {
     return *s;
 }
 
+// The running thread's use of its tables.
+struct ThreadTables {
+    bool inUse = false;
+    rt::ErrorClass* errors = nullptr;     // the handler its file managers report to
+    std::vector<const TableEntry*> made;  // in the order they were made
+};
+thread_local ThreadTables t_tables;
+
 RelationManager::RelationList relationsOf(const std::string& label) {
     Store& s = store();
     std::lock_guard lock(s.m);
@@ -48,6 +56,21 @@ bool registerRelations(std::string_view label, RelationManager::RelationList lis
     return true;
 }
 
+namespace {
+
+// Sorts tables by group and then registration order, aliases after every
+// table they may alias.
+void sortInOrder(std::vector<const TableEntry*>& tables) {
+    std::stable_sort(tables.begin(), tables.end(), [](const TableEntry* a, const TableEntry* b) {
+        const bool aa = a->info().isAlias(), ba = b->info().isAlias();
+        if (aa != ba) return !aa;
+        if (a->group != b->group) return a->group < b->group;
+        return a->sequence < b->sequence;
+    });
+}
+
+}  // namespace
+
 std::vector<const TableEntry*> tablesInOrder() {
     Store& s = store();
     std::vector<const TableEntry*> out;
@@ -55,12 +78,7 @@ std::vector<const TableEntry*> tablesInOrder() {
         std::lock_guard lock(s.m);
         for (const TableEntry& e : s.entries) out.push_back(&e);
     }
-    std::stable_sort(out.begin(), out.end(), [](const TableEntry* a, const TableEntry* b) {
-        const bool aa = a->info().isAlias(), ba = b->info().isAlias();
-        if (aa != ba) return !aa;  // aliases after every table they may alias
-        if (a->group != b->group) return a->group < b->group;
-        return a->sequence < b->sequence;
-    });
+    sortInOrder(out);
     return out;
 }
 
@@ -80,6 +98,18 @@ const TableEntry* findTableByPrefix(std::string_view prefix) {
     return nullptr;
 }
 
+void makeThreadObjects(const TableEntry* (*entry)()) {
+    if (const TableEntry* e = entry()) e->makeObjects();
+}
+
+void TableEntry::makeObjects() const {
+    if (!t_tables.inUse || made()) return;
+    if (info().isAlias())
+        if (const TableEntry* base = findTable(info().aliasOf)) base->makeObjects();
+    createObjects();
+    initRelations();
+}
+
 void TableEntry::createObjects() const {
     std::unique_ptr<RelationManager>& slot = owned();
     if (slot) return;
@@ -88,6 +118,7 @@ void TableEntry::createObjects() const {
     RelationManager::RelationList list = relations ? relations : relationsOf(label());
     slot->SetRelationList(list);
     relate().set(slot.get());
+    t_tables.made.push_back(this);
 }
 
 void TableEntry::initRelations() const {
@@ -95,15 +126,16 @@ void TableEntry::initRelations() const {
     if (!rm) return;
     if (info().isAlias()) {
         // The alias records the aliased table's managers of this thread.
-        if (const TableEntry* base = findTable(info().aliasOf); base && base->created()) {
-            if (FileManager* fm = rm->OwnedFileManager()) fm->SetAliasedFile(base->access().get());
+        if (const TableEntry* base = findTable(info().aliasOf); base && base->made()) {
+            if (FileManager* fm = rm->OwnedFileManager()) fm->SetAliasedFile(base->access().made());
         }
     }
     rm->StartUp();
+    if (t_tables.errors && rm->Me) rm->Me->SetErrors(t_tables.errors);
     if (info().isAlias()) {
-        if (const TableEntry* base = findTable(info().aliasOf); base && base->created()) {
-            if (FileManager* fm = rm->Me) fm->SetAliasedFile(base->access().get());
-            rm->SetAlias(base->relate().get());
+        if (const TableEntry* base = findTable(info().aliasOf); base && base->made()) {
+            if (FileManager* fm = rm->Me) fm->SetAliasedFile(base->access().made());
+            rm->SetAlias(base->relate().made());
         }
     }
 }
@@ -115,18 +147,40 @@ void TableEntry::killObjects() const {
     slot.reset();
     relate().set(nullptr);
     access().set(nullptr);
+    auto& made = t_tables.made;
+    made.erase(std::remove(made.begin(), made.end(), this), made.end());
 }
 
-bool TableEntry::created() const { return owned() != nullptr; }
+bool TableEntry::created() const { return t_tables.inUse || made(); }
 
-void createAllThreadObjects() {
-    const auto tables = tablesInOrder();
-    for (const TableEntry* e : tables) e->createObjects();
-    for (const TableEntry* e : tables) e->initRelations();
+bool TableEntry::made() const { return owned() != nullptr; }
+
+void startThreadTables() {
+    if (t_tables.inUse) return;
+    t_tables.inUse = true;
+    t_tables.errors = sharedErrorHandler();
 }
 
-void killAllThreadObjects() {
-    for (const TableEntry* e : tablesInOrder()) e->killObjects();
+void endThreadTables() {
+    t_tables.inUse = false;
+    t_tables.errors = nullptr;
+    std::vector<const TableEntry*> made = t_tables.made;
+    sortInOrder(made);
+    for (const TableEntry* e : made) e->killObjects();
 }
+
+bool threadTablesInUse() { return t_tables.inUse; }
+
+std::vector<const TableEntry*> threadTablesMade() { return t_tables.made; }
+
+void setThreadTablesErrors(rt::ErrorClass* errors) {
+    t_tables.errors = errors;
+    for (const TableEntry* e : t_tables.made)
+        if (FileManager* fm = e->access().made()) fm->SetErrors(errors);
+}
+
+void createAllThreadObjects() { startThreadTables(); }
+
+void killAllThreadObjects() { endThreadTables(); }
 
 }  // namespace dh::db

@@ -13,9 +13,13 @@
 // and, for a table that defines relations, its catalogue entry:
 //     DH_TABLE_RELATIONS(NALOZI) { rm.AddRelation(...); ... }
 //
-// The runtime creates and kills a thread's objects table by table through
-// the entries, in group order (tablesInOrder()). Creating an object costs no
-// database work: files open on first use, relations register on first need.
+// A thread's objects of a table are made on the thread's first use of the
+// table (its ACCESS_, RELATE_ or record object), once the runtime has put the
+// thread's tables in use (startThreadTables); a thread that uses ten of five
+// hundred tables makes ten. Making them costs no database work: files open on
+// first use, relations register on first need. The runtime kills what the
+// thread made at its end (endThreadTables), in group order
+// (tablesInOrder()).
 #pragma once
 #include <memory>
 #include <string>
@@ -44,6 +48,10 @@ struct TableEntry {
     const std::string& label() const { return info().label; }
     const std::string& prefix() const { return info().prefix; }
 
+    // Makes and starts the running thread's objects of this table when the
+    // thread's tables are in use and it has none yet (for an alias, the
+    // aliased table's first). The references call it on first use.
+    void makeObjects() const;
     // CreateObjects for this table in the running thread: allocates the file
     // and relation manager objects and sets RELATE. Nothing is opened.
     void createObjects() const;
@@ -54,8 +62,11 @@ struct TableEntry {
     // KillObjects: the relation manager's Kill (kills and frees the file
     // manager, clears ACCESS and RELATE), then frees the relation manager.
     void killObjects() const;
-    // Whether the running thread has this table's objects.
+    // Whether the running thread may use this table: its objects exist, or
+    // they will be made on first use.
     bool created() const;
+    // Whether the running thread's objects of this table exist now.
+    bool made() const;
 };
 
 // Registers a definition (called by DH_DEFINE_TABLE at load). Returns the
@@ -70,8 +81,24 @@ std::vector<const TableEntry*> tablesInOrder();
 const TableEntry* findTable(std::string_view label);
 const TableEntry* findTableByPrefix(std::string_view prefix);
 
-// For tests and tools: create and start, or kill, the running thread's
-// objects of every registered table (the runtime does this by groups).
+// Puts the running thread's tables in use: from now on each table's objects
+// are made on the thread's first use of it, and its file managers report to
+// the error handler in force now (sharedErrorHandler()), also when another is
+// set later. Nothing is made here. A second call changes nothing.
+void startThreadTables();
+// Ends the running thread's use of its tables: kills and frees the objects it
+// made, in group order; later uses make nothing until startThreadTables.
+void endThreadTables();
+// Whether the running thread's tables are in use.
+bool threadTablesInUse();
+// The tables whose objects the running thread has made and not killed, in the
+// order they were made.
+std::vector<const TableEntry*> threadTablesMade();
+// Gives the running thread's file managers, those made and those still to be
+// made, another error handler.
+void setThreadTablesErrors(rt::ErrorClass* errors);
+
+// For tests and tools: the same two steps under the names the tests use.
 void createAllThreadObjects();
 void killAllThreadObjects();
 
@@ -97,9 +124,12 @@ struct RelationsRegistration {
     extern thread_local ::dh::db::RelateRef<struct TYPE> RELATE_##TYPE;
 
 #define DH_DEFINE_TABLE_FM(TYPE, PREFIX, GROUP, FMCLASS)                                                   \
+    namespace {                                                                                            \
+    const ::dh::db::TableEntry* dh_table_##TYPE();                                                         \
+    }                                                                                                      \
     thread_local struct TYPE PREFIX;                                                                       \
-    thread_local ::dh::db::AccessRef<struct TYPE> ACCESS_##TYPE;                                           \
-    thread_local ::dh::db::RelateRef<struct TYPE> RELATE_##TYPE;                                           \
+    thread_local ::dh::db::AccessRef<struct TYPE> ACCESS_##TYPE{&dh_table_##TYPE};                         \
+    thread_local ::dh::db::RelateRef<struct TYPE> RELATE_##TYPE{&dh_table_##TYPE};                         \
     namespace {                                                                                            \
     thread_local std::unique_ptr<::dh::db::RelationManager> dh_owned_rm_##TYPE;                           \
     const ::dh::db::TableEntry* const dh_entry_##TYPE = ::dh::db::registerTable(::dh::db::TableEntry{      \
@@ -112,6 +142,7 @@ struct RelationsRegistration {
         .owned = []() -> std::unique_ptr<::dh::db::RelationManager>& { return dh_owned_rm_##TYPE; },       \
         .makeFileManager = &::dh::db::makeFileManagerOf<FMCLASS>,                                          \
         .relations = nullptr});                                                                            \
+    const ::dh::db::TableEntry* dh_table_##TYPE() { return dh_entry_##TYPE; }                              \
     }
 
 #define DH_DEFINE_TABLE(TYPE, PREFIX, GROUP) DH_DEFINE_TABLE_FM(TYPE, PREFIX, GROUP, ::dh::db::FileManager)

@@ -68,20 +68,17 @@ struct Relation {
     int openCount = 0;              // opens of the related table made by this entry
 };
 
-// The thread's reference to a table's relation manager (RELATE_<LABEL>).
-class RelateRefBase {
+// The thread's reference to a table's relation manager (RELATE_<LABEL>),
+// made on first use like ACCESS_<LABEL>.
+class RelateRefBase : public ManagerRef<RelationManager> {
 public:
-    RelationManager* operator->() const { return rm_; }
-    RelationManager& operator*() const { return *rm_; }
-    RelationManager* get() const { return rm_; }
-    explicit operator bool() const { return rm_ != nullptr; }
-    void set(RelationManager* rm) { rm_ = rm; }
-
-private:
-    RelationManager* rm_ = nullptr;
+    using ManagerRef::ManagerRef;
 };
 template <class T>
-class RelateRef : public RelateRefBase {};
+class RelateRef : public RelateRefBase {
+public:
+    using RelateRefBase::RelateRefBase;
+};
 
 class RelationManager {
 public:

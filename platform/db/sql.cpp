@@ -4,6 +4,7 @@
 
 #include "platform/rt/date.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -237,12 +238,14 @@ double roundHalfAway(double x, int places) {
 
 
 std::string decimalText(double d) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", d);
-    std::string s = buf;
+    // std::to_chars writes what printf's "%.15g" and "%.8f" write, without
+    // the cost of printf (this runs for every decimal value read).
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
     if (s.find('e') != std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.8f", d);
-        s = buf;
+        r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 8);
+        s.assign(buf, r.ptr);
         while (!s.empty() && s.back() == '0') s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
     }

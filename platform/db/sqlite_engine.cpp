@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "platform/db/sql.h"
 #include "platform/rt/text.h"
@@ -207,10 +208,63 @@ void registerFunctions(sqlite3* db) {
 
 // ---- statements and cursors ----
 
-// Owns a prepared statement.
+// Whether a column is declared NUMERIC or DECIMAL (read as exact decimal text).
+std::vector<bool> numericColumns(sqlite3_stmt* st) {
+    const int n = sqlite3_column_count(st);
+    std::vector<bool> numeric(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char* t = sqlite3_column_decltype(st, i);
+        numeric[static_cast<size_t>(i)] =
+            t && (startsWith(lowerAscii(t), "numeric") || startsWith(lowerAscii(t), "decimal"));
+    }
+    return numeric;
+}
+
+// A prepared statement that the connection keeps for the next call of the
+// same text. Busy while a call uses it; reset when the call is done.
+struct CachedStmt {
+    sqlite3_stmt* p = nullptr;
+    bool busy = false;
+    std::vector<bool> numeric;  // numericColumns(), found once
+    ~CachedStmt() { sqlite3_finalize(p); }
+};
+
+// Hashing that finds a cached statement by the text of a call without
+// copying the text.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using StmtCache = std::unordered_map<std::string, std::unique_ptr<CachedStmt>, TextHash, std::equal_to<>>;
+
+// How many statements a connection keeps; past it the idle ones are dropped.
+constexpr size_t kStmtCacheSize = 128;
+
+// The statement one call runs: a cached one, reset and handed back when the
+// call ends, or (when the cached one is in use by an open cursor) one of its
+// own, finalized at the end.
 struct Stmt {
     sqlite3_stmt* p = nullptr;
-    ~Stmt() { sqlite3_finalize(p); }
+    CachedStmt* cached = nullptr;
+    std::string_view sql;   // the text (the cache's copy, or own)
+    std::string ownSql;     // the text of a statement not in the cache
+    std::vector<bool> ownNumeric;
+    Stmt() = default;
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    ~Stmt() {
+        if (cached) {
+            sqlite3_reset(p);
+            cached->busy = false;
+        } else {
+            sqlite3_finalize(p);
+        }
+    }
+    const std::vector<bool>& numeric() {
+        std::vector<bool>& n = cached ? cached->numeric : ownNumeric;
+        if (n.size() != static_cast<size_t>(sqlite3_column_count(p))) n = numericColumns(p);
+        return n;
+    }
 };
 
 bool onlyBlanks(const char* tail) {
@@ -227,20 +281,52 @@ bool onlyBlanks(const char* tail) {
     return true;
 }
 
-void prepare(sqlite3* db, std::string_view sql, const Params& params, Stmt& st) {
+// Compiles one statement; refuses a text holding more than one.
+sqlite3_stmt* compile(sqlite3* db, std::string_view sql) {
     const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &st.p, &tail);
+    sqlite3_stmt* p = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &p, &tail);
     if (rc != SQLITE_OK) fail(db, rc, sql);
-    if (!st.p) throw DbError("42000", "empty statement", std::string(sql));
+    if (!p) throw DbError("42000", "empty statement", std::string(sql));
     if (tail && tail < sql.data() + sql.size() &&
-        !onlyBlanks(std::string(tail, sql.data() + sql.size() - tail).c_str()))
+        !onlyBlanks(std::string(tail, sql.data() + sql.size() - tail).c_str())) {
+        sqlite3_finalize(p);
         throw DbError("42000", "more than one statement in one call", std::string(sql));
+    }
+    return p;
+}
+
+// Takes the statement for a text (from the cache when it is there and idle,
+// else compiled and, when new, kept) and binds the parameters.
+void prepare(sqlite3* db, StmtCache& cache, std::string_view sql, const Params& params, Stmt& st) {
+    refuseNulText(params, sql);
+    auto it = cache.find(sql);
+    if (it != cache.end() && !it->second->busy) {
+        st.p = it->second->p;
+        st.cached = it->second.get();
+        st.sql = it->first;
+        st.cached->busy = true;
+    } else {
+        st.p = compile(db, sql);
+        if (it == cache.end()) {
+            if (cache.size() >= kStmtCacheSize) std::erase_if(cache, [](const auto& e) { return !e.second->busy; });
+            auto entry = std::make_unique<CachedStmt>();
+            entry->p = st.p;
+            entry->busy = true;
+            st.cached = entry.get();
+            st.sql = cache.emplace(std::string(sql), std::move(entry)).first->first;
+        } else {
+            st.ownSql = std::string(sql);
+            st.sql = st.ownSql;
+        }
+    }
     const int n = sqlite3_bind_parameter_count(st.p);
     if (n != static_cast<int>(params.size()))
         throw DbError("07001",
                       "the statement has " + std::to_string(n) + " parameters, " + std::to_string(params.size()) +
                           " values were given",
                       std::string(sql));
+    int rc = SQLITE_OK;
     for (int i = 0; i < n; ++i) {
         const SqlValue& v = params[i];
         const int k = i + 1;
@@ -266,22 +352,14 @@ Numeric numericText(sqlite3_stmt* st, int i) {
 
 class SqliteCursor : public Cursor {
 public:
-    SqliteCursor(sqlite3* db, std::unique_ptr<Stmt> st, std::string sql)
-        : db_(db), st_(std::move(st)), sql_(std::move(sql)) {
-        const int n = sqlite3_column_count(st_->p);
-        numeric_.resize(n);
-        for (int i = 0; i < n; ++i) {
-            const char* t = sqlite3_column_decltype(st_->p, i);
-            numeric_[i] = t && (startsWith(lowerAscii(t), "numeric") || startsWith(lowerAscii(t), "decimal"));
-        }
-    }
+    SqliteCursor(sqlite3* db, std::unique_ptr<Stmt> st) : db_(db), st_(std::move(st)), numeric_(&st_->numeric()) {}
     bool next() override {
         if (done_) return false;
         const int rc = sqlite3_step(st_->p);
         if (rc == SQLITE_ROW) return true;
         done_ = true;
         if (rc == SQLITE_DONE) return false;
-        fail(db_, rc, sql_);
+        fail(db_, rc, st_->sql);
     }
     int columnCount() const override { return sqlite3_column_count(st_->p); }
     std::string columnName(int i) const override {
@@ -293,10 +371,10 @@ public:
         switch (sqlite3_column_type(st, i)) {
         case SQLITE_NULL: return std::monostate{};
         case SQLITE_INTEGER:
-            if (numeric_[i]) return numericText(st, i);
+            if ((*numeric_)[static_cast<size_t>(i)]) return numericText(st, i);
             return static_cast<int64_t>(sqlite3_column_int64(st, i));
         case SQLITE_FLOAT:
-            if (numeric_[i]) return numericText(st, i);
+            if ((*numeric_)[static_cast<size_t>(i)]) return numericText(st, i);
             return sqlite3_column_double(st, i);
         case SQLITE_BLOB: {
             const auto* p = static_cast<const unsigned char*>(sqlite3_column_blob(st, i));
@@ -312,8 +390,7 @@ public:
 private:
     sqlite3* db_;
     std::unique_ptr<Stmt> st_;
-    std::string sql_;
-    std::vector<bool> numeric_;
+    const std::vector<bool>* numeric_;
     bool done_ = false;
 };
 
@@ -345,14 +422,17 @@ class SqliteConnection : public Connection {
 public:
     SqliteConnection(sqlite3* db, std::string path, std::string database)
         : db_(db), path_(std::move(path)), database_(std::move(database)) {}
-    ~SqliteConnection() override { sqlite3_close_v2(db_); }
+    ~SqliteConnection() override {
+        stmts_.clear();
+        sqlite3_close_v2(db_);
+    }
 
     EngineKind engine() const override { return EngineKind::SQLite; }
     const std::string& database() const override { return database_; }
 
     int64_t execute(std::string_view sql, const Params& params) override {
         Stmt st;
-        prepare(db_, sql, params, st);
+        prepare(db_, stmts_, sql, params, st);
         int rc;
         while ((rc = sqlite3_step(st.p)) == SQLITE_ROW) {
         }
@@ -360,15 +440,18 @@ public:
         return sqlite3_changes64(db_);
     }
 
+    int64_t lastInsertRowId() override { return sqlite3_last_insert_rowid(db_); }
+
     std::unique_ptr<Cursor> query(std::string_view sql, const Params& params) override {
         auto st = std::make_unique<Stmt>();
-        prepare(db_, sql, params, *st);
-        return std::make_unique<SqliteCursor>(db_, std::move(st), std::string(sql));
+        prepare(db_, stmts_, sql, params, *st);
+        return std::make_unique<SqliteCursor>(db_, std::move(st));
     }
 
     void executeScript(std::string_view sql) override {
         const std::string text(sql);
         char* err = nullptr;
+        dropIdleStatements();
         const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err);
         sqlite3_free(err);
         if (rc != SQLITE_OK) fail(db_, rc, sql);
@@ -420,7 +503,10 @@ public:
         return out;
     }
 
-    void dropTable(std::string_view table) override { execute(dropTableSql(table), {}); }
+    void dropTable(std::string_view table) override {
+        dropIdleStatements();
+        execute(dropTableSql(table), {});
+    }
 
     std::string previousYear(std::string_view table) override {
         const std::string prev = previousYearDatabase(database_);
@@ -436,7 +522,14 @@ public:
     }
 
 private:
+    // Drops the kept statements that no open cursor uses (before a table is
+    // dropped or a script changes the schema).
+    void dropIdleStatements() {
+        std::erase_if(stmts_, [](const auto& e) { return !e.second->busy; });
+    }
+
     sqlite3* db_;
+    StmtCache stmts_;
     std::string path_;
     std::string database_;
     std::set<std::string> attached_;

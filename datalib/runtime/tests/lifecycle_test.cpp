@@ -238,6 +238,28 @@ TEST_F(LifecycleTest, ANewThreadHasItsOwnTablesBuffersAndRequestVariables) {
     VCRREQUEST = 0;
 }
 
+TEST_F(LifecycleTest, AThreadMakesTheObjectsOfOnlyTheTablesItUses) {
+    struct Seen {
+        size_t atStart = 99;
+        bool usable = false;
+        std::vector<std::string> afterUse;
+        size_t afterEnd = 99;
+    } seen;
+    inThread([&] {
+        seen.atStart = dh::db::threadTablesMade().size();
+        seen.usable = dh::db::findTable("LIFETEST")->created();
+        EXPECT_EQ(ACCESS_LIFETESTAlias->AliasedFile(), ACCESS_LIFETEST.get());  // the aliased table first
+        for (const dh::db::TableEntry* e : dh::db::threadTablesMade()) seen.afterUse.push_back(e->label());
+        dh::datalib::KillAllTableGroups();
+        seen.afterEnd = dh::db::threadTablesMade().size();
+        EXPECT_FALSE(ACCESS_LIFETEST);  // nothing is made once the thread's tables are done with
+    });
+    EXPECT_EQ(seen.atStart, 0u);
+    EXPECT_TRUE(seen.usable);
+    EXPECT_EQ(seen.afterUse, (std::vector<std::string>{"LIFETEST", "LIFETESTAlias"}));
+    EXPECT_EQ(seen.afterEnd, 0u);
+}
+
 TEST_F(LifecycleTest, AThreadEndsTablesFirstThenManagersThenFiles) {
     int n = inThread([] {});
     EXPECT_EQ(stepsOf(n), (std::vector<std::string>{

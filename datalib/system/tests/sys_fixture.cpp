@@ -19,9 +19,11 @@ struct Standin {
     static thread_local dh::db::AccessRef<T> access;
     static thread_local dh::db::RelateRef<T> relate;
     static thread_local std::unique_ptr<dh::db::RelationManager> owned;
+    static inline const dh::db::TableEntry* entry = nullptr;
+    static const dh::db::TableEntry* registered() { return entry; }
     static bool add() {
         if (dh::db::findTable(T::def().label)) return false;
-        dh::db::registerTable(dh::db::TableEntry{
+        entry = dh::db::registerTable(dh::db::TableEntry{
             .info = &T::def,
             .group = 24,
             .sequence = 0,
@@ -35,8 +37,8 @@ struct Standin {
     }
 };
 template <class T> thread_local T Standin<T>::record;
-template <class T> thread_local dh::db::AccessRef<T> Standin<T>::access;
-template <class T> thread_local dh::db::RelateRef<T> Standin<T>::relate;
+template <class T> thread_local dh::db::AccessRef<T> Standin<T>::access{&Standin<T>::registered};
+template <class T> thread_local dh::db::RelateRef<T> Standin<T>::relate{&Standin<T>::registered};
 template <class T> thread_local std::unique_ptr<dh::db::RelationManager> Standin<T>::owned;
 
 dh::db::TableInfo standinDef(const char* label, const char* prefix) {

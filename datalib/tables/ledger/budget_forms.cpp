@@ -2,6 +2,7 @@
 // with amounts (BBSA, BBSP, BPR, BKI, BNT, BIB), their computed work twins
 // (BABS, BPBS, BPIR, KIIF, NOVTOK, BUD5, opened with write access denied to
 // others) and the planned revenue Plan.
+#include "datalib/tables/ledger/budget_forms.h"
 #include "datalib/tables/ledger/ledger_managers.h"
 
 using dh::ledger::CompanyOwner;

@@ -1,6 +1,10 @@
 // The chart of accounts and the cost centres: KLASE, SINTETIK, ANALITIK,
 // TRMESTA and the three aliases, with their checks and relations.
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/ledger/ledger_managers.h"
+#include "datalib/tables/ledger/mail_register.h"
+#include "datalib/tables/ledger/trial_balances.h"
+#include "datalib/tables/ledger/vouchers.h"
 
 using dh::db::RuleCascade;
 using dh::db::RuleNone;

@@ -1,6 +1,7 @@
 // The entrepreneurs' book of income and expenditure (Poslov) and its
 // taxpayer (Firma). Their definitions name no connection of their own; they
 // live in the company-year database like every other ledger table.
+#include "datalib/tables/ledger/entrepreneur_book.h"
 #include "datalib/tables/ledger/ledger_managers.h"
 
 using dh::ledger::CompanyOwner;

@@ -1,4 +1,5 @@
 // The ledger check and account renumbering tables: KKNJIZ, MENJAKON, XGKCHK.
+#include "datalib/tables/ledger/ledger_checks.h"
 #include "datalib/tables/ledger/ledger_managers.h"
 
 using dh::ledger::CompanyOwner;

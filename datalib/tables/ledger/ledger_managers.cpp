@@ -1,6 +1,7 @@
 // What the general-ledger tables share: the deny-write open of the work
 // tables and the names of the computed budget forms.
 #include "datalib/tables/ledger/ledger_managers.h"
+#include "datalib/tables/ledger/budget_forms.h"
 
 #include <cstdio>
 #include <random>

@@ -1,6 +1,6 @@
 // The file-manager classes of the general-ledger tables and the helpers
 // their definitions share. Internal to datalib/tables/ledger: modules include
-// ledger_tables.h only.
+// the topic headers (chart_of_accounts.h, vouchers.h, ...) only.
 #pragma once
 #include <initializer_list>
 #include <string>
@@ -9,7 +9,6 @@
 
 #include "datalib/runtime/lookup.h"
 #include "datalib/runtime/table_defs.h"
-#include "datalib/tables/ledger/ledger_tables.h"
 
 namespace dh::ledger {
 

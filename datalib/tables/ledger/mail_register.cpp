@@ -1,6 +1,8 @@
 // The mail register and letters: VPoste, PStranke, Posta, Pisma, TPisma,
 // MESTA and the text work table LET_TMP.
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/ledger/ledger_managers.h"
+#include "datalib/tables/ledger/mail_register.h"
 
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;

@@ -3,6 +3,7 @@
 // TG and OSREZ, the kept position lists BSSH, BUSH, TGSH and OSREZSH, the
 // local file of position fills POPUNJEN and the position texts MatAOP.
 #include "datalib/tables/ledger/ledger_managers.h"
+#include "datalib/tables/ledger/statements.h"
 
 using dh::db::RuleNone;
 using dh::ledger::AddRelationTo;

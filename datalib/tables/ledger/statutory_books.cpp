@@ -1,6 +1,7 @@
 // The statutory-book work tables KIR, KEPO, TKnjiga, TTKnjiga and the book
 // of decisions Odluke.
 #include "datalib/tables/ledger/ledger_managers.h"
+#include "datalib/tables/ledger/statutory_books.h"
 
 using dh::ledger::CompanyOwner;
 using dh::ledger::kOptions;

@@ -1,7 +1,9 @@
 // The trial-balance work tables B1 (by class), B3 (by synthetic account) and
 // Bilans (by analytic account). All three are per-user work tables opened
 // with write access denied to others.
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/ledger/ledger_managers.h"
+#include "datalib/tables/ledger/trial_balances.h"
 
 using dh::db::RuleNone;
 using dh::ledger::CompanyOwner;

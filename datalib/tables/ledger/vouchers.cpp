@@ -1,6 +1,8 @@
 // Ledger vouchers and postings: NALOZI, GKPROMET, KNALOG, ZATVKART and the
 // voucher-balance work table NALFINSTANJE.
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/ledger/ledger_managers.h"
+#include "datalib/tables/ledger/vouchers.h"
 
 using dh::db::RuleCascade;
 using dh::db::RuleRestrict;

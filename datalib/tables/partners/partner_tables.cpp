@@ -5,7 +5,7 @@
 #include <string>
 
 #include "datalib/system/partners.h"
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;

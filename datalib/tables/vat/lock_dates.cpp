@@ -1,5 +1,6 @@
 // The lock-date settings tables ZPDV and ZKPDV, and the loading of their
 // dates into the process-wide globals ZDATUM and ZKDATUM.
+#include "datalib/tables/vat/lock_dates.h"
 #include "datalib/tables/vat/vat_managers.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"

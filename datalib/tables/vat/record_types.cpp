@@ -1,7 +1,9 @@
 // The VAT record types TIPEVID and their second view TIPEVIDAlias, with the
 // account check and the relations of TIPEVID.
-#include "datalib/tables/ledger/ledger_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_managers.h"
+#include "datalib/tables/vat/vat_records.h"
 
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;

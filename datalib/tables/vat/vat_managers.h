@@ -1,13 +1,13 @@
 // What the VAT table definitions share: their owner and driver options, and
 // the base of the file managers that check a code against a code table.
-// Internal to datalib/tables/vat: modules include vat_tables.h only.
+// Internal to datalib/tables/vat: modules include the topic headers
+// (record_types.h, vat_records.h, lock_dates.h) only.
 #pragma once
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "datalib/runtime/table_defs.h"
-#include "datalib/tables/vat/vat_tables.h"
 
 namespace dh::vat {
 

@@ -1,5 +1,7 @@
 // The VAT records PDVEVID, with the check of their record type.
+#include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_managers.h"
+#include "datalib/tables/vat/vat_records.h"
 
 using dh::vat::CompanyOwner;
 using dh::vat::kOptions;
