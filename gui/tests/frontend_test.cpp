@@ -99,6 +99,18 @@ public:
     }
 };
 
+// A host frame of 1024 x 720 shown for the front end's windows while it lives.
+struct ShownFrame {
+    explicit ShownFrame(QtFrontEnd& fe) : fe(fe) {
+        fe.setFrame(&frame);
+        frame.resize(1024, 720);
+        frame.show();
+    }
+    ~ShownFrame() { fe.setFrame(nullptr); }
+    QtFrontEnd& fe;
+    MainFrame frame{FrameDescription{}};
+};
+
 struct FrontEndTest : ::testing::Test {
     static void SetUpTestSuite() {
         ensureApp();
@@ -113,6 +125,18 @@ struct FrontEndTest : ::testing::Test {
     template <class W>
     W* child(QWidget* root, int id) {
         return root->findChild<W*>(QString("c%1").arg(id));
+    }
+    // The entry of control id in the window opened last, once it has the
+    // focus; nullptr when it never got it. The id is read as the window
+    // sets it in its thread.
+    QLineEdit* focusEntry(const int& id) {
+        if (!waitFor([&] { return lastOpened() != 0; })) return nullptr;
+        QWidget* root = fe.windowWidget(lastOpened());
+        QLineEdit* entry = nullptr;
+        if (!waitFor([&] { return (entry = child<QLineEdit>(root, id)) != nullptr; })) return nullptr;
+        root->activateWindow();
+        entry->setFocus();
+        return waitFor([&] { return entry->hasFocus(); }) ? entry : nullptr;
     }
 };
 
@@ -360,9 +384,8 @@ public:
 };
 
 TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     Caller w;
     WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
@@ -381,7 +404,6 @@ TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
     EXPECT_TRUE(t.join());
     EXPECT_EQ(w.calledResponse, dh::ui::RequestCancelled);
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
-    fe.setFrame(nullptr);
 }
 
 // A window whose handler throws.
@@ -430,9 +452,8 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
             if (a == dh::ui::TbNext) Close(dh::ui::RequestCompleted);
         }
     } w;
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     ASSERT_TRUE(waitFor([&] { return frame.mdiArea()->activeSubWindow() != nullptr; }));
@@ -444,17 +465,14 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
     actions[4]->trigger();  // Next
     EXPECT_TRUE(t.join());
     EXPECT_EQ(w.got, (std::vector<unsigned>{dh::ui::TbInsert, dh::ui::TbNext}));
-    fe.setFrame(nullptr);
 }
 
 // A window opened while another is maximised opens maximised as well,
 // filling the area with its title in the frame (not small in the corner);
 // the first goes back to its own size.
 TEST_F(FrontEndTest, WindowOpenedBesideAMaximisedOneFillsTheArea) {
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.resize(1024, 720);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     struct Simple : dh::ui::WindowManager {
         explicit Simple(const char* procedure) : WindowManager(procedure, procedure) {}
         std::string naziv;
@@ -483,7 +501,6 @@ TEST_F(FrontEndTest, WindowOpenedBesideAMaximisedOneFillsTheArea) {
     fe.closeAll();
     EXPECT_TRUE(t2.join());
     EXPECT_TRUE(t1.join());
-    fe.setFrame(nullptr);
 }
 
 // Where a window opens: its kept place, never smaller than its contents,
@@ -520,13 +537,8 @@ TEST_F(FrontEndTest, EnterHandsTheTypedTextOverBeforeItAccepts) {
         }
     } w;
     WindowThread t(fe, [&] { w.Run(); });
-    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
-    QWidget* root = fe.windowWidget(lastOpened());
-    QLineEdit* entry = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (entry = child<QLineEdit>(root, w.entry)) != nullptr; }));
-    root->activateWindow();
-    entry->setFocus();
-    ASSERT_TRUE(waitFor([&] { return entry->hasFocus(); }));
+    QLineEdit* entry = focusEntry(w.entry);
+    ASSERT_NE(entry, nullptr);
     QTest::keyClicks(entry, "Magacin Kraljevo");
     QTest::keyClick(entry, Qt::Key_Return);
     ASSERT_TRUE(t.join());
@@ -556,13 +568,8 @@ TEST_F(FrontEndTest, TabFollowsTheWindowsOrderWithTheButtonRowLast) {
         }
     } w;
     WindowThread t(fe, [&] { w.Run(); });
-    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    ASSERT_NE(focusEntry(w.first), nullptr);
     QWidget* root = fe.windowWidget(lastOpened());
-    QLineEdit* start = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (start = child<QLineEdit>(root, w.first)) != nullptr; }));
-    root->activateWindow();
-    start->setFocus();
-    ASSERT_TRUE(waitFor([&] { return start->hasFocus(); }));
     for (int expected : {w.second, w.third, w.ok, w.cancel, w.first}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == child<QWidget>(root, expected); }, 2000))
@@ -577,10 +584,8 @@ TEST_F(FrontEndTest, TabFollowsTheWindowsOrderWithTheButtonRowLast) {
 // A list window opens wide enough to show all its columns, and no wider than
 // the area it opens in.
 TEST_F(FrontEndTest, ListWindowOpensWideEnoughForItsColumns) {
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.resize(1024, 720);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     struct Listed : dh::ui::WindowManager {
         explicit Listed(int width) : WindowManager("TestListWidth", "Stavke"), width_(width) {}
         int list = 0, width_;
@@ -616,7 +621,6 @@ TEST_F(FrontEndTest, ListWindowOpensWideEnoughForItsColumns) {
         fe.closeAll();
         ASSERT_TRUE(t.join());
     }
-    fe.setFrame(nullptr);
 }
 
 // A prompt in front of a shown value stands in the same row as the value.
@@ -651,10 +655,8 @@ TEST_F(FrontEndTest, PromptOfAShownValueIsInItsRow) {
 // A progress window opens wide enough for its caption and its status, and
 // its elapsed time goes on while the work is busy in one long step.
 TEST_F(FrontEndTest, ProgressWindowIsUsableAndItsTimeRunsDuringALongStep) {
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.resize(1024, 720);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     std::atomic<bool> release{false};
     WindowThread t(fe, [&] {
         dh::ui::ProgressWindow progress("TestProgress", "Executing query...");
@@ -681,7 +683,6 @@ TEST_F(FrontEndTest, ProgressWindowIsUsableAndItsTimeRunsDuringALongStep) {
     EXPECT_TRUE(waitFor([&] { return status->text().trimmed().startsWith("0:00:01"); }, 5000)) << status->text().toStdString();
     release = true;
     ASSERT_TRUE(t.join());
-    fe.setFrame(nullptr);
 }
 
 }  // namespace
