@@ -255,9 +255,15 @@ void View::clearRange() { ranges_.clear(); }
 
 void View::setBindings(const rt::ExprResolver* names) {
     bindings_ = names;
-    // The names may now stand for other things.
-    filterSql_ = keep(filter_);
-    querySql_ = keep(query_);
+    // The names may now stand for other things; one that is gone now is
+    // refused at the next reading, as before.
+    for (auto [x, t] : {std::pair{&filter_, &filterSql_}, std::pair{&query_, &querySql_}}) {
+        try {
+            *t = keep(*x);
+        } catch (const rt::ExprError&) {
+            t->kept = false;
+        }
+    }
 }
 
 View::Translation View::keep(const rt::Expr& x) const {
