@@ -199,8 +199,8 @@ private:
 
     const Texts& texts();
     const ReadSql& readSql(const Key* key, ReadState::Anchor anchor, bool forward);
-    void loadRow(const SqlValue* row, size_t n);
-    void loadRow(const Row& row) { loadRow(row.data(), row.size()); }
+    void loadRow(SqlValue* row, size_t n);
+    void loadRow(Row& row) { loadRow(row.data(), row.size()); }
     std::string keyCondition(const Key* key, bool withId, bool forward, bool inclusive, std::vector<int>& order);
     std::string excludeEmpty(const Key* key);
     std::string orderBy(const Key* key, bool forward);
@@ -431,16 +431,23 @@ const ReadSql& SqlDriver::readSql(const Key* key, ReadState::Anchor anchor, bool
     return r;
 }
 
-void SqlDriver::loadRow(const SqlValue* row, size_t n) {
+// The row's values are moved out: on SQLite into the row image the change
+// check compares, which saves copying every column a second time.
+void SqlDriver::loadRow(SqlValue* row, size_t n) {
+    static const SqlValue kNull;
     size_t i = 1;
-    for (Field* f : table().fields()) f->fromSql(i < n ? row[i++] : SqlValue{});
-    for (Field* f : table().blobs()) f->fromSql(i < n ? row[i++] : SqlValue{});
+    for (Field* f : table().fields()) f->fromSql(i < n ? row[i++] : kNull);
+    for (Field* f : table().blobs()) f->fromSql(i < n ? row[i++] : kNull);
     currentId_ = n == 0 ? RowId{} : row[0];
     formerId_ = std::monostate{};
     formerImage_.clear();
     // (Every read builds the texts first, so they tell the engine.)
-    if (texts_.pg) image_.clear();
-    else image_.assign(row, row + n);
+    if (texts_.pg) {
+        image_.clear();
+        return;
+    }
+    image_.resize(n);
+    std::move(row, row + n, image_.begin());
 }
 
 std::vector<SqlValue> SqlDriver::keyValues(const Key& key) const {
@@ -592,15 +599,15 @@ bool SqlDriver::read(bool forward) {
         if (batch_.empty()) return false;
     }
     state_.direction = dir;
-    const SqlValue* row = &batch_[batchNext_];
+    SqlValue* row = &batch_[batchNext_];
     batchNext_ += batchColumns_;
     state_.anchor = ReadState::AfterRow;
     state_.anchorId = row[0];
     if (state_.key) {
         // The anchor's key values are the row's column values.
-        state_.values.clear();
-        for (const KeyPart& p : state_.key->parts())
-            state_.values.push_back(row[static_cast<size_t>(p.field->number())]);
+        const auto& parts = state_.key->parts();
+        state_.values.resize(parts.size());
+        for (size_t j = 0; j < parts.size(); ++j) state_.values[j] = row[static_cast<size_t>(parts[j].field->number())];
     }
     if (state_.wasTouched(row[0])) return read(forward);
     loadRow(row, batchColumns_);
