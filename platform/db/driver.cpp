@@ -204,6 +204,10 @@ private:
     std::string keyCondition(const Key* key, bool withId, bool forward, bool inclusive, std::vector<int>& order);
     std::string excludeEmpty(const Key* key);
     std::string orderBy(const Key* key, bool forward);
+    // A unique key orders the rows by itself: its reading goes without the
+    // row id as tiebreaker, so that the database walks the key's index
+    // without comparing every row against the position it continues after.
+    static bool uniqueOrder(const Key* key) { return key && key->isUnique(); }
     std::vector<SqlValue> keyValues(const Key& key) const;
     Params rowParams() const;
     bool read(bool forward);
@@ -424,7 +428,8 @@ const ReadSql& SqlDriver::readSql(const Key* key, ReadState::Anchor anchor, bool
     if (r.built) return r;
     std::string where;
     if (anchor != ReadState::Start)
-        where = keyCondition(key, anchor == ReadState::AfterRow, forward, anchor == ReadState::FromValues, r.order);
+        where = keyCondition(key, anchor == ReadState::AfterRow && !uniqueOrder(key), forward,
+                             anchor == ReadState::FromValues, r.order);
     if (auto ex = excludeEmpty(key); !ex.empty()) where += (where.empty() ? "" : " AND ") + ex;
     r.text = t.select + (where.empty() ? "" : " WHERE " + where) + orderBy(key, forward) + " LIMIT ?";
     r.built = true;
@@ -528,13 +533,13 @@ std::string SqlDriver::keyCondition(const Key* key, bool withId, bool forward, b
 }
 
 std::string SqlDriver::orderBy(const Key* key, bool forward) {
-    std::string s = " ORDER BY ";
+    std::string s;
     if (key)
         for (const KeyPart& p : key->parts()) {
             const bool asc = (!p.descending) == forward;
-            s += p.field->column() + (asc ? " ASC, " : " DESC, ");
+            s += (s.empty() ? " ORDER BY " : ", ") + p.field->column() + (asc ? " ASC" : " DESC");
         }
-    s += idColumn() + (forward ? " ASC" : " DESC");
+    if (!uniqueOrder(key)) s += (s.empty() ? " ORDER BY " : ", ") + idColumn() + (forward ? " ASC" : " DESC");
     return s;
 }
 
