@@ -17,6 +17,12 @@ function(dh_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} dh_testsupport GTest::gtest GTest::gmock Threads::Threads)
+  # Test code is compiled at -O1 in optimised builds: the assertion macros make
+  # large functions that -O2 spends most of the build time on, while the code
+  # under test keeps the build's own optimisation.
+  if(CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   dh_pch(${name} ${DH_PCH_STD} <gtest/gtest.h>)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

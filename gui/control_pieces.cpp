@@ -150,6 +150,8 @@ class StringPiece : public ControlPiece {
     void show(WindowView&, QWidget* w, const Control& c, const Control*) const override {
         static_cast<QLabel*>(w)->setText(qs(c.value));
     }
+    // A prompt in front of a shown value labels it in the same row.
+    bool takesPrompt() const override { return true; }
 };
 
 class ButtonPiece : public ControlPiece {

@@ -78,9 +78,25 @@ QVariant colorOr(bool paint, long rgb) {
     return paint && rgb != dh::ui::kDefaultColor ? QVariant(colorOf(rgb)) : QVariant();
 }
 
+// A list wants to be as wide as its columns (with its frame and a vertical
+// scroll bar), so that its window opens showing them all; the window is
+// still bounded by the space it opens in.
+class ListTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    QSize sizeHint() const override {
+        QSize hint = QTableWidget::sizeHint();
+        int columns = 0;
+        for (int i = 0; i < columnCount(); ++i)
+            if (!isColumnHidden(i)) columns += columnWidth(i);
+        const int wanted = columns + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return {std::max(hint.width(), wanted), hint.height()};
+    }
+};
+
 class ListPiece : public ControlPiece {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
-        auto* t = new QTableWidget(&v);
+        auto* t = new ListTable(&v);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);

@@ -158,8 +158,9 @@ std::optional<Input> QtFrontEnd::next(const WindowModel& model, int waitMs) {
         // A model made before the user's latest input is not shown: it
         // would put back what the user just changed (a tab chosen, the
         // focus given to a button being clicked). The window takes that
-        // input at once and shows itself again.
-        {
+        // input at once and shows itself again. A progress window takes no
+        // such input and shows every step: the work may then be busy for long.
+        if (!model.progress) {
             std::lock_guard ql(q->m);
             if (!q->inputs.empty()) return;
         }

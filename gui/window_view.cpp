@@ -7,9 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <chrono>
+
 #include "gui/control_pieces.h"
+#include "platform/rt/picture.h"
 
 namespace dh::gui {
 
@@ -90,12 +95,7 @@ void WindowView::update(const WindowModel& m) {
     const QString title = qs(m.caption);
     setWindowTitle(title);
     if (sub) sub->setWindowTitle(title);
-    if (status_) {
-        QStringList zones;
-        for (const auto& z : m.status) zones << qs(z);
-        status_->setText(zones.join("   |   "));
-        status_->setVisible(!m.status.empty());
-    }
+    showStatus(m.status);
     WindowModel before = std::move(last_);
     last_ = m;
     answered_ = std::move(sent_);
@@ -119,6 +119,29 @@ void WindowView::update(const WindowModel& m) {
     first_ = false;
     updating_ = false;
     answered_.clear();
+}
+
+QSize WindowView::sizeHint() const { return QWidget::sizeHint().expandedTo(minimumSize()); }
+
+void WindowView::showStatus(std::vector<std::string> zones) {
+    if (!status_) return;
+    QStringList shown;
+    for (const auto& z : zones) shown << qs(z);
+    status_->setText(shown.join("   |   "));
+    status_->setVisible(!zones.empty());
+}
+
+// A progress window's elapsed time, counted here from when its work started:
+// the window thread shows it only between steps, and one step may be a long
+// statement.
+void WindowView::tickElapsed() {
+    if (!last_.startedMs || last_.status.empty()) return;
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+    std::vector<std::string> zones = last_.status;
+    zones[0] = dh::rt::format(static_cast<long long>((now - last_.startedMs) / 10) + 1, "@t4");
+    showStatus(zones);
 }
 
 std::optional<std::string> WindowView::answered(int id) const {
@@ -257,6 +280,7 @@ void WindowView::attach(QWidget* w, const Control& c) {
     w->setProperty("dhKind", qs(std::string(dh::ui::kindName(c.kind))));
     w->setProperty("dhName", qs(c.name));
     if (!c.tip.empty()) w->setToolTip(qs(c.tip));
+    if (c.skip) w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
     w->installEventFilter(this);
     widgets_[c.id] = w;
 }
@@ -301,7 +325,35 @@ void WindowView::addWide(QWidget* w, int stretch) {
 
 void WindowView::addButton(QWidget* w, const Control& c) {
     if (onPage_) addField(w, c);  // a button of its own page
-    else buttons_->addWidget(w);
+    else {
+        buttons_->addWidget(w);
+        barButtons_.push_back(c.id);
+    }
+}
+
+// Tab follows the window's own order of its controls rather than the order
+// Qt made the widgets in, with the buttons of the row below the window last.
+// A control the window leaves out of the chain (skip) was taken out when it
+// was attached; hidden and disabled widgets Qt passes over by itself.
+void WindowView::chainTabs(const WindowModel& m) {
+    std::vector<QWidget*> chain, bar;
+    auto take = [](std::vector<QWidget*>& into, QWidget* w) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            into.push_back(w);
+            return;
+        }
+        // A group (an option box) is passed through its own buttons.
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->focusPolicy() & Qt::TabFocus) into.push_back(child);
+    };
+    for (const Control& c : m.controls) {
+        QWidget* w = widgetOf(c.id);
+        if (!w || c.skip) continue;
+        const bool onBar = std::find(barButtons_.begin(), barButtons_.end(), c.id) != barButtons_.end();
+        take(onBar ? bar : chain, w);
+    }
+    chain.insert(chain.end(), bar.begin(), bar.end());
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void WindowView::addPage(int sheet, int page, QVBoxLayout* layout) { areas_[{sheet, page}] = {layout, nullptr}; }
@@ -340,10 +392,22 @@ void WindowView::build(const WindowModel& m) {
     form_ = areas_[windowArea].form;
     onPage_ = false;
     outer->addLayout(buttons_);
+    chainTabs(m);
     status_ = new QLabel(this);
     status_->setObjectName("status");
     status_->hide();
     outer->addWidget(status_);
+    if (m.progress) {
+        // A progress window is wide enough for its caption, the title bar's
+        // buttons beside it, and the elapsed time with a step text.
+        constexpr int kProgressWidth = 360, kTitleButtons = 120;
+        setMinimumWidth(std::max(kProgressWidth, fontMetrics().horizontalAdvance(qs(m.caption)) + kTitleButtons));
+        auto* clock = new QTimer(this);
+        clock->setObjectName("elapsedTimer");
+        clock->setInterval(500);
+        connect(clock, &QTimer::timeout, this, [this] { tickElapsed(); });
+        clock->start();
+    }
 }
 
 }  // namespace dh::gui

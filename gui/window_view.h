@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/model.h"
 
@@ -80,6 +81,9 @@ public:
     // True while the view shows its first model.
     bool first() const { return first_; }
 
+    // What the layout wants, and never less than the window's minimum.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -87,6 +91,9 @@ private:
     void build(const dh::ui::WindowModel& m);
     void showControl(const dh::ui::Control& c, const dh::ui::Control* before);
     void flushPrompt();
+    void chainTabs(const dh::ui::WindowModel& m);
+    void showStatus(std::vector<std::string> zones);
+    void tickElapsed();
     void commitPendingOf(int id);
 
     std::function<void(const dh::ui::Input&)> send_;
@@ -94,6 +101,7 @@ private:
     QVBoxLayout* body_ = nullptr;
     QFormLayout* form_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
+    std::vector<int> barButtons_;  // the buttons in the row below the window
     QLabel* prompt_ = nullptr;
     bool onPage_ = false;
     // The body and field layout of the window ({0, -1}) and of each tab page

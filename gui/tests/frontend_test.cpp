@@ -31,14 +31,17 @@
 #include <QToolBar>
 #include <QTest>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "datalib/runtime/runtime.h"
 #include "gui/frame.h"
+#include "platform/ui/process.h"
 #include "platform/ui/window.h"
 
 namespace dh::gui {
@@ -96,6 +99,18 @@ public:
     }
 };
 
+// A host frame of 1024 x 720 shown for the front end's windows while it lives.
+struct ShownFrame {
+    explicit ShownFrame(QtFrontEnd& fe) : fe(fe) {
+        fe.setFrame(&frame);
+        frame.resize(1024, 720);
+        frame.show();
+    }
+    ~ShownFrame() { fe.setFrame(nullptr); }
+    QtFrontEnd& fe;
+    MainFrame frame{FrameDescription{}};
+};
+
 struct FrontEndTest : ::testing::Test {
     static void SetUpTestSuite() {
         ensureApp();
@@ -110,6 +125,18 @@ struct FrontEndTest : ::testing::Test {
     template <class W>
     W* child(QWidget* root, int id) {
         return root->findChild<W*>(QString("c%1").arg(id));
+    }
+    // The entry of control id in the window opened last, once it has the
+    // focus; nullptr when it never got it. The id is read as the window
+    // sets it in its thread.
+    QLineEdit* focusEntry(const int& id) {
+        if (!waitFor([&] { return lastOpened() != 0; })) return nullptr;
+        QWidget* root = fe.windowWidget(lastOpened());
+        QLineEdit* entry = nullptr;
+        if (!waitFor([&] { return (entry = child<QLineEdit>(root, id)) != nullptr; })) return nullptr;
+        root->activateWindow();
+        entry->setFocus();
+        return waitFor([&] { return entry->hasFocus(); }) ? entry : nullptr;
     }
 };
 
@@ -357,9 +384,8 @@ public:
 };
 
 TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     Caller w;
     WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
@@ -378,7 +404,6 @@ TEST_F(FrontEndTest, CalledWindowDisablesItsCallerUntilItCloses) {
     EXPECT_TRUE(t.join());
     EXPECT_EQ(w.calledResponse, dh::ui::RequestCancelled);
     EXPECT_TRUE(waitFor([&] { return fe.openWindows().empty(); }));
-    fe.setFrame(nullptr);
 }
 
 // A window whose handler throws.
@@ -427,9 +452,8 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
             if (a == dh::ui::TbNext) Close(dh::ui::RequestCompleted);
         }
     } w;
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     WindowThread t(fe, [&] { w.Run(); });
     ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
     ASSERT_TRUE(waitFor([&] { return frame.mdiArea()->activeSubWindow() != nullptr; }));
@@ -441,17 +465,14 @@ TEST_F(FrontEndTest, ToolbarActsOnTheActiveWindow) {
     actions[4]->trigger();  // Next
     EXPECT_TRUE(t.join());
     EXPECT_EQ(w.got, (std::vector<unsigned>{dh::ui::TbInsert, dh::ui::TbNext}));
-    fe.setFrame(nullptr);
 }
 
 // A window opened while another is maximised opens maximised as well,
 // filling the area with its title in the frame (not small in the corner);
 // the first goes back to its own size.
 TEST_F(FrontEndTest, WindowOpenedBesideAMaximisedOneFillsTheArea) {
-    MainFrame frame(FrameDescription{});
-    fe.setFrame(&frame);
-    frame.resize(1024, 720);
-    frame.show();
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
     struct Simple : dh::ui::WindowManager {
         explicit Simple(const char* procedure) : WindowManager(procedure, procedure) {}
         std::string naziv;
@@ -480,7 +501,6 @@ TEST_F(FrontEndTest, WindowOpenedBesideAMaximisedOneFillsTheArea) {
     fe.closeAll();
     EXPECT_TRUE(t2.join());
     EXPECT_TRUE(t1.join());
-    fe.setFrame(nullptr);
 }
 
 // Where a window opens: its kept place, never smaller than its contents,
@@ -517,17 +537,152 @@ TEST_F(FrontEndTest, EnterHandsTheTypedTextOverBeforeItAccepts) {
         }
     } w;
     WindowThread t(fe, [&] { w.Run(); });
-    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
-    QWidget* root = fe.windowWidget(lastOpened());
-    QLineEdit* entry = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (entry = child<QLineEdit>(root, w.entry)) != nullptr; }));
-    root->activateWindow();
-    entry->setFocus();
-    ASSERT_TRUE(waitFor([&] { return entry->hasFocus(); }));
+    QLineEdit* entry = focusEntry(w.entry);
+    ASSERT_NE(entry, nullptr);
     QTest::keyClicks(entry, "Magacin Kraljevo");
     QTest::keyClick(entry, Qt::Key_Return);
     ASSERT_TRUE(t.join());
     EXPECT_EQ(w.naziv, "Magacin Kraljevo");
+}
+
+// Tab follows the window's order of its controls: from an entry past its
+// lookup button (left out of the chain) to the next entry, through an entry
+// made after the buttons, and to the buttons of the row below the window last.
+TEST_F(FrontEndTest, TabFollowsTheWindowsOrderWithTheButtonRowLast) {
+    struct Ordered : dh::ui::WindowManager {
+        Ordered() : WindowManager("TestTabOrder", "Redosled") {}
+        std::string sint, anal, naziv;
+        int ok = 0, cancel = 0, first = 0, lookup = 0, second = 0, third = 0;
+        int Init() override {
+            ok = AddButton("&OK");  // made first, as a form makes its own buttons
+            cancel = AddButton("&Cancel");
+            first = AddEntry("SINTETIKA:", dh::ui::Binding::of(sint, "sint"), "@s3");
+            lookup = AddButton("...");
+            C(lookup).skip = true;
+            second = AddEntry("ANALITIKA:", dh::ui::Binding::of(anal, "anal"), "@s5");
+            third = AddEntry("NAZIV:", dh::ui::Binding::of(naziv, "naziv"), "@s30");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int control) override {
+            if (control == ok || control == cancel) Close(dh::ui::RequestCompleted);
+        }
+    } w;
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_NE(focusEntry(w.first), nullptr);
+    QWidget* root = fe.windowWidget(lastOpened());
+    for (int expected : {w.second, w.third, w.ok, w.cancel, w.first}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(waitFor([&] { return QApplication::focusWidget() == child<QWidget>(root, expected); }, 2000))
+            << "Tab should reach control " << expected << ", is at "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+    EXPECT_FALSE(child<QWidget>(root, w.lookup)->focusPolicy() & Qt::TabFocus);
+    QTest::mouseClick(child<QPushButton>(root, w.ok), Qt::LeftButton);
+    ASSERT_TRUE(t.join());
+}
+
+// A list window opens wide enough to show all its columns, and no wider than
+// the area it opens in.
+TEST_F(FrontEndTest, ListWindowOpensWideEnoughForItsColumns) {
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
+    struct Listed : dh::ui::WindowManager {
+        explicit Listed(int width) : WindowManager("TestListWidth", "Stavke"), width_(width) {}
+        int list = 0, width_;
+        int Init() override {
+            list = AddList();
+            for (const char* h : {"SINTETIKA", "ANALITIKA", "NAZIV KONTA", "DATUM", "NALOG", "OPIS"})
+                C(list).columns.push_back({.header = h, .width = width_});
+            AddButton("&Close");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+    };
+    const QSize area = frame.mdiArea()->viewport()->size();
+    for (int width : {8, 60}) {  // columns that fit the area, and columns wider than it
+        Listed w(width);
+        WindowThread t(fe, [&] { w.Run(); });
+        ASSERT_TRUE(waitFor([&] { return lastOpened() != 0 && fe.windowWidget(lastOpened()); }));
+        QWidget* root = fe.windowWidget(lastOpened());
+        QTableWidget* table = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (table = child<QTableWidget>(root, w.list)) != nullptr; }));
+        QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QTest::qWait(50);
+        int columns = 0;
+        for (int i = 0; i < table->columnCount(); ++i) columns += table->columnWidth(i);
+        EXPECT_LE(sub->width(), area.width()) << "columns of " << width;
+        if (columns + 100 < area.width()) {
+            EXPECT_GE(table->viewport()->width(), columns) << "columns of " << width << " are cut";
+            EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << "columns of " << width;
+        } else {
+            EXPECT_EQ(sub->width(), area.width()) << "columns of " << width;
+        }
+        fe.closeAll();
+        ASSERT_TRUE(t.join());
+    }
+}
+
+// A prompt in front of a shown value stands in the same row as the value.
+TEST_F(FrontEndTest, PromptOfAShownValueIsInItsRow) {
+    struct Totals : dh::ui::WindowManager {
+        Totals() : WindowManager("TestPromptRow", "Nalog") {}
+        std::string count = "12";
+        int prompt = 0, value = 0;
+        int Init() override {
+            prompt = AddPrompt("Br. stavki:");
+            value = AddString(dh::ui::Binding::of(count, "UKSTAVKI"), "@n6");
+            AddButton("&Close");
+            return WindowManager::Init();
+        }
+        void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+    } w;
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0; }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    QLabel *prompt = nullptr, *value = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        prompt = child<QLabel>(root, w.prompt);
+        value = child<QLabel>(root, w.value);
+        return prompt && value && prompt->isVisible();
+    }));
+    EXPECT_EQ(prompt->geometry().center().y(), value->geometry().center().y()) << "prompt and value on one row";
+    EXPECT_LT(prompt->geometry().right(), value->geometry().left());
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
+}
+
+// A progress window opens wide enough for its caption and its status, and
+// its elapsed time goes on while the work is busy in one long step.
+TEST_F(FrontEndTest, ProgressWindowIsUsableAndItsTimeRunsDuringALongStep) {
+    ShownFrame shown(fe);
+    MainFrame& frame = shown.frame;
+    std::atomic<bool> release{false};
+    WindowThread t(fe, [&] {
+        dh::ui::ProgressWindow progress("TestProgress", "Executing query...");
+        progress.Open();
+        progress.Step(50, "Presabir u toku...");
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(20));  // one long statement
+        progress.Shut();
+    });
+    struct Release {  // a failing test still lets the work end
+        std::atomic<bool>& flag;
+        ~Release() { flag = true; }
+    } releaseOnExit{release};
+    ASSERT_TRUE(waitFor([&] { return lastOpened() != 0 && fe.windowWidget(lastOpened()); }));
+    QWidget* root = fe.windowWidget(lastOpened());
+    auto* status = root->findChild<QLabel*>("status");
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(waitFor([&] { return status->text().contains("Presabir u toku..."); }));
+    QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_GE(sub->width(), 360);
+    EXPECT_GE(sub->width(), sub->fontMetrics().horizontalAdvance("Executing query...") + 100);
+    EXPECT_GE(status->width(), status->sizeHint().width()) << "status cut: " << status->text().toStdString();
+    // The window thread shows nothing while it waits; the time still runs.
+    EXPECT_TRUE(waitFor([&] { return status->text().trimmed().startsWith("0:00:01"); }, 5000)) << status->text().toStdString();
+    release = true;
+    ASSERT_TRUE(t.join());
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ int Form::AddLookup(int entry, Lookup lookup) {
     e->lookupButton = AddButton("...");
     C(e->lookupButton).name = "LOOKUP:" + e->field->fullName();
     C(e->lookupButton).label = C(entry).label + " ...";
+    C(e->lookupButton).skip = true;  // Tab goes from the entry to the next entry
     return e->lookupButton;
 }
 

@@ -147,6 +147,7 @@ struct Control {
     bool hidden = false;
     bool readOnly = false;
     bool isDefault = false;  // the default button
+    bool skip = false;       // left out of the Tab chain (reached by mouse or its key)
     std::string tip;
     long textColor = kDefaultColor;
     long backColor = kDefaultColor;
@@ -181,6 +182,10 @@ struct WindowModel {
     rt::WindowGeometry geometry;
     bool busy = false;   // a close asked for now is refused
     bool progress = false;  // a progress window: the front end polls it
+    // A progress window: when its work started (steady clock, milliseconds
+    // since its epoch). The elapsed time in status zone 0 counts from it, so
+    // a front end may advance it while the work is busy in one long step.
+    int64_t startedMs = 0;
     int focus = 0;       // id of the control with the focus
     // Counts the times the window itself moved the focus (a selected field,
     // Enter as Tab, a page change): a front end moves its focus when this

@@ -29,6 +29,8 @@ void ProgressWindow::Open() {
     if (open_) return;
     Init();
     start_ = std::chrono::steady_clock::now();
+    model_.startedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(start_.time_since_epoch()).count();
     model_.status = {rt::format(1LL, "@t4"), ""};
     C(PercentId).value = "0%";
     frontEnd().opened(model_);

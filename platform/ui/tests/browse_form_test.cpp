@@ -79,6 +79,7 @@ TEST_F(UiTest, InsertChangeViewAndDeleteThroughTheForm) {
             EXPECT_EQ(w.caption(), "View Record");
             EXPECT_TRUE(w.readOnly("NAZIV:"));
             EXPECT_FALSE(w.enabled("LOOKUP:UIG:REGION"));
+            EXPECT_TRUE(w.model().find("LOOKUP:UIG:REGION")->skip);  // out of the Tab chain
             w.press("&OK");
         })
         .window("BrowseGradovi", [](WindowView& w) { w.choose(2).press("&Delete"); })
