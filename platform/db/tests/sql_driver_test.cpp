@@ -52,6 +52,20 @@ void inThreads(int n, F work) {
     for (auto& t : threads) t.join();
 }
 
+// Adds n rows to the open TGRAD in one transaction, row i's fields set by
+// fill(i) over a cleared buffer.
+template <class F>
+void insertRows(int n, F fill) {
+    Connection* c = ACCESS_TGRAD->TransactionConnection();
+    c->begin(5000);
+    for (int i = 0; i < n; ++i) {
+        TGR.clear();
+        fill(i);
+        ASSERT_EQ(ACCESS_TGRAD->Insert(), LevelOk);
+    }
+    c->commit();
+}
+
 }  // namespace
 
 // Four connections each read one row, add 1 to an amount and write it back,
@@ -161,16 +175,11 @@ TEST_F(TableTest, TextWithNulCharacterIsRefusedOnBothEngines) {
 TEST_F(TableTest, EveryOrderReadsEachRowExactlyOnce) {
     constexpr int kRows = 1500;
     ACCESS_TGRAD->Open();
-    Connection* c = ACCESS_TGRAD->TransactionConnection();
-    c->begin(5000);
-    for (int i = 0; i < kRows; ++i) {
-        TGR.clear();
+    insertRows(kRows, [](int i) {
         TGR.SIFRA = std::to_string(100000 + i);
         TGR.VRSTA = i % 7;
         TGR.NAZIV = "naziv " + std::to_string(i % 13);
-        ASSERT_EQ(ACCESS_TGRAD->Insert(), LevelOk);
-    }
-    c->commit();
+    });
 
     struct Order {
         const char* name;
@@ -254,15 +263,10 @@ TEST_F(TableTest, KeyWithPartsRunningDifferentWaysReadsEachRowOnce) {
 TEST_F(TableTest, UniqueNoCaseKeyReadsEachRowOnceInFoldedOrder) {
     constexpr int kRows = 600;
     ACCESS_TGRAD->Open();
-    Connection* c = ACCESS_TGRAD->TransactionConnection();
-    c->begin(5000);
-    for (int i = 0; i < kRows; ++i) {
-        TGR.clear();
+    insertRows(kRows, [](int i) {
         const char letter = static_cast<char>((i % 2 ? 'a' : 'A') + i % 5);
         TGR.SIFRA = std::string(1, letter) + std::to_string(1000 + i / 5);
-        ASSERT_EQ(ACCESS_TGRAD->Insert(), LevelOk);
-    }
-    c->commit();
+    });
     auto folded = [](const std::string& a, const std::string& b) { return dh::rt::compareNoCase(a, b) < 0; };
     for (bool forward : {true, false}) {
         ACCESS_TGRAD->Set(TGR.PO_SIFRI, false);
