@@ -199,11 +199,15 @@ private:
 
     const Texts& texts();
     const ReadSql& readSql(const Key* key, ReadState::Anchor anchor, bool forward);
-    void loadRow(const SqlValue* row, size_t n);
-    void loadRow(const Row& row) { loadRow(row.data(), row.size()); }
+    void loadRow(SqlValue* row, size_t n);
+    void loadRow(Row& row) { loadRow(row.data(), row.size()); }
     std::string keyCondition(const Key* key, bool withId, bool forward, bool inclusive, std::vector<int>& order);
     std::string excludeEmpty(const Key* key);
     std::string orderBy(const Key* key, bool forward);
+    // A unique key orders the rows by itself: its reading goes without the
+    // row id as tiebreaker, so that the database walks the key's index
+    // without comparing every row against the position it continues after.
+    static bool uniqueOrder(const Key* key) { return key && key->isUnique(); }
     std::vector<SqlValue> keyValues(const Key& key) const;
     Params rowParams() const;
     bool read(bool forward);
@@ -424,23 +428,31 @@ const ReadSql& SqlDriver::readSql(const Key* key, ReadState::Anchor anchor, bool
     if (r.built) return r;
     std::string where;
     if (anchor != ReadState::Start)
-        where = keyCondition(key, anchor == ReadState::AfterRow, forward, anchor == ReadState::FromValues, r.order);
+        where = keyCondition(key, anchor == ReadState::AfterRow && !uniqueOrder(key), forward,
+                             anchor == ReadState::FromValues, r.order);
     if (auto ex = excludeEmpty(key); !ex.empty()) where += (where.empty() ? "" : " AND ") + ex;
     r.text = t.select + (where.empty() ? "" : " WHERE " + where) + orderBy(key, forward) + " LIMIT ?";
     r.built = true;
     return r;
 }
 
-void SqlDriver::loadRow(const SqlValue* row, size_t n) {
+// The row's values are moved out: on SQLite into the row image the change
+// check compares, which saves copying every column a second time.
+void SqlDriver::loadRow(SqlValue* row, size_t n) {
+    static const SqlValue kNull;
     size_t i = 1;
-    for (Field* f : table().fields()) f->fromSql(i < n ? row[i++] : SqlValue{});
-    for (Field* f : table().blobs()) f->fromSql(i < n ? row[i++] : SqlValue{});
+    for (Field* f : table().fields()) f->fromSql(i < n ? row[i++] : kNull);
+    for (Field* f : table().blobs()) f->fromSql(i < n ? row[i++] : kNull);
     currentId_ = n == 0 ? RowId{} : row[0];
     formerId_ = std::monostate{};
     formerImage_.clear();
     // (Every read builds the texts first, so they tell the engine.)
-    if (texts_.pg) image_.clear();
-    else image_.assign(row, row + n);
+    if (texts_.pg) {
+        image_.clear();
+        return;
+    }
+    image_.resize(n);
+    std::move(row, row + n, image_.begin());
 }
 
 std::vector<SqlValue> SqlDriver::keyValues(const Key& key) const {
@@ -521,13 +533,13 @@ std::string SqlDriver::keyCondition(const Key* key, bool withId, bool forward, b
 }
 
 std::string SqlDriver::orderBy(const Key* key, bool forward) {
-    std::string s = " ORDER BY ";
+    std::string s;
     if (key)
         for (const KeyPart& p : key->parts()) {
             const bool asc = (!p.descending) == forward;
-            s += p.field->column() + (asc ? " ASC, " : " DESC, ");
+            s += (s.empty() ? " ORDER BY " : ", ") + p.field->column() + (asc ? " ASC" : " DESC");
         }
-    s += idColumn() + (forward ? " ASC" : " DESC");
+    if (!uniqueOrder(key)) s += (s.empty() ? " ORDER BY " : ", ") + idColumn() + (forward ? " ASC" : " DESC");
     return s;
 }
 
@@ -592,15 +604,15 @@ bool SqlDriver::read(bool forward) {
         if (batch_.empty()) return false;
     }
     state_.direction = dir;
-    const SqlValue* row = &batch_[batchNext_];
+    SqlValue* row = &batch_[batchNext_];
     batchNext_ += batchColumns_;
     state_.anchor = ReadState::AfterRow;
     state_.anchorId = row[0];
     if (state_.key) {
         // The anchor's key values are the row's column values.
-        state_.values.clear();
-        for (const KeyPart& p : state_.key->parts())
-            state_.values.push_back(row[static_cast<size_t>(p.field->number())]);
+        const auto& parts = state_.key->parts();
+        state_.values.resize(parts.size());
+        for (size_t j = 0; j < parts.size(); ++j) state_.values[j] = row[static_cast<size_t>(parts[j].field->number())];
     }
     if (state_.wasTouched(row[0])) return read(forward);
     loadRow(row, batchColumns_);

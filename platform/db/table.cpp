@@ -227,7 +227,12 @@ void TextField::set(const FieldValue& v) {
     else if (auto d = std::get_if<double>(&v)) setDouble(*d);
     else setText(std::get<rt::Decimal>(v).toString());
 }
-void TextField::fromSql(const SqlValue& v) { setText(sqlToText(v)); }
+void TextField::fromSql(const SqlValue& v) {
+    // Text and decimal text are taken as they are, without a copy first.
+    if (auto s = std::get_if<std::string>(&v)) setText(*s);
+    else if (auto n = std::get_if<Numeric>(&v)) setText(n->text);
+    else setText(sqlToText(v));
+}
 bool TextField::operator==(std::string_view s) const { return rt::clip(value_) == rt::clip(s); }
 std::strong_ordering TextField::operator<=>(std::string_view s) const {
     const std::string a = rt::clip(value_), b = rt::clip(s);

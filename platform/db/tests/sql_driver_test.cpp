@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <algorithm>
 #include <barrier>
 #include <mutex>
@@ -13,6 +14,7 @@
 
 #include "platform/db/sql.h"
 #include "platform/db/tests/table_fixture.h"
+#include "platform/rt/text.h"
 
 using namespace dh::db;
 
@@ -48,6 +50,20 @@ void inThreads(int n, F work) {
             closeThreadConnections();
         });
     for (auto& t : threads) t.join();
+}
+
+// Adds n rows to the open TGRAD in one transaction, row i's fields set by
+// fill(i) over a cleared buffer.
+template <class F>
+void insertRows(int n, F fill) {
+    Connection* c = ACCESS_TGRAD->TransactionConnection();
+    c->begin(5000);
+    for (int i = 0; i < n; ++i) {
+        TGR.clear();
+        fill(i);
+        ASSERT_EQ(ACCESS_TGRAD->Insert(), LevelOk);
+    }
+    c->commit();
 }
 
 }  // namespace
@@ -159,16 +175,11 @@ TEST_F(TableTest, TextWithNulCharacterIsRefusedOnBothEngines) {
 TEST_F(TableTest, EveryOrderReadsEachRowExactlyOnce) {
     constexpr int kRows = 1500;
     ACCESS_TGRAD->Open();
-    Connection* c = ACCESS_TGRAD->TransactionConnection();
-    c->begin(5000);
-    for (int i = 0; i < kRows; ++i) {
-        TGR.clear();
+    insertRows(kRows, [](int i) {
         TGR.SIFRA = std::to_string(100000 + i);
         TGR.VRSTA = i % 7;
         TGR.NAZIV = "naziv " + std::to_string(i % 13);
-        ASSERT_EQ(ACCESS_TGRAD->Insert(), LevelOk);
-    }
-    c->commit();
+    });
 
     struct Order {
         const char* name;
@@ -244,4 +255,37 @@ TEST_F(TableTest, KeyWithPartsRunningDifferentWaysReadsEachRowOnce) {
     }
     ACCESS_TDESC->Close();
     tbltest::stopTables({"TDESC"});
+}
+
+// A unique key that ignores case, its values differing in case from row to
+// row, read forwards and backwards across many batches and from a value in
+// the buffer: every row once, in the key's order without regard to case.
+TEST_F(TableTest, UniqueNoCaseKeyReadsEachRowOnceInFoldedOrder) {
+    constexpr int kRows = 600;
+    ACCESS_TGRAD->Open();
+    insertRows(kRows, [](int i) {
+        const char letter = static_cast<char>((i % 2 ? 'a' : 'A') + i % 5);
+        TGR.SIFRA = std::string(1, letter) + std::to_string(1000 + i / 5);
+    });
+    auto folded = [](const std::string& a, const std::string& b) { return dh::rt::compareNoCase(a, b) < 0; };
+    for (bool forward : {true, false}) {
+        ACCESS_TGRAD->Set(TGR.PO_SIFRI, false);
+        std::vector<std::string> got;
+        while ((forward ? ACCESS_TGRAD->Next() : ACCESS_TGRAD->Previous()) == LevelOk)
+            got.push_back(TGR.SIFRA.clipped());
+        EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), static_cast<size_t>(kRows));
+        if (!forward) std::reverse(got.begin(), got.end());
+        EXPECT_TRUE(std::is_sorted(got.begin(), got.end(), folded)) << (forward ? "forwards" : "backwards");
+    }
+    // From "c" in the buffer: the rows whose code starts with c, d or e in either case.
+    TGR.clear();
+    TGR.SIFRA = "c";
+    ACCESS_TGRAD->Set(TGR.PO_SIFRI);
+    int count = 0;
+    while (ACCESS_TGRAD->Next() == LevelOk) {
+        ++count;
+        EXPECT_GE(std::tolower(static_cast<unsigned char>(TGR.SIFRA.value()[0])), 'c');
+    }
+    EXPECT_EQ(count, kRows * 3 / 5);
+    ACCESS_TGRAD->Close();
 }
