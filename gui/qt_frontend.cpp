@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "gui/control_pieces.h"
+#include "gui/control_builders.h"
 #include "gui/message_box.h"
 #include "gui/report_render.h"
 #include "platform/rt/date.h"

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "gui/control_pieces.h"
+#include "gui/control_builders.h"
 #include "platform/rt/picture.h"
 
 namespace dh::gui {
@@ -169,7 +169,7 @@ void WindowView::showControl(const Control& c, const Control* before) {
         }
         w->setPalette(pal);
     }
-    pieceOf(c.kind).show(*this, w, c, before);
+    builderOf(c.kind).show(*this, w, c, before);
 }
 
 void WindowView::send(const Input& in) {
@@ -196,7 +196,7 @@ void WindowView::commitPendingOf(int id) {
     const Control* c = shown(id);
     QWidget* w = widgetOf(id);
     if (!c || !w) return;
-    if (auto text = pieceOf(c->kind).pending(w, *c)) sendValue(id, *text);
+    if (auto text = builderOf(c->kind).pending(w, *c)) sendValue(id, *text);
 }
 
 void WindowView::commitPending() {
@@ -380,9 +380,9 @@ void WindowView::build(const WindowModel& m) {
             form_ = areas_[area].form;
             onPage_ = area != windowArea;
         }
-        const ControlPiece& piece = pieceOf(c.kind);
-        if (c.kind != ControlKind::Prompt && !piece.takesPrompt()) flushPrompt();
-        piece.make(*this, c, m);
+        const ControlBuilder& builder = builderOf(c.kind);
+        if (c.kind != ControlKind::Prompt && !builder.takesPrompt()) flushPrompt();
+        builder.make(*this, c, m);
     }
     flushPrompt();
     // Page fields stay at the top of their page.

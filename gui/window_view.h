@@ -1,10 +1,10 @@
 // The widgets of one open window: a window model shown in Qt, and what the
 // user does there sent back to the window thread as input.
 //
-// Each kind of control is made and shown by its own piece (control_pieces.h);
-// the view lays the pieces' widgets out (entries in rows with their prompts,
+// Each kind of control is made and shown by its own builder (control_builders.h);
+// the view lays the builders' widgets out (entries in rows with their prompts,
 // buttons in a row below, lists and sheets across the window, tab pages),
-// keeps the state the pieces share and sends the input.
+// keeps the state the builders share and sends the input.
 //
 // Two rules keep what the user does from being lost:
 //   - typed text is handed over before anything else the user does: every
@@ -52,7 +52,7 @@ public:
     // been given yet (before a toolbar action or the close box).
     void commitPending();
 
-    // ---- for the control pieces ----
+    // ---- for the control builders ----
     // Names the widget after the control, watches its focus and keys.
     void attach(QWidget* w, const dh::ui::Control& c);
     // A field row: the held prompt (or the control's label) and the widget.

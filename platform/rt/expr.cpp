@@ -895,7 +895,7 @@ namespace {
 // the evaluator works it out; that part is then tested row by row.
 struct Untranslatable {};
 
-// A translated piece: its SQL text with its parameters in text order.
+// A translated fragment: its SQL text with its parameters in text order.
 struct Frag {
     enum K { Bool, Num, Text, Null } k = Num;
     std::string sql;
@@ -908,10 +908,10 @@ struct Frag {
     std::optional<Value> constant;
 };
 
-// Fills a pattern: "@1".."@9" stand for the pieces (their SQL and parameters
+// Fills a pattern: "@1".."@9" stand for the fragments (their SQL and parameters
 // land where they stand, as often as they stand).
-Frag fill(Frag::K k, std::string_view pattern, std::initializer_list<const Frag*> pieces) {
-    std::vector<const Frag*> v(pieces);
+Frag fill(Frag::K k, std::string_view pattern, std::initializer_list<const Frag*> frags) {
+    std::vector<const Frag*> v(frags);
     Frag f;
     f.k = k;
     for (size_t i = 0; i < pattern.size(); ++i) {

@@ -1,10 +1,10 @@
-// One piece per kind of control: how the kind becomes widgets in a window
+// One builder per kind of control: how the kind becomes widgets in a window
 // view, how it shows the control's value, and which typed text it holds
 // that the window has not been given yet. A new kind of control is one new
-// piece and one line in pieceOf().
+// builder and one line in builderOf().
 //
 // The view applies what every kind shares (enabled, hidden, colours) before
-// it asks the piece to show the rest.
+// it asks the builder to show the rest.
 #pragma once
 #include <QColor>
 #include <QString>
@@ -20,9 +20,9 @@ namespace dh::gui {
 
 class WindowView;
 
-class ControlPiece {
+class ControlBuilder {
 public:
-    virtual ~ControlPiece() = default;
+    virtual ~ControlBuilder() = default;
     // Makes the control's widget, attaches it to the view and places it.
     virtual void make(WindowView& view, const dh::ui::Control& c, const dh::ui::WindowModel& m) const = 0;
     // Shows the control's value and kind-specific state; before is the
@@ -37,10 +37,10 @@ public:
     virtual bool takesPrompt() const { return false; }
 };
 
-// The piece of a kind of control.
-const ControlPiece& pieceOf(dh::ui::ControlKind kind);
+// The builder of a kind of control.
+const ControlBuilder& builderOf(dh::ui::ControlKind kind);
 
-// Shared by the pieces.
+// Shared by the builders.
 QString qs(const std::string& s);
 std::string withoutTrailingBlanks(std::string s);
 // The model's colour number (red + 256 green + 65536 blue) as a colour.

@@ -1,6 +1,6 @@
-// The list's piece: rows and columns with grouped headers, per-row colours
+// The list's builder: rows and columns with grouped headers, per-row colours
 // and icons, in-place editing, tick columns, the locator, the right-click
-// menu and column widths the user drags. See control_pieces.h.
+// menu and column widths the user drags. See control_builders.h.
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gui/control_pieces.h"
+#include "gui/control_builders.h"
 #include "gui/window_view.h"
 #include "platform/rt/paths.h"
 
@@ -94,7 +94,7 @@ public:
     }
 };
 
-class ListPiece : public ControlPiece {
+class ListBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* t = new ListTable(&v);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -276,9 +276,9 @@ class ListPiece : public ControlPiece {
 
 }  // namespace
 
-const ControlPiece& listPiece() {
-    static const ListPiece piece;
-    return piece;
+const ControlBuilder& listBuilder() {
+    static const ListBuilder builder;
+    return builder;
 }
 
 }  // namespace dh::gui

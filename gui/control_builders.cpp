@@ -1,6 +1,6 @@
-// The pieces of the kinds of controls but the list (list_piece.cpp). See
-// control_pieces.h.
-#include "gui/control_pieces.h"
+// The builders of the kinds of controls but the list (list_builder.cpp). See
+// control_builders.h.
+#include "gui/control_builders.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -41,7 +41,7 @@ std::string withoutTrailingBlanks(std::string s) {
 
 QColor colorOf(long rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
 
-const ControlPiece& listPiece();  // list_piece.cpp
+const ControlBuilder& listBuilder();  // list_builder.cpp
 
 namespace {
 
@@ -61,7 +61,7 @@ std::optional<std::string> differing(const std::string& typed, const Control& sh
     return typed;
 }
 
-class PromptPiece : public ControlPiece {
+class PromptBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* prompt = new QLabel(qs(c.text), &v);
         v.attach(prompt, c);
@@ -74,7 +74,7 @@ class PromptPiece : public ControlPiece {
 
 // A typed value under a picture. A text picture holds no more characters
 // than it shows, so the field takes no more.
-class EntryPiece : public ControlPiece {
+class EntryBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* le = new QLineEdit(&v);
         v.attach(le, c);
@@ -119,7 +119,7 @@ class EntryPiece : public ControlPiece {
     bool takesPrompt() const override { return true; }
 };
 
-class TextPiece : public ControlPiece {
+class TextBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* te = new QPlainTextEdit(&v);
         te->setTabChangesFocus(true);
@@ -140,7 +140,7 @@ class TextPiece : public ControlPiece {
     bool takesPrompt() const override { return true; }
 };
 
-class StringPiece : public ControlPiece {
+class StringBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* l = new QLabel(&v);
         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -154,7 +154,7 @@ class StringPiece : public ControlPiece {
     bool takesPrompt() const override { return true; }
 };
 
-class ButtonPiece : public ControlPiece {
+class ButtonBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* b = new QPushButton(qs(c.text), &v);
         v.attach(b, c);
@@ -173,7 +173,7 @@ class ButtonPiece : public ControlPiece {
     }
 };
 
-class CheckPiece : public ControlPiece {
+class CheckBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* cb = new QCheckBox(qs(c.text), &v);
         v.attach(cb, c);
@@ -188,7 +188,7 @@ class CheckPiece : public ControlPiece {
     }
 };
 
-class OptionPiece : public ControlPiece {
+class OptionBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* box = new QGroupBox(qs(c.text), &v);
         auto* lay = new QVBoxLayout(box);
@@ -216,7 +216,7 @@ class OptionPiece : public ControlPiece {
 };
 
 // A drop list, and a combo that also takes typed text.
-class ChoicePiece : public ControlPiece {
+class ChoiceBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* cb = new QComboBox(&v);
         cb->setEditable(c.kind == ControlKind::Combo);
@@ -249,7 +249,7 @@ class ChoicePiece : public ControlPiece {
     bool takesPrompt() const override { return true; }
 };
 
-class SpinPiece : public ControlPiece {
+class SpinBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* sb = new QSpinBox(&v);
         sb->setRange(c.low, c.high);
@@ -276,7 +276,7 @@ class SpinPiece : public ControlPiece {
 // Tabs. A sheet whose pages hold controls is a tab widget with a page per
 // tab, so that only the chosen page's controls show; a sheet without pages
 // (a list's sort tabs) is a plain tab bar.
-class SheetPiece : public ControlPiece {
+class SheetBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel& m) const override {
         const bool paged = std::any_of(m.controls.begin(), m.controls.end(), [&](const Control& o) { return o.sheet == c.id; });
         const int id = c.id;
@@ -327,7 +327,7 @@ class SheetPiece : public ControlPiece {
     }
 };
 
-class ImagePiece : public ControlPiece {
+class ImageBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* l = new QLabel(&v);
         l->setAlignment(Qt::AlignCenter);
@@ -346,7 +346,7 @@ class ImagePiece : public ControlPiece {
     }
 };
 
-class ProgressPiece : public ControlPiece {
+class ProgressBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* p = new QProgressBar(&v);
         v.attach(p, c);
@@ -359,7 +359,7 @@ class ProgressPiece : public ControlPiece {
     }
 };
 
-class RegionPiece : public ControlPiece {
+class RegionBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* f = new QFrame(&v);
         f->setFrameShape(QFrame::StyledPanel);
@@ -371,20 +371,20 @@ class RegionPiece : public ControlPiece {
 
 }  // namespace
 
-const ControlPiece& pieceOf(ControlKind kind) {
-    static const PromptPiece prompt;
-    static const EntryPiece entry;
-    static const TextPiece text;
-    static const StringPiece string;
-    static const ButtonPiece button;
-    static const CheckPiece check;
-    static const OptionPiece option;
-    static const ChoicePiece choice;
-    static const SpinPiece spin;
-    static const SheetPiece sheet;
-    static const ImagePiece image;
-    static const ProgressPiece progress;
-    static const RegionPiece region;
+const ControlBuilder& builderOf(ControlKind kind) {
+    static const PromptBuilder prompt;
+    static const EntryBuilder entry;
+    static const TextBuilder text;
+    static const StringBuilder string;
+    static const ButtonBuilder button;
+    static const CheckBuilder check;
+    static const OptionBuilder option;
+    static const ChoiceBuilder choice;
+    static const SpinBuilder spin;
+    static const SheetBuilder sheet;
+    static const ImageBuilder image;
+    static const ProgressBuilder progress;
+    static const RegionBuilder region;
     switch (kind) {
     case ControlKind::Prompt: return prompt;
     case ControlKind::Entry: return entry;
@@ -396,7 +396,7 @@ const ControlPiece& pieceOf(ControlKind kind) {
     case ControlKind::DropList:
     case ControlKind::Combo: return choice;
     case ControlKind::Spin: return spin;
-    case ControlKind::List: return listPiece();
+    case ControlKind::List: return listBuilder();
     case ControlKind::Sheet: return sheet;
     case ControlKind::Image: return image;
     case ControlKind::Progress: return progress;
