@@ -140,7 +140,7 @@ private:
 };
 
 View::View(Table& primary) {
-    members_.push_back({&primary, "A", false, {}, {}});
+    members_.push_back({&primary, "A", false, {}, {}, {}});
     if (const Key* k = primary.primaryKey()) setOrder(*k);
 }
 
@@ -165,7 +165,7 @@ std::string View::columnSql(const Field& f, bool nullSafe) const {
 std::string View::idSql() const { return engine() == EngineKind::Postgres ? "A.ctid" : "A.rowid"; }
 
 View& View::join(Table& t, std::vector<std::pair<Field*, Field*>> links, bool outer) {
-    Member m{&t, std::string(1, static_cast<char>('A' + members_.size())), outer, {}, {}};
+    Member m{&t, std::string(1, static_cast<char>('A' + members_.size())), outer, {}, {}, {}};
     members_.push_back(m);
     std::string on;
     for (const auto& [mine, other] : links) {
@@ -180,7 +180,7 @@ View& View::join(Table& t, std::vector<std::pair<Field*, Field*>> links, bool ou
 }
 
 View& View::join(Table& t, std::string_view condition, bool outer) {
-    Member m{&t, std::string(1, static_cast<char>('A' + members_.size())), outer, {}, {}};
+    Member m{&t, std::string(1, static_cast<char>('A' + members_.size())), outer, {}, {}, {}};
     members_.push_back(m);
     rt::Expr x = rt::Expr::parse(condition);
     Resolver r(*this, false);
