@@ -37,4 +37,32 @@ long long TablesTest::scalar(const std::string& sql, const db::Params& params) {
     return -1;
 }
 
+std::vector<std::string> TablesTest::relationsOf(std::string_view label) {
+    auto rule = [](int v) {
+        return v == db::RuleRestrict ? "r" : v == db::RuleCascade ? "c" : v == db::RuleNone ? "n" : "?";
+    };
+    db::RelationManager& rm = *db::findTable(label)->relate().get();
+    rm.EnsureRelations();
+    std::vector<std::string> out;
+    for (const db::Relation& r : rm.Relations()) {
+        std::string s = r.related->Me->Record().label();
+        if (r.isDefinition) {
+            s += std::string(" ") + rule(r.updateRule) + "/" + rule(r.deleteRule) + " " + r.relatedKey->fullName() + " ";
+            for (size_t i = 0; i < r.links.size(); ++i)
+                s += (i ? "," : "") + r.links[i].mine->fullName() + "=" + r.links[i].other->fullName();
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::vector<std::string> TablesTest::presentOnly(const std::vector<std::string>& expected) {
+    std::vector<std::string> out;
+    for (const std::string& e : expected) {
+        const db::TableEntry* other = db::findTable(e.substr(0, e.find(' ')));
+        if (other && other->created()) out.push_back(e);
+    }
+    return out;
+}
+
 }  // namespace dh::testing

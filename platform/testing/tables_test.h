@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/engine.h"
@@ -23,6 +24,14 @@ protected:
 
     // One integer from a query on the test's own connection (-1: no row).
     long long scalar(const std::string& sql, const db::Params& params = {});
+
+    // The running thread's registrations of a table, in order, each as
+    // "LABEL" (plain) or "LABEL u/d KEY mine=theirs,..." (a definition; rules
+    // n none, r restrict, c cascade).
+    static std::vector<std::string> relationsOf(std::string_view label);
+    // Those of `expected` whose table (the first word) the running thread
+    // has: what a catalogue registers while other tables are still missing.
+    static std::vector<std::string> presentOnly(const std::vector<std::string>& expected);
 
     rt::RecordingMessageSink sink;
     std::unique_ptr<rt::ScopedMessageSink> scoped;

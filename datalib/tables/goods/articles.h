@@ -7,8 +7,8 @@
 // naming the table. An article with stock movements, invoice lines and the
 // like can be neither deleted nor given another code; a new code is carried
 // into the cooperative and production rows that follow it. ZARTIKLI holds a
-// second article row beside the ARTIKLI buffer; its changes and deletions
-// obey the relations of ARTIKLI.
+// second article row beside the ARTIKLI buffer: a table of its own to the
+// managers, whose relations are those of the article as a material of norms.
 #pragma once
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"

@@ -9,8 +9,8 @@
 // MAGACINI checks field 3 (SINTETIKA) in SINTETIK and field 6 (OPSTINA) in
 // OPSTINE; a blank passes, a missing code fails with message 18 naming the
 // table. A warehouse with articles can be neither deleted nor renumbered.
-// ZMAG holds a second warehouse row beside the MAGACINI buffer; its changes
-// and deletions obey the relations of MAGACINI.
+// ZMAG holds a second warehouse row beside the MAGACINI buffer: a table of
+// its own to the managers, with no checks and no rules of its own.
 #pragma once
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"
