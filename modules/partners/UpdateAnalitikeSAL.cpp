@@ -7,6 +7,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger_windows.h"
+#include "modules/partners/account_forms.h"
 #include "modules/partners/partnerbook.h"
 #include "modules/partners/subledger_accounts.h"
 #include "platform/db/scoped.h"
@@ -14,8 +15,8 @@
 
 void UpdateAnalitikeSAL() {
     dh::db::OpenTables open(RELATE_ANALITIK, RELATE_SINTETIK);
-    dh::ledgerline::AnalyticForm f("UpdateAnalitikeSAL", dh::ledgerline::AnalyticForm::Kind::Choice,
-                                   BrowseSintetikeSAL);
+    using Form = dh::partnerbook::AccountForm<dh::ledgerline::AnalyticForm>;
+    Form f("UpdateAnalitikeSAL", Form::Kind::Choice, BrowseSintetikeSAL);
     f.SetHelp("UpdateAnalitikeSAL.htm");
     dh::partnerbook::Library().Run(f);
 }

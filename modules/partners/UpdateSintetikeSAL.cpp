@@ -4,6 +4,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger_windows.h"
+#include "modules/partners/account_forms.h"
 #include "modules/partners/partnerbook.h"
 #include "modules/partners/subledger_accounts.h"
 #include "platform/db/scoped.h"
@@ -11,8 +12,8 @@
 
 void UpdateSintetikeSAL() {
     dh::db::OpenTables open(RELATE_SINTETIK);
-    dh::ledgerline::SyntheticForm f("UpdateSintetikeSAL", "Form SINTETIK", SIN, *RELATE_SINTETIK,
-                                    "UpdateSintetikeSAL.htm");
+    dh::partnerbook::AccountForm<dh::ledgerline::SyntheticForm> f("UpdateSintetikeSAL", "Form SINTETIK", SIN,
+                                                                   *RELATE_SINTETIK, "UpdateSintetikeSAL.htm");
     dh::partnerbook::Library().Run(f);
 }
 

@@ -195,7 +195,10 @@ TEST_F(SubledgerAccountsTest, SyntheticAccountsAreListedRedWhenTheyKeepASubLedge
 
 TEST_F(SubledgerAccountsTest, AnEmptyNumberIsStoredAsZeros) {
     Script s;
-    s.window("UpdateSintetikeSAL", [](WindowView& w) { w.set("SINTETIKA:", ""); })
+    s.window("UpdateSintetikeSAL", [](WindowView& w) {
+         EXPECT_FALSE(w.visible("&Help"));
+         w.set("SINTETIKA:", "");
+     })
         .window("UpdateSintetikeSAL", [](WindowView& w) {
             EXPECT_EQ(w.value("SINTETIKA:"), "000");
             w.press("&OK");
@@ -277,7 +280,10 @@ TEST_F(SubledgerAccountsTest, AnalyticAccountsOfTheAssignmentRowAreListedAndAdde
 TEST_F(SubledgerAccountsTest, AnUnknownSyntheticNumberOpensTheAccountListAndClosingItKeepsTheFocus) {
     addSynthetic("300", "Zalihe", 0);
     Script s;
-    s.window("UpdateAnalitikeSAL", [](WindowView& w) { w.set("SINTETIKA:", "4"); })
+    s.window("UpdateAnalitikeSAL", [](WindowView& w) {
+         EXPECT_FALSE(w.visible("&Help"));
+         w.set("SINTETIKA:", "4");
+     })
         .window("BrowseSintetikeSAL", [](WindowView& w) { w.close(); })
         .window("UpdateAnalitikeSAL", [](WindowView& w) {
             EXPECT_EQ(w.focused(), "SINTETIKA:");
