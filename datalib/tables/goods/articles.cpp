@@ -54,11 +54,7 @@ const dh::db::TableInfo& ARTIKLI::def() {
 // ZARTIKLI is a table of its own over "ARTIKLI": its own buffer, managers
 // and relations (the article as the material of norms).
 const dh::db::TableInfo& ZARTIKLI::def() {
-    static const dh::db::TableInfo d = [] {
-        dh::db::TableInfo i = dh::datalib::sqlTable("ZARTIKLI", "ZAR");
-        i.name = "ARTIKLI";
-        return i;
-    }();
+    static const dh::db::TableInfo d = dh::datalib::sqlTableOver("ZARTIKLI", "ZAR", "ARTIKLI");
     return d;
 }
 

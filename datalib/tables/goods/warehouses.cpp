@@ -45,11 +45,7 @@ const dh::db::TableInfo& MAGACINI::def() {
 // ZMAG is a table of its own over "MAGACINI": its own buffer and managers,
 // and no rules of its own.
 const dh::db::TableInfo& ZMAG::def() {
-    static const dh::db::TableInfo d = [] {
-        dh::db::TableInfo i = dh::datalib::sqlTable("ZMAG", "ZMA");
-        i.name = "MAGACINI";
-        return i;
-    }();
+    static const dh::db::TableInfo d = dh::datalib::sqlTableOver("ZMAG", "ZMA", "MAGACINI");
     return d;
 }
 

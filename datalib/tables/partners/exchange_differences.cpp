@@ -4,12 +4,7 @@
 #include "datalib/runtime/table_defs.h"
 
 const dh::db::TableInfo& SKPROTMP::def() {
-    static const dh::db::TableInfo d{.label = "SKPROTMP",
-                                     .prefix = "SKPT",
-                                     .nameGlobal = [] { return SKPROTMP_DAT.get(); },
-                                     .nameGlobalLabel = "SKPROTMP_DAT",
-                                     .owner = &dh::datalib::CompanyOwner,
-                                     .options = dh::datalib::kSqlTurboOptions};
+    static const dh::db::TableInfo d = dh::datalib::workTable("SKPROTMP", "SKPT", SKPROTMP_DAT, "SKPROTMP_DAT");
     return d;
 }
 

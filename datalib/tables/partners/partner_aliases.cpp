@@ -9,21 +9,12 @@ using dh::datalib::AddRelationTo;
 using dh::db::RuleRestrict;
 
 const dh::db::TableInfo& PNAZIV::def() {
-    static const dh::db::TableInfo d = [] {
-        dh::db::TableInfo i = dh::datalib::sqlTable("PNAZIV", "PNA");
-        i.name = "NAZIVI";
-        return i;
-    }();
+    static const dh::db::TableInfo d = dh::datalib::sqlTableOver("PNAZIV", "PNA", "NAZIVI");
     return d;
 }
 
 const dh::db::TableInfo& AOSTAVKE::def() {
-    static const dh::db::TableInfo d{.label = "AOSTAVKE",
-                                     .prefix = "AOST",
-                                     .nameGlobal = [] { return OSTAVKE_DAT.get(); },
-                                     .nameGlobalLabel = "OSTAVKE_DAT",
-                                     .owner = &dh::datalib::CompanyOwner,
-                                     .options = dh::datalib::kSqlTurboOptions};
+    static const dh::db::TableInfo d = dh::datalib::workTable("AOSTAVKE", "AOST", OSTAVKE_DAT, "OSTAVKE_DAT");
     return d;
 }
 
