@@ -74,3 +74,16 @@ void ProveraNaloga();      // vouchers unbalanced between classes 0-4 and 5-6
 void NalogKto();           // lines of the voucher in the KNALOG buffer
 void PRESABIRNALOGAGK();   // re-totals every voucher header from its lines
 void PROVERAPROMETA();     // ledger integrity check and rebuild
+
+// ===== Year-end closing and opening balances =====
+
+void ZatvoriKartice();     // dialog of the year-end closing (asks DODATUMA)
+void ZATVARANJEKARTICA();  // closing rows of every account into ZATVKART
+void PS_FIN();             // dialog of the opening balances from the previous year
+void CREATE_PSFIN();       // opening postings "FIN" "/PS" from the previous year's database
+
+// ===== Account renumbering =====
+
+void IzmenaKonta();           // list of planned renumberings (MENJAKON)
+void UpdateMENJAKON();        // form of one planned renumbering, on the MENK buffer
+void IZMENAIZABRANOGKONTA();  // carries out the renumbering in the MENK buffer

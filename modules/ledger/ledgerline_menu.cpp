@@ -14,4 +14,7 @@ DH_EXPORT_MENU(ledgerline, "&Glavna knjiga",
                {"&Šifarnici", "ANALITIČKA KONTA", "BrowseAnalitike"},
                {"&Šifarnici", "TROŠKOVNA MESTA", "BrowseTRMesta"},
                {"&Obrade", "PRESABIR NALOGA", "PRESABIRNALOGAGK"},
-               {"&Obrade", "PROVERA PROMETA", "PROVERAPROMETA"});
+               {"&Obrade", "PROVERA PROMETA", "PROVERAPROMETA"},
+               {"&Obrade", "IZMENA KONTNOG PLANA", "IzmenaKonta"},
+               {"&Obrade", "ZATVARANJE KARTICA", "ZatvoriKartice"},
+               {"&Obrade", "KREIRANJE POČETNOG STANJA ...", "PS_FIN"});
