@@ -151,6 +151,8 @@ void IZMENAIZABRANOGKONTA() {
         }
     }
     advance();
+    // The row read again by its key and written back done.
+    if (ACCESS_MENJAKON->TryFetch(MENK.PO_RB) != 0) return fail("X# " + ACCESS_MENJAKON->LastError().text);
     MENK.GOTOVO = 1;
     if (ACCESS_MENJAKON->TryUpdate() != 0) return fail("X# " + ACCESS_MENJAKON->LastError().text);
     if (!tx.Commit()) {
