@@ -9,6 +9,7 @@
 #include "datalib/runtime/globals.h"
 #include "modules/ledger/ledger.h"
 #include "platform/rt/date.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
@@ -24,9 +25,10 @@ public:
     int Init() override {
         WindowManager::Init();
         godina_ = static_cast<long>(RAD_GOD) - 1;
-        AddPrompt("PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ ");
-        AddString(Binding::of(godina_, "GODINA"), "@n04");
-        AddPrompt(". GODINE.");
+        // One sentence with the year in it, so that it reads as one line.
+        tekst_ = "PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ " + dh::rt::format(static_cast<long long>(godina_), "@n04") +
+                 ". GODINE.";
+        AddString(Binding::of(tekst_, "TEKST"));
         ok_ = AddButton("&OK");
         C(ok_).isDefault = true;
         cancel_ = AddButton("&Cancel");
@@ -47,6 +49,7 @@ public:
 
 private:
     long godina_ = 0;
+    std::string tekst_;
     int ok_ = 0, cancel_ = 0;
 };
 

@@ -255,7 +255,9 @@ TEST_F(YearEndTest, OpeningIsRefusedForAYearBeforeTheCurrentOne) {
     RAD_GOD = thisYear - 1;
     Script s;
     s.window("PS_FIN", [&](WindowView& w) {
-         EXPECT_EQ(w.value("GODINA"), std::to_string(thisYear - 2));
+         EXPECT_EQ(w.caption(), "KREIRANJE POČETNOG STANJA ...");
+         EXPECT_EQ(w.value("TEKST"),
+                   "PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ " + std::to_string(thisYear - 2) + ". GODINE.");
          w.press("&OK");
      })
         .message("U ovoj godini ne mozete preuzeti podatke iz " + std::to_string(thisYear - 2) + " godine!")
