@@ -8,49 +8,39 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
 #include "platform/rt/date.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
-#include "platform/ui/window.h"
 
 namespace {
 
-using namespace dh::ui;
+using dh::ui::Binding;
 
-class PsFinDialog : public WindowManager {
+class PsFinDialog : public dh::ledgerline::RunDialog {
 public:
-    PsFinDialog() : WindowManager("PS_FIN", "KREIRANJE POČETNOG STANJA ...") {}
-    int Init() override {
-        WindowManager::Init();
+    PsFinDialog() : RunDialog("PS_FIN", "KREIRANJE POČETNOG STANJA ...") {}
+
+private:
+    void AddLines() override {
         godina_ = static_cast<long>(RAD_GOD) - 1;
         // One sentence with the year in it, so that it reads as one line.
         tekst_ = "PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ " + dh::rt::format(static_cast<long long>(godina_), "@n04") +
                  ". GODINE.";
         AddString(Binding::of(tekst_, "TEKST"));
-        ok_ = AddButton("&OK");
-        C(ok_).isDefault = true;
-        cancel_ = AddButton("&Cancel");
-        return 0;
     }
-    void TakeAccepted(int control) override {
-        if (control == ok_) {
-            if (dh::rt::year(dh::rt::today()) - godina_ >= 2) {
-                Refuse("U ovoj godini ne mozete preuzeti podatke iz " + dh::rt::zeroPad(godina_, 4) + " godine!");
-                return;
-            }
-            CREATE_PSFIN();
-            Close(RequestCompleted);
-        } else if (control == cancel_) {
-            Close(RequestCancelled);
+    bool Start() override {
+        if (dh::rt::year(dh::rt::today()) - godina_ >= 2) {
+            dh::ui::Refuse("U ovoj godini ne mozete preuzeti podatke iz " + dh::rt::zeroPad(godina_, 4) + " godine!");
+            return false;
         }
+        CREATE_PSFIN();
+        return true;
     }
-
-private:
     long godina_ = 0;
     std::string tekst_;
-    int ok_ = 0, cancel_ = 0;
 };
 
 }  // namespace
