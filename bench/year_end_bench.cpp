@@ -39,6 +39,13 @@ double bestMs(const std::function<void()>& prepare, const std::function<void()>&
 
 void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
 
+// SQL for a number written with leading zeros in `digits` places (both
+// engines: SUBSTR counted from the left).
+std::string padded(const std::string& number, int digits) {
+    const std::string s = "('00000' || CAST(" + number + " AS TEXT))";
+    return "SUBSTR(" + s + ", LENGTH(" + s + ") - " + std::to_string(digits - 1) + ", " + std::to_string(digits) + ")";
+}
+
 // Runs a procedure under the scripted front end; any window or message it
 // shows is reported.
 void runProcedure(dh::ui::Procedure p) {
@@ -61,12 +68,12 @@ void seedPreviousYear(long postings) {
         c.begin(60000);
         c.execute("INSERT INTO SINTETIK (LASTUSER, SINTETIKA, NAZIV, MODEL) "
                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199) "
-                  "SELECT 0, SUBSTR('00' || CAST(i * 5 AS TEXT), -3, 3), 'Konto ' || CAST(i AS TEXT), 0 FROM n");
+                  "SELECT 0, " + padded("i * 5", 3) + ", 'Konto ' || CAST(i AS TEXT), 0 FROM n");
         c.execute("INSERT INTO ANALITIK (LASTUSER, SINTETIKA, ANALITIKA, NAZIV, AOP_BS, AOP_BU, AOP_OR, AOP_TG, "
                   "AOP_IPK, RB_PK1, AOP) "
                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) "
-                  "SELECT 0, SUBSTR('00' || CAST((i % 200) * 5 AS TEXT), -3, 3), "
-                  "SUBSTR('0000' || CAST(i / 200 AS TEXT), -5, 5), 'Analitika ' || CAST(i AS TEXT), "
+                  "SELECT 0, " + padded("(i % 200) * 5", 3) + ", " + padded("i / 200", 5) +
+                  ", 'Analitika ' || CAST(i AS TEXT), "
                   "0, 0, 0, 0, 0, 0, 0 FROM n");
         c.execute("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, "
                   "MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
@@ -78,8 +85,8 @@ void seedPreviousYear(long postings) {
                   "CASE WHEN i % 2 = 1 THEN (i % 700) / 100.0 ELSE 0 END, 'R' || CAST(i AS TEXT), "
                   "CASE WHEN i % 2 = 0 THEN (i % 1000) / 11700.0 ELSE 0 END, "
                   "CASE WHEN i % 2 = 1 THEN (i % 700) / 11700.0 ELSE 0 END, 0 "
-                  "FROM (SELECT i, SUBSTR('00' || CAST((i % 200) * 5 AS TEXT), -3, 3) AS S, "
-                  "SUBSTR('0000' || CAST((i / 200) % 10 AS TEXT), -5, 5) AS A FROM n) AS X");
+                  "FROM (SELECT i, " + padded("(i % 200) * 5", 3) + " AS S, " + padded("(i / 200) % 10", 5) +
+                  " AS A FROM n) AS X");
         c.commit();
         c.execute("ANALYZE");
         RELATE_ZATVKART->Close();
