@@ -129,4 +129,9 @@ struct ListColumn {
 int PrintList(std::string_view procedure, std::string_view progressTitle, std::vector<std::string> titles,
               std::vector<ListColumn> columns, dh::db::View& view);
 
+// The selection of the journal in euro (DnevnikEUR and its print) on a view
+// over GKPROMET joined with ANALITIK: the postings with a euro debit or
+// credit dated within the working period, in date order.
+void SelectEuroJournal(dh::db::View& view);
+
 }  // namespace dh::ledgerline
