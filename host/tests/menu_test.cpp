@@ -121,7 +121,7 @@ TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
                 ASSERT_NE(p, nullptr);
                 dh::ui::Script s;
                 if (processes.count(c.procedure)) {
-                    if (c.procedure == "XML_DNEVNIK") s.message("Kreirana je datoteka");
+                    if (c.procedure == "XML_DNEVNIK") s.message([](const dh::rt::Message&) { return 0; });
                     driver.run(p->run, s);
                     bool progress = false;
                     for (const auto& seen : s.shown()) progress |= seen.kind == dh::ui::Shown::Poll;

@@ -45,6 +45,7 @@ void XML_DNEVNIK() {
 
     dh::ui::ProgressWindow progress("XML_DNEVNIK", "OBRADA U TOKU...");
     progress.Open();
+    progress.Step(0);
 
     std::filesystem::path path;
     try {
