@@ -10,6 +10,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/entrepreneur_book.h"
 #include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"
@@ -93,14 +94,9 @@ private:
 }  // namespace
 
 void BrowsePoslov() {
-    const uint8_t request = GLOBALREQUEST;
-    if (CallProcedure(OdrediPeriod) != RequestCompleted) {
-        GLOBALRESPONSE = RequestCancelled;
-        return;
-    }
+    if (!dh::ledgerline::AskWorkingPeriod()) return;
     dh::db::OpenTables open(RELATE_Poslov, RELATE_Firma);
     PoslovList w;
-    GLOBALREQUEST = request;
     dh::ledgerline::Library().Run(w);
 }
 

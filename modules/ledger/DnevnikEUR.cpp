@@ -73,14 +73,9 @@ void SelectEuroJournal(dh::db::View& view) {
 }  // namespace dh::ledgerline
 
 void DnevnikEUR() {
-    const uint8_t request = GLOBALREQUEST;
-    if (CallProcedure(OdrediPeriod) != RequestCompleted) {
-        GLOBALRESPONSE = RequestCancelled;
-        return;
-    }
+    if (!dh::ledgerline::AskWorkingPeriod()) return;
     dh::db::OpenTables open(RELATE_GKPROMET, RELATE_ANALITIK);
     EuroJournalList w;
-    GLOBALREQUEST = request;
     dh::ledgerline::Library().Run(w);
 }
 

@@ -31,14 +31,12 @@ int PrintEuroJournal(rep::ReportUi& ui) {
     r.font = rep::Font("Arial", 8);
     const double width = r.paper.areaWidth();
     // DATUM, KONTO, NAZIV KONTA, NALOG, OPIS, T.M., four amounts.
-    const double cx[] = {0, 16, 36, 96, 114, 146, 159, 188.5, 218, 247.5, width};
+    const double cx[] = {0, 15, 34, 103, 121, 150, 162, 190.75, 219.5, 248.25, width};
     auto inside = [&cx](int col) { return cx[col + 1] - cx[col] - 2; };
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
-    h.add(rep::field(0, 0, 110, [] { return rep::Value(NAZIVFIRME.get()); }, "@s50")).withFont({"Arial", 10, true});
-    h.add(rep::field(0, 5, 110, [] { return rep::Value(ADRESA.get()); }, "@s50"));
-    h.add(rep::field(0, 9.5, 110, [] { return rep::Value(MESTO.get()); }, "@s30"));
+    dh::ledgerline::AddCompanyLines(h);
     h.add(rep::text(0, 15, "GLAVNA KNJIGA (stavke EUR)", width, 6)).withFont({"Arial", 12, true}).aligned(rep::Align::Center);
     const double hy = 23;
     h.add(rep::box(0, hy, width, 6));

@@ -10,6 +10,7 @@
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
@@ -51,9 +52,7 @@ int PrintCard(rep::ReportUi& ui) {
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
-    h.add(rep::field(0, 0, 100, [] { return rep::Value(NAZIVFIRME.get()); }, "@s50")).withFont({"Arial", 10, true});
-    h.add(rep::field(0, 5, 100, [] { return rep::Value(ADRESA.get()); }, "@s50"));
-    h.add(rep::field(0, 9.5, 100, [] { return rep::Value(MESTO.get()); }, "@s30"));
+    dh::ledgerline::AddCompanyLines(h);
     h.add(rep::text(110, 0, "KARTICA", 80, 6)).withFont({"Arial", 12, true});
     h.add(rep::field(110, 7, 20, [from] { return rep::Value(from); }, "@d5"));
     h.add(rep::text(131, 7, " - ", 6, 4));
@@ -106,14 +105,7 @@ int PrintCard(rep::ReportUi& ui) {
         .sum();
     t.add(rep::line(cx[5], 6, width, 6, 0.2));
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::text(75, 1.5, "Datum:", 12, 4));
-    f.add(rep::field(88, 1.5, 30, [printedOn] { return rep::Value(printedOn); }, "@D5"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    dh::ledgerline::AddDatedFooter(r, printedOn, "@D5");
 
     rep::ViewFeed rows(view);  // takes and clears QUERYRESULT
     rep::RowFeed feed = rows.feed(&r);

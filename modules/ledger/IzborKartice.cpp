@@ -6,6 +6,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"
@@ -28,14 +29,9 @@ public:
 }  // namespace
 
 void IzborKartice() {
-    const uint8_t request = GLOBALREQUEST;
-    if (dh::ui::CallProcedure(OdrediPeriod) != dh::ui::RequestCompleted) {
-        GLOBALRESPONSE = dh::ui::RequestCancelled;
-        return;
-    }
+    if (!dh::ledgerline::AskWorkingPeriod()) return;
     dh::db::OpenTables open(RELATE_ANALITIK);
     CardChoice w;
-    GLOBALREQUEST = request;
     dh::ledgerline::Library().Run(w);
 }
 

@@ -7,29 +7,8 @@
 #include <map>
 
 #include "datalib/runtime/globals.h"
-#include "datalib/tables/ledger/ledger_tables.h"
-#include "platform/db/engine.h"
-#include "platform/rt/date.h"
 
 namespace journaltest {
-
-void add(const Posting& p) {
-    static int n = 0;
-    const std::string recno = p.recno.empty() ? "J" + std::to_string(++n) : p.recno;
-    mastertest::inThread([&] {
-        auto& conn = dh::db::threadConnection(CON.get());
-        RELATE_GKPROMET->Open();
-        ACCESS_GKPROMET->TryOpen();
-        conn.execute(
-            "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, "
-            "MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
-            "VALUES (0, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
-            {p.sint.substr(0, 1), p.sint, p.anal, p.vrsta, p.dokument, p.tm, static_cast<int64_t>(p.datum),
-             static_cast<int64_t>(dh::rt::month(p.datum)), static_cast<int64_t>(p.simbol), p.opis, p.duguje,
-             p.potrazuje, recno, p.dugeur, p.poteur});
-        RELATE_GKPROMET->Close();
-    });
-}
 
 void period(int32_t from, int32_t to) {
     ODDATUMA = from;

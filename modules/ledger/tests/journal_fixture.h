@@ -11,17 +11,8 @@
 
 namespace journaltest {
 
-struct Posting {
-    std::string sint = "435", anal = "00012";
-    int32_t datum = 0;
-    double duguje = 0, potrazuje = 0, dugeur = 0, poteur = 0;
-    std::string opis = "opis", vrsta = "FIN", dokument = "000017", tm = "", recno = "";
-    int simbol = 0;
-};
-
-// Writes the posting without the table's checks; a blank recno is made
-// unique.
-void add(const Posting& p);
+using Posting = vouchertest::Posting;
+inline void add(const Posting& p) { vouchertest::addPosting(p); }
 
 // Sets the working period.
 void period(int32_t from, int32_t to);
