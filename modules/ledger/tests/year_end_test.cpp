@@ -249,6 +249,30 @@ TEST_F(YearEndTest, FailedOpeningLeavesNothingWritten) {
     EXPECT_FALSE(vouchertest::voucher("/PS").found);
 }
 
+// A closing whose rows cannot be written (here a check of the stored closing
+// table refuses an amount) rolls back whole: the earlier closing postings
+// stay in the ledger and the closing table keeps the rows of the last run.
+TEST_F(YearEndTest, FailedClosingLeavesNothingWritten) {
+    previousYear();
+    exec("DROP TABLE IF EXISTS ZATVKART");
+    exec("CREATE TABLE ZATVKART (LASTUSER INTEGER, KLASA TEXT, SINTETIKA TEXT, ANALITIKA TEXT, VRSTA TEXT, "
+         "DOKUMENT TEXT, TM TEXT, SINTPOG TEXT, DATUM INTEGER, MESEC INTEGER, SIMBOL INTEGER, OPIS TEXT, "
+         "DUGUJE DOUBLE PRECISION, POTRAZUJE DOUBLE PRECISION, RECNO TEXT, CHECK (DUGUJE > -1000))");
+    exec("INSERT INTO ZATVKART VALUES (0, '9', '999', '00001', 'FIN', 'ZAT999', '000000', '', 1, 1, 66, 'stari', "
+         "-1, -1, '')");
+    Script s;
+    s.window("ZatvoriKartice", [](WindowView& w) { w.press("&OK"); })
+        .message([](const dh::rt::Message& m) {
+            EXPECT_EQ(m.text.rfind("Transaction Error - FIN ZAT999: ", 0), 0u) << m.text;
+            EXPECT_NE(m.text.find(" #03"), std::string::npos) << m.text;
+            return 0;
+        });
+    driver.run(ZatvoriKartice, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_EQ(rowsOf("SELECT SINTETIKA, OPIS FROM ZATVKART"), std::vector<std::string>{"999|stari"});
+    EXPECT_EQ(rowsOf("SELECT COUNT(*) FROM GKPROMET WHERE DOKUMENT = 'ZAT999'"), std::vector<std::string>{"1"});
+}
+
 // The opening balances are taken only in the year after the source year.
 TEST_F(YearEndTest, OpeningIsRefusedForAYearBeforeTheCurrentOne) {
     const int thisYear = dh::rt::year(dh::rt::today());
