@@ -13,6 +13,7 @@
 #include "datalib/tables/partners/partner_tables.h"
 #include "modules/partners/subledger_accounts.h"
 #include "platform/db/registry.h"
+#include "platform/db/scoped.h"
 #include "platform/report/page.h"
 #include "platform/rt/threads.h"
 #include "platform/testing/library_environment.h"
@@ -326,4 +327,40 @@ TEST_F(SubledgerAccountsTest, OpenedForViewingNoFormIsStarted) {
         w.close();
     });
     driver.run(analyticsOf("202"), s, ViewRecord);
+}
+
+TEST_F(SubledgerAccountsTest, ViewingOrChangingAnAnalyticAccountKeepsItsNumber) {
+    addSynthetic("202", "Kupci", 1);
+    addAnalytic("202", "00001", "Kupac A");
+    Script a;
+    a.window("IzaberiAnalitikuSAL", [](WindowView& w) { w.choose(0).toolbar(TbChange); })
+        .window("UpdateAnalitikeSAL", [](WindowView& w) {
+            EXPECT_EQ(w.caption(), "Record Will Be Changed");
+            EXPECT_FALSE(w.enabled("ANALITIKA:"));
+            EXPECT_TRUE(w.enabled("SINTETIKA:"));
+            w.set("NAZIV:", "Kupac A d.o.o.").press("&OK");
+        })
+        .window("IzaberiAnalitikuSAL", [](WindowView& w) {
+            EXPECT_EQ(w.cell(0, 2), "Kupac A d.o.o.");
+            w.close();
+        });
+    driver.run(analyticsOf("202"), a);
+
+    Script v;
+    v.window("UpdateAnalitikeSAL", [](WindowView& w) {
+        EXPECT_EQ(w.caption(), "View Record");
+        for (const char* e : {"SINTETIKA:", "ANALITIKA:", "NAZIV:"}) EXPECT_TRUE(w.readOnly(e)) << e;
+        EXPECT_FALSE(w.enabled("SINTETIKA ..."));
+        w.press("&OK");
+    });
+    driver.run(
+        [] {
+            dh::db::OpenTables open(RELATE_ANALITIK);
+            ANA.SINTETIKA = "202";
+            ANA.ANALITIKA = "00001";
+            ASSERT_EQ(ACCESS_ANALITIK->Fetch(ANA.PO_ANALITICI), 0);
+            UpdateAnalitikeSAL();
+        },
+        v, ViewRecord);
+    EXPECT_EQ(value("SELECT NAZIV FROM ANALITIK WHERE SINTETIKA = '202'"), "Kupac A d.o.o.");
 }
