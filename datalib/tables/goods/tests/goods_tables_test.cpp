@@ -251,13 +251,13 @@ TEST_F(GoodsTest, EachTableRegistersItsRelationsInOrder) {
         "CENEMAT",
         "ZStavke",
     };
-    EXPECT_EQ(relationsOf("ARTIKLI"), presentOnly(artikli));
-    EXPECT_EQ(relationsOf("MAGACINI"), presentOnly(magacini));
-    EXPECT_EQ(relationsOf("ZARTIKLI"), presentOnly(zartikli));
-    EXPECT_EQ(relationsOf("ZMAG"), presentOnly({"NORMK", "CENEMAT", "Normativ", "ZStavke"}));
+    EXPECT_EQ(dh::testing::registeredRelations("ARTIKLI"), dh::testing::presentRelations(artikli));
+    EXPECT_EQ(dh::testing::registeredRelations("MAGACINI"), dh::testing::presentRelations(magacini));
+    EXPECT_EQ(dh::testing::registeredRelations("ZARTIKLI"), dh::testing::presentRelations(zartikli));
+    EXPECT_EQ(dh::testing::registeredRelations("ZMAG"), dh::testing::presentRelations({"NORMK", "CENEMAT", "Normativ", "ZStavke"}));
     // The other side registers the warehouse plainly.
     for (const char* label : {"SINTETIK", "ANALITIK", "OPSTINE"}) {
-        const std::vector<std::string> got = relationsOf(label);
+        const std::vector<std::string> got = dh::testing::registeredRelations(label);
         EXPECT_NE(std::find(got.begin(), got.end(), "MAGACINI"), got.end()) << label;
     }
 }

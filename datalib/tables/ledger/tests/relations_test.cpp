@@ -321,6 +321,22 @@ TEST_F(LedgerRelationTest, RefusedChangeKeepsTheUsersOtherEdits) {
     EXPECT_EQ(count("SINTETIK WHERE NAZIV = 'Izmenjen naziv'"), 0);
 }
 
+namespace {
+
+// One registration as "LABEL" (plain) or "LABEL u/d KEY mine=theirs,..." (a
+// definition; rules n none, r restrict, c cascade).
+std::string describe(const Relation& r) {
+    std::string s = r.related->Me->Record().label();
+    if (!r.isDefinition) return s;
+    auto rule = [](int v) { return v == RuleRestrict ? "r" : v == RuleCascade ? "c" : v == RuleNone ? "n" : "?"; };
+    s += std::string(" ") + rule(r.updateRule) + "/" + rule(r.deleteRule) + " " + r.relatedKey->fullName() + " ";
+    for (size_t i = 0; i < r.links.size(); ++i)
+        s += (i ? "," : "") + r.links[i].mine->fullName() + "=" + r.links[i].other->fullName();
+    return s;
+}
+
+}  // namespace
+
 // The registrations of every ledger table, in their order, with the rules,
 // keys and links of its definitions. Registrations of tables the library does
 // not hold yet are passed over.
@@ -353,7 +369,16 @@ TEST_F(LedgerRelationTest, EachTableRegistersItsRelationsInOrder) {
     };
     for (const auto& [label, expected] : catalogue) {
         SCOPED_TRACE(label);
-        EXPECT_EQ(relationsOf(label), presentOnly(expected));
+        std::vector<std::string> want;
+        for (const std::string& e : expected) {
+            const TableEntry* other = findTable(e.substr(0, e.find(' ')));
+            if (other && other->created()) want.push_back(e);
+        }
+        RelationManager& rm = *findTable(label)->relate().get();
+        rm.EnsureRelations();
+        std::vector<std::string> got;
+        for (const Relation& r : rm.Relations()) got.push_back(describe(r));
+        EXPECT_EQ(got, want);
     }
     // The tables without relations register none.
     for (const char* label : {"KNALOG", "ZATVKART", "NALFINSTANJE", "KKNJIZ", "MENJAKON", "BS", "POPUNJEN", "BBSA",

@@ -62,24 +62,19 @@ protected:
         KS.DUGUJE = 100;
         return ACCESS_KOMPSTA->Insert();
     }
-    RelationManager& fetched(RelateRefBase& relate, Key& key) {
-        EXPECT_EQ(relate->Me->Fetch(key), LevelOk);
-        relate->Save();
-        return *relate;
-    }
 };
 
 }  // namespace
 
 TEST_F(SubledgerTablesTest, ACompensationWithItemsIsKeptUntilItsItemsAreGone) {
     KN.BROJ = 1;
-    EXPECT_NE(fetched(RELATE_KOMPNAL, KN.PO_BROJU).Delete(false), LevelOk);
+    EXPECT_NE(fetchedForChange(RELATE_KOMPNAL, KN.PO_BROJU).Delete(false), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{36});
     EXPECT_NE(lastText().find("KOMPSTA"), std::string::npos) << lastText();
 
     sink.clear();
     KN.BROJ = 1;
-    fetched(RELATE_KOMPNAL, KN.PO_BROJU);
+    fetchedForChange(RELATE_KOMPNAL, KN.PO_BROJU);
     KN.BROJ = 5;
     EXPECT_NE(RELATE_KOMPNAL->Update(), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{37});
@@ -88,19 +83,19 @@ TEST_F(SubledgerTablesTest, ACompensationWithItemsIsKeptUntilItsItemsAreGone) {
     ACCESS_KOMPSTA->Sql("DELETE FROM KOMPSTA WHERE BROJ=1");
     sink.clear();
     KN.BROJ = 1;
-    EXPECT_EQ(fetched(RELATE_KOMPNAL, KN.PO_BROJU).Delete(false), LevelOk);
+    EXPECT_EQ(fetchedForChange(RELATE_KOMPNAL, KN.PO_BROJU).Delete(false), LevelOk);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KOMPNAL"), 1);
 }
 
 TEST_F(SubledgerTablesTest, APartnerWithCompensationsIsKept) {
     NAZ.ANALITIKA = "00001";
-    EXPECT_NE(fetched(RELATE_NAZIVI, NAZ.PO_KONTU).Delete(false), LevelOk);
+    EXPECT_NE(fetchedForChange(RELATE_NAZIVI, NAZ.PO_KONTU).Delete(false), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{36});
     EXPECT_NE(lastText().find("KOMPNAL"), std::string::npos) << lastText();
     sink.clear();
     NAZ.ANALITIKA = "00001";
-    fetched(RELATE_NAZIVI, NAZ.PO_KONTU);
+    fetchedForChange(RELATE_NAZIVI, NAZ.PO_KONTU);
     NAZ.ANALITIKA = "00002";
     EXPECT_NE(RELATE_NAZIVI->Update(), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{37});
@@ -122,7 +117,7 @@ TEST_F(SubledgerTablesTest, KeysOfCompensations) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KOMPSTA"), 4);
     // Changing a cost centre leaves the items alone.
     TRM.TM = "000001";
-    fetched(RELATE_TRMESTA, TRM.PO_TM);
+    fetchedForChange(RELATE_TRMESTA, TRM.PO_TM);
     TRM.TM = "000002";
     EXPECT_EQ(RELATE_TRMESTA->Update(), LevelOk);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KOMPSTA WHERE TRMESTO = '000001'"), 3);
@@ -143,7 +138,7 @@ TEST_F(SubledgerTablesTest, SecondViewsHoldTheirOwnRowAndFollowTheirOwnRules) {
     EXPECT_EQ(NAZ.ANALITIKA.clipped(), "00002") << "the register's buffer is its own";
     // The register's rules do not bind the second view: its compensations
     // do not keep the partner from a change through it.
-    fetched(RELATE_PNAZIV, PNA.PO_KONTU);
+    fetchedForChange(RELATE_PNAZIV, PNA.PO_KONTU);
     PNA.NAZIV2 = "d.o.o.";
     EXPECT_EQ(RELATE_PNAZIV->Update(), LevelOk);
     EXPECT_TRUE(shown().empty());
@@ -264,15 +259,15 @@ TEST_F(SubledgerTablesTest, EachTableRegistersItsRelationsInOrder) {
     };
     for (const auto& [label, expected] : catalogue) {
         SCOPED_TRACE(label);
-        EXPECT_EQ(relationsOf(label), presentOnly(expected));
+        EXPECT_EQ(dh::testing::registeredRelations(label), dh::testing::presentRelations(expected));
     }
     for (const char* label : {"AZNALK", "SKPROTMP", "AOSTAVKE", "SKPROMETAlias", "KONSAL", "SKKONTA"})
-        EXPECT_TRUE(relationsOf(label).empty()) << label;
+        EXPECT_TRUE(dh::testing::registeredRelations(label).empty()) << label;
     // The other sides register the compensations plainly, and the partner
     // register holds the definition towards its compensations.
     auto has = [](const std::vector<std::string>& v, const std::string& e) {
         return std::find(v.begin(), v.end(), e) != v.end();
     };
-    EXPECT_TRUE(has(relationsOf("TRMESTA"), "KOMPSTA"));
-    EXPECT_TRUE(has(relationsOf("NAZIVI"), "KOMPNAL r/r KN:PO_ANALITICI NAZ:ANALITIKA=KN:ANALITIKA"));
+    EXPECT_TRUE(has(dh::testing::registeredRelations("TRMESTA"), "KOMPSTA"));
+    EXPECT_TRUE(has(dh::testing::registeredRelations("NAZIVI"), "KOMPNAL r/r KN:PO_ANALITICI NAZ:ANALITIKA=KN:ANALITIKA"));
 }
