@@ -136,8 +136,7 @@ struct SKMATIC : dh::db::Table {
 };
 DH_DECLARE_TABLE(SKMATIC, SKM)
 
-// ===== The topics of the area =====
-// Kept last: a topic may build on the tables above.
+// ===== The other topics of the area =====
 #include "datalib/tables/partners/compensations.h"
 #include "datalib/tables/partners/exchange_differences.h"
 #include "datalib/tables/partners/instalment_customers.h"
