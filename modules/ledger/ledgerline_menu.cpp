@@ -12,6 +12,7 @@ DH_EXPORT_MENU(ledgerline, "&Glavna knjiga",
                {"&Šifarnici", "KLASE", "BrowseKLASE"},
                {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetike"},
                {"&Šifarnici", "ANALITIČKA KONTA", "BrowseAnalitike"},
+               {"&Šifarnici", "KONTNI PLAN", "TreePlan"},
                {"&Šifarnici", "TROŠKOVNA MESTA", "BrowseTRMesta"},
                {"&Obrade", "PRESABIR NALOGA", "PRESABIRNALOGAGK"},
                {"&Obrade", "PROVERA PROMETA", "PROVERAPROMETA"});

@@ -94,10 +94,10 @@ bool WindowView::readOnly(std::string_view name) const { return control(name).re
 const Control* WindowView::listControl(std::string_view name) const {
     if (!name.empty()) {
         const Control* c = m_.find(name);
-        if (c && c->kind == ControlKind::List) return c;
+        if (c && (c->kind == ControlKind::List || c->kind == ControlKind::Tree)) return c;
     } else {
         for (const Control& c : m_.controls)
-            if (c.kind == ControlKind::List) return &c;
+            if (c.kind == ControlKind::List || c.kind == ControlKind::Tree) return &c;
     }
     problems_.push_back("no list \"" + std::string(name) + "\" in " + m_.describe());
     return nullptr;
@@ -287,6 +287,60 @@ WindowView& WindowView::columns(std::string_view widths, std::string_view listNa
         inputs_.push_back(std::move(in));
     }
     return *this;
+}
+
+namespace {
+// The tree row a script names, or nullptr (with the problem noted).
+const ListRow* treeRow(const Control* c, int row, const WindowModel& m, std::vector<std::string>& problems) {
+    if (!c) return nullptr;
+    if (c->kind != ControlKind::Tree) {
+        problems.push_back("control #" + std::to_string(c->id) + " is not a tree in " + m.describe());
+        return nullptr;
+    }
+    if (row < 0 || row >= static_cast<int>(c->rows.size())) {
+        problems.push_back("no tree row " + std::to_string(row) + " in " + m.describe());
+        return nullptr;
+    }
+    return &c->rows[static_cast<size_t>(row)];
+}
+}  // namespace
+
+WindowView& WindowView::expand(int row, std::string_view treeName) {
+    const Control* c = listControl(treeName);
+    if (const ListRow* r = treeRow(c, row, m_, problems_)) {
+        if (r->node != Node::Collapsed) {
+            problems_.push_back("tree row " + std::to_string(row) + " shows no expand box in " + m_.describe());
+            return *this;
+        }
+        Input in = listInput(Input::Expand, c->id);
+        in.index = row;
+        inputs_.push_back(std::move(in));
+    }
+    return *this;
+}
+
+WindowView& WindowView::collapse(int row, std::string_view treeName) {
+    const Control* c = listControl(treeName);
+    if (const ListRow* r = treeRow(c, row, m_, problems_)) {
+        if (r->node != Node::Expanded) {
+            problems_.push_back("tree row " + std::to_string(row) + " shows no collapse box in " + m_.describe());
+            return *this;
+        }
+        Input in = listInput(Input::Collapse, c->id);
+        in.index = row;
+        inputs_.push_back(std::move(in));
+    }
+    return *this;
+}
+
+int WindowView::level(int row, std::string_view treeName) const {
+    const ListRow* r = treeRow(listControl(treeName), row, m_, problems_);
+    return r ? r->level : 0;
+}
+
+Node WindowView::node(int row, std::string_view treeName) const {
+    const ListRow* r = treeRow(listControl(treeName), row, m_, problems_);
+    return r ? r->node : Node::Leaf;
 }
 
 WindowView& WindowView::toolbar(unsigned action) {

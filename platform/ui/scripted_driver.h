@@ -81,7 +81,7 @@ public:
     // belongs to the window itself.
     int page(std::string_view name) const { return control(name).page; }
     bool readOnly(std::string_view name) const;
-    // The window's first list (or the one named).
+    // The window's first list or tree (or the one named).
     const Control& list(std::string_view name = {}) const;
     // Rows of the list, each row's cells without surrounding blanks.
     std::vector<std::vector<std::string>> rows(std::string_view listName = {}) const;
@@ -97,6 +97,13 @@ public:
     WindowView& focus(std::string_view name);
     WindowView& choose(int row, std::string_view listName = {});
     WindowView& doubleClick(int row, std::string_view listName = {});
+    // Clicks the expand or collapse box of a tree's row (the row must show
+    // one: Collapsed to expand, Expanded to collapse).
+    WindowView& expand(int row, std::string_view treeName = {});
+    WindowView& collapse(int row, std::string_view treeName = {});
+    // A tree row's depth (1 for a top node) and state.
+    int level(int row, std::string_view treeName = {}) const;
+    Node node(int row, std::string_view treeName = {}) const;
     // Chooses a tab of the sheet named (or of the window's last sheet); the
     // controls on that page can be acted on from now on.
     WindowView& tab(int index, std::string_view sheetName = {});
