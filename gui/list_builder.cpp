@@ -119,20 +119,25 @@ CellLook cellLook(const Control& c, size_t r, size_t k, const std::vector<int>& 
     return look;
 }
 
+// A list or tree wants to be as wide as its columns (with its frame and a
+// vertical scroll bar).
+template <class View>
+QSize wideEnough(const View* v, QSize hint) {
+    int columns = 0;
+    for (int i = 0; i < v->columnCount(); ++i)
+        if (!v->isColumnHidden(i)) columns += v->columnWidth(i);
+    const int wanted =
+        columns + 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+    return {std::max(hint.width(), wanted), hint.height()};
+}
+
 // A list wants to be as wide as its columns (with its frame and a vertical
 // scroll bar), so that its window opens showing them all; the window is
 // still bounded by the space it opens in.
 class ListTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    QSize sizeHint() const override {
-        QSize hint = QTableWidget::sizeHint();
-        int columns = 0;
-        for (int i = 0; i < columnCount(); ++i)
-            if (!isColumnHidden(i)) columns += columnWidth(i);
-        const int wanted = columns + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return {std::max(hint.width(), wanted), hint.height()};
-    }
+    QSize sizeHint() const override { return wideEnough(this, QTableWidget::sizeHint()); }
 };
 
 class ListBuilder : public ControlBuilder {
@@ -307,14 +312,7 @@ public:
     std::vector<QTreeWidgetItem*> items;  // by row of the model
     std::vector<dh::ui::ListRow> rows;    // as built
     static constexpr int RowRole = Qt::UserRole + 10;
-    QSize sizeHint() const override {
-        QSize hint = QTreeWidget::sizeHint();
-        int columns = 0;
-        for (int i = 0; i < columnCount(); ++i)
-            if (!isColumnHidden(i)) columns += columnWidth(i);
-        const int wanted = columns + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return {std::max(hint.width(), wanted), hint.height()};
-    }
+    QSize sizeHint() const override { return wideEnough(this, QTreeWidget::sizeHint()); }
     int rowOf(const QTreeWidgetItem* item) const { return item ? item->data(0, RowRole).toInt() : -1; }
 };
 

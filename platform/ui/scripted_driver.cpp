@@ -306,27 +306,23 @@ const ListRow* treeRow(const Control* c, int row, const WindowModel& m, std::vec
 }  // namespace
 
 WindowView& WindowView::expand(int row, std::string_view treeName) {
-    const Control* c = listControl(treeName);
-    if (const ListRow* r = treeRow(c, row, m_, problems_)) {
-        if (r->node != Node::Collapsed) {
-            problems_.push_back("tree row " + std::to_string(row) + " shows no expand box in " + m_.describe());
-            return *this;
-        }
-        Input in = listInput(Input::Expand, c->id);
-        in.index = row;
-        inputs_.push_back(std::move(in));
-    }
-    return *this;
+    return box(row, treeName, Input::Expand);
 }
 
 WindowView& WindowView::collapse(int row, std::string_view treeName) {
+    return box(row, treeName, Input::Collapse);
+}
+
+WindowView& WindowView::box(int row, std::string_view treeName, Input::Kind kind) {
     const Control* c = listControl(treeName);
     if (const ListRow* r = treeRow(c, row, m_, problems_)) {
-        if (r->node != Node::Expanded) {
-            problems_.push_back("tree row " + std::to_string(row) + " shows no collapse box in " + m_.describe());
+        const bool expand = kind == Input::Expand;
+        if (r->node != (expand ? Node::Collapsed : Node::Expanded)) {
+            problems_.push_back("tree row " + std::to_string(row) + " shows no " + (expand ? "expand" : "collapse") +
+                                " box in " + m_.describe());
             return *this;
         }
-        Input in = listInput(Input::Collapse, c->id);
+        Input in = listInput(kind, c->id);
         in.index = row;
         inputs_.push_back(std::move(in));
     }
@@ -341,6 +337,15 @@ int WindowView::level(int row, std::string_view treeName) const {
 Node WindowView::node(int row, std::string_view treeName) const {
     const ListRow* r = treeRow(listControl(treeName), row, m_, problems_);
     return r ? r->node : Node::Leaf;
+}
+
+std::vector<std::string> WindowView::outline(std::string_view treeName) const {
+    std::vector<std::string> out;
+    const Control& t = list(treeName);
+    for (int i = 0; i < static_cast<int>(t.rows.size()); ++i)
+        out.push_back(std::string(static_cast<size_t>(std::max(0, level(i, treeName) - 1)), '.') +
+                      cell(i, 0, treeName));
+    return out;
 }
 
 WindowView& WindowView::toolbar(unsigned action) {

@@ -104,6 +104,9 @@ public:
     // A tree row's depth (1 for a top node) and state.
     int level(int row, std::string_view treeName = {}) const;
     Node node(int row, std::string_view treeName = {}) const;
+    // A tree's rows as an outline: each row's first cell after one '.' per
+    // level below the top ("A", ".A1", "..A1x").
+    std::vector<std::string> outline(std::string_view treeName = {}) const;
     // Chooses a tab of the sheet named (or of the window's last sheet); the
     // controls on that page can be acted on from now on.
     WindowView& tab(int index, std::string_view sheetName = {});
@@ -128,6 +131,8 @@ public:
 private:
     const Control* usable(std::string_view name, bool forInput) ;
     const Control* listControl(std::string_view name) const;
+    // Clicks a tree row's expand (Input::Expand) or collapse box.
+    WindowView& box(int row, std::string_view treeName, Input::Kind kind);
     // WindowModel::onShownPage with the tabs chosen in this step.
     bool onShownPage(const Control& c) const;
     const WindowModel& m_;

@@ -754,19 +754,19 @@ int WindowManager::treeKey(const Control& tree, int keyCode, Event& e) {
         e.index = row;
         return 1;
     };
+    // Expand asked of a collapsed node, collapse of an expanded one.
+    auto box = [&](Node wanted, EventKind kind) {
+        if (node != wanted) return 0;
+        e.kind = kind;
+        return 1;
+    };
     switch (keyCode) {
     case key::Right:
     case key::Ctrl + key::Right:
-    case key::KeypadPlus:
-        if (node != Node::Collapsed) return 0;
-        e.kind = EventKind::Expand;
-        return 1;
+    case key::KeypadPlus: return box(Node::Collapsed, EventKind::Expand);
     case key::Left:
     case key::Ctrl + key::Left:
-    case key::KeypadMinus:
-        if (node != Node::Expanded) return 0;
-        e.kind = EventKind::Collapse;
-        return 1;
+    case key::KeypadMinus: return box(Node::Expanded, EventKind::Collapse);
     case key::Down: return moveTo(onRow ? sel + 1 : 0);
     case key::Up: return moveTo(onRow ? sel - 1 : 0);
     case key::PageDown: return moveTo(onRow ? sel + TreePageRows : 0);

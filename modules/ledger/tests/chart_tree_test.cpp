@@ -17,13 +17,6 @@ int yes(const dh::rt::Message&) { return static_cast<int>(dh::rt::button::Yes); 
 const long kDarkRed = rgb(128, 0, 0);
 const long kBlue = rgb(0, 0, 255);
 
-// The lines as shown: the text, indented by one dot per level below the top.
-std::vector<std::string> lines(const WindowView& w) {
-    std::vector<std::string> out;
-    for (int i = 0; i < static_cast<int>(w.list().rows.size()); ++i)
-        out.push_back(std::string(static_cast<size_t>(w.level(i) - 1), '.') + w.cell(i, 0));
-    return out;
-}
 using Lines = std::vector<std::string>;
 
 std::string chosen(const WindowView& w) { return w.cell(w.selected(), 0); }
@@ -46,7 +39,7 @@ TEST_F(MasterTest, ChartTreeOpensContractedWithExpandBoxesAndColours) {
     s.window("TreePlan", [](WindowView& w) {
         EXPECT_EQ(w.caption(), "KONTNI PLAN");
         EXPECT_EQ(w.model().helpTopic, "TreePlan.htm");
-        EXPECT_EQ(lines(w), (Lines{"100 Blagajna", "200 Zalihe", "300 Kupci"}));
+        EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", "200 Zalihe", "300 Kupci"}));
         EXPECT_EQ(w.node(0), Node::Collapsed);
         EXPECT_EQ(w.node(1), Node::Leaf);  // no analytic accounts: no box
         EXPECT_EQ(w.node(2), Node::Collapsed);
@@ -61,37 +54,37 @@ TEST_F(MasterTest, ChartTreeOpensContractedWithExpandBoxesAndColours) {
         w.expand(0);
     })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna blagajna",
+            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna blagajna",
                                        "200 Zalihe", "300 Kupci"}));
             EXPECT_EQ(w.colors(1).text, kBlue);
             EXPECT_EQ(w.colors(1).selectedBack, kBlue);
             w.choose(4).key(key::Ctrl + key::Right);
         })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w).size(), 6u);
+            EXPECT_EQ(w.outline().size(), 6u);
             EXPECT_EQ(w.cell(5, 0), "300 00001 Kupac A");
             w.choose(0).key(key::Ctrl + key::Left);
         })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (Lines{"100 Blagajna", "200 Zalihe", "300 Kupci", ".300 00001 Kupac A"}));
+            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", "200 Zalihe", "300 Kupci", ".300 00001 Kupac A"}));
             w.press("Co&ntract All");
         })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (Lines{"100 Blagajna", "200 Zalihe", "300 Kupci"}));
+            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", "200 Zalihe", "300 Kupci"}));
             w.press("&Expand All");
         })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w).size(), 6u);
+            EXPECT_EQ(w.outline().size(), 6u);
             EXPECT_EQ(w.node(1 + 2), Node::Leaf);  // 200 expanded by all, still without a box
             w.popup("Co&ntract All");
         })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w).size(), 3u);
+            EXPECT_EQ(w.outline().size(), 3u);
             w.doubleClick(1);  // change: the form, and the reload after it
         })
         .window("UpdateSintetike", [](WindowView& w) { w.press("&Cancel"); })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w).size(), 3u);  // contracted after Contract All and a reload
+            EXPECT_EQ(w.outline().size(), 3u);  // contracted after Contract All and a reload
             EXPECT_EQ(chosen(w), "200 Zalihe");
             w.press("&Close");
         });
@@ -110,7 +103,7 @@ TEST_F(MasterTest, ChartTreeInsertOnAnEmptyChartAddsASyntheticAccount) {
             w.set("SINTETIKA:", "20").set("NAZIV:", "Kupci").press("&OK");
         })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (Lines{"020 Kupci"}));
+            EXPECT_EQ(w.outline(), (Lines{"020 Kupci"}));
             EXPECT_EQ(w.selected(), 0);
             w.popup("&Insert");  // now an analytic account under it
         })
@@ -120,7 +113,7 @@ TEST_F(MasterTest, ChartTreeInsertOnAnEmptyChartAddsASyntheticAccount) {
         })
         .window("TreePlan", [](WindowView& w) {
             // The account is contracted: its line is chosen, now with a box.
-            EXPECT_EQ(lines(w), (Lines{"020 Kupci"}));
+            EXPECT_EQ(w.outline(), (Lines{"020 Kupci"}));
             EXPECT_EQ(w.node(0), Node::Collapsed);
             w.close();
         });
@@ -148,7 +141,7 @@ TEST_F(MasterTest, ChartTreeKeepsExpandedAccountsAndTheLineAcrossForms) {
             w.set("ANALITIKA:", "3").set("NAZIV:", "Sporedna").press("&OK");
         })
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna",
+            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna",
                                        ".100 00003 Sporedna", "200 Zalihe", "300 Kupci"}));
             EXPECT_EQ(chosen(w), "100 00003 Sporedna");
             w.choose(0).popup("&Delete");  // has analytic accounts: refused
@@ -156,13 +149,13 @@ TEST_F(MasterTest, ChartTreeKeepsExpandedAccountsAndTheLineAcrossForms) {
         .message(yes)
         .message("Referential Integrity Delete Error")
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w).size(), 6u);
+            EXPECT_EQ(w.outline().size(), 6u);
             EXPECT_EQ(chosen(w), "100 Blagajna");
             w.choose(3).popup("&Delete");
         })
         .message(yes)
         .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(lines(w).size(), 5u);
+            EXPECT_EQ(w.outline().size(), 5u);
             w.press("&Close");
         });
     driver.run(TreePlan, s);

@@ -63,12 +63,6 @@ private:
     int tree_ = 0;
 };
 
-std::vector<std::string> shown(const WindowView& w) {
-    std::vector<std::string> out;
-    for (int i = 0; i < static_cast<int>(w.list().rows.size()); ++i)
-        out.push_back(std::string(static_cast<size_t>(w.level(i) - 1), '.') + w.cell(i, 0));
-    return out;
-}
 
 using Rows = std::vector<std::string>;
 
@@ -78,23 +72,23 @@ TEST_F(UiTest, TreeLoadsChildrenWhenExpandedAndDropsThemWhenCollapsed) {
     FolderTree t;
     Script s;
     s.window("FolderTree", [](WindowView& w) {
-         EXPECT_EQ(shown(w), (Rows{"A", "B", "C"}));
+         EXPECT_EQ(w.outline(), (Rows{"A", "B", "C"}));
          EXPECT_EQ(w.node(0), Node::Collapsed);
          EXPECT_EQ(w.node(1), Node::Leaf);  // no expand box
          w.choose(2).expand(0);
      })
         .window("FolderTree", [](WindowView& w) {
-            EXPECT_EQ(shown(w), (Rows{"A", ".A1", ".A2", "B", "C"}));
+            EXPECT_EQ(w.outline(), (Rows{"A", ".A1", ".A2", "B", "C"}));
             EXPECT_EQ(w.node(0), Node::Expanded);
             EXPECT_EQ(w.cell(w.selected(), 0), "C");  // the chosen row stays on its node
             w.expand(1);
         })
         .window("FolderTree", [](WindowView& w) {
-            EXPECT_EQ(shown(w), (Rows{"A", ".A1", "..A1x", ".A2", "B", "C"}));
+            EXPECT_EQ(w.outline(), (Rows{"A", ".A1", "..A1x", ".A2", "B", "C"}));
             w.collapse(0);
         })
         .window("FolderTree", [](WindowView& w) {
-            EXPECT_EQ(shown(w), (Rows{"A", "B", "C"}));
+            EXPECT_EQ(w.outline(), (Rows{"A", "B", "C"}));
             EXPECT_EQ(w.node(0), Node::Collapsed);
             EXPECT_EQ(w.cell(w.selected(), 0), "C");
             w.expand(0);
@@ -137,7 +131,7 @@ TEST_F(UiTest, TreeKeysExpandCollapseMoveAndActivate) {
         s.window("FolderTree", [&steps, i](WindowView& w) {
             if (i > 0) {
                 const Step& done = steps[i - 1];
-                EXPECT_EQ(shown(w), done.rows) << key::name(done.key);
+                EXPECT_EQ(w.outline(), done.rows) << key::name(done.key);
                 EXPECT_EQ(w.cell(w.selected(), 0), done.chosen) << key::name(done.key);
                 EXPECT_EQ(w.focused(), "FOLDERS");
             }
