@@ -126,6 +126,9 @@ public:
         else if (control == close_) Close(dh::ui::RequestCompleted);
     }
 
+    // Back from another window: what other workstations changed shows.
+    void TakeActivated() override { Refresh(Current()); }
+
     void TakeExpand(int control, int row) override {
         if (control == tree_) ExpandLine(row);
     }

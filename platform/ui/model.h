@@ -260,6 +260,7 @@ struct Input {
         Timer,        // the window's timer ran out (a front end may send it instead of answering nothing)
         Expand,       // tree: the expand box of row index clicked
         Collapse,     // tree: the collapse box of row index clicked
+        Activate,     // the window became the active one again (the user came back to it)
     };
     Kind kind = Value;
     int control = 0;

@@ -371,6 +371,13 @@ WindowView& WindowView::close() {
     return *this;
 }
 
+WindowView& WindowView::activate() {
+    Input in;
+    in.kind = Input::Activate;
+    inputs_.push_back(std::move(in));
+    return *this;
+}
+
 WindowView& WindowView::cancel() {
     Input in;
     in.kind = Input::Cancel;

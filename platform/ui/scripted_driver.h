@@ -117,6 +117,8 @@ public:
     WindowView& toolbar(unsigned action);
     WindowView& move(const rt::WindowGeometry& g);
     WindowView& close();
+    // The user comes back to the window from another one.
+    WindowView& activate();
     WindowView& cancel();
     WindowView& user(int code);
     // Edits a cell of a list in place (the column must be editable); a tick

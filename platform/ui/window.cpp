@@ -526,6 +526,7 @@ void WindowManager::TakeEvent(const Event& e) {
     case EventKind::CloseRefused: TakeCloseRefused(); break;
     case EventKind::Expand: TakeExpand(e.control, e.index); break;
     case EventKind::Collapse: TakeCollapse(e.control, e.index); break;
+    case EventKind::Activated: TakeActivated(); break;
     default: break;
     }
 }
@@ -722,6 +723,9 @@ bool WindowManager::Translate(const Input& in, Event& e) {
         return true;
     case Input::Timer:
         e.kind = EventKind::Timer;
+        return true;
+    case Input::Activate:
+        e.kind = EventKind::Activated;
         return true;
     case Input::Expand:
     case Input::Collapse: {

@@ -13,6 +13,8 @@
 //   AlertKey     a key no button claims (Ctrl+H, F-keys without a button ...)
 //   Timer        the window's timer ran out (SetTimer, in hundredths)
 //   User         an event the program posted (Post)
+//   Activated    the window became the active one again (after the user
+//                worked in another window)
 //   Expand / Collapse  a tree row's node is to be opened or closed (its
 //                expand box clicked, Right/+ or Left/- on the row)
 //   OpenWindow / CloseWindow, Toolbar (the frame toolbar), and the list
@@ -97,6 +99,7 @@ enum class EventKind {
     CloseRefused,
     Expand,
     Collapse,
+    Activated,
 };
 
 struct Event {
@@ -210,6 +213,9 @@ public:
     virtual void TakeTimer() {}
     virtual void TakeUser(int code) {}
     virtual void TakeToolbar(unsigned action) {}
+    // The window became the active one again: a window that shows what
+    // others may change reads it again here.
+    virtual void TakeActivated() {}
     // A tree's node at `row` is to be expanded (it is Collapsed) or collapsed
     // (it is Expanded). The window changes the rows: it inserts the node's
     // children after it (loading them if need be) or removes them, and sets

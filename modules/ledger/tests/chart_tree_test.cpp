@@ -215,3 +215,26 @@ TEST_F(MasterTest, ChartTreeFormMovesWithTheToolbarAndOpensAgain) {
     driver.run(TreePlan, s);
     EXPECT_EQ(s.stepsLeft(), 0u);
 }
+
+TEST_F(MasterTest, ChartTreeShowsOtherStationsChangesWhenTheUserComesBack) {
+    seedChart();
+    Script s;
+    s.window("TreePlan", [](WindowView& w) { w.expand(0); })
+        .window("TreePlan", [](WindowView& w) {
+            w.choose(2);
+            // Another workstation adds an account meanwhile; the tree shows
+            // it once the user comes back to the window.
+            addAnalytic("100", "00003", "Sporedna");
+            addSynthetic("150", "Čekovi");
+            EXPECT_EQ(w.outline().size(), 5u);
+            w.activate();
+        })
+        .window("TreePlan", [](WindowView& w) {
+            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna blagajna",
+                                          ".100 00003 Sporedna", "150 Čekovi", "200 Zalihe", "300 Kupci"}));
+            EXPECT_EQ(chosen(w), "100 00002 Devizna blagajna");
+            w.press("&Close");
+        });
+    driver.run(TreePlan, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+}
