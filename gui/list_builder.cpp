@@ -382,6 +382,16 @@ class TreeBuilder : public ControlBuilder {
         // that the window did not act on springs back.
         for (size_t r = 0; r < c.rows.size(); ++r)
             t->items[r]->setExpanded(c.rows[r].node == dh::ui::Node::Expanded);
+        // The highlight bar has the chosen row's colours over its whole
+        // width, the indentation and the box included.
+        QPalette pal = QApplication::palette(t);
+        if (c.selected >= 0 && c.selected < int(c.rows.size())) {
+            const auto& colors = c.rows[size_t(c.selected)].colors;
+            if (colors.selectedBack != dh::ui::kDefaultColor) pal.setColor(QPalette::Highlight, colorOf(colors.selectedBack));
+            if (colors.selectedText != dh::ui::kDefaultColor)
+                pal.setColor(QPalette::HighlightedText, colorOf(colors.selectedText));
+        }
+        t->setPalette(pal);
         if (c.selected >= 0 && c.selected < int(t->items.size())) {
             t->setCurrentItem(t->items[size_t(c.selected)]);
             t->scrollToItem(t->items[size_t(c.selected)]);

@@ -184,9 +184,9 @@ private:
 
     // Loads the tree: every synthetic account, with its analytic accounts
     // after it when it is among the expanded ones (or all is set: Expand
-    // All, which adds each to them). A contracted account learns whether it
-    // has analytic accounts from the first of them, read for all accounts
-    // in one statement. A failed read closes the window (false).
+    // All, which adds each to them). Whether a contracted account has
+    // analytic accounts is one probe of their key per account, for all
+    // accounts in one statement. A failed read closes the window (false).
     bool Load(bool all) {
         try {
             std::vector<std::pair<Account, std::string>> synthetic;
@@ -197,11 +197,10 @@ private:
                 return true;
             });
             std::set<std::string> withChildren;
-            dh::db::View first(ANA);
-            first.setSqlFilter(
-                "A.ANALITIKA = (SELECT MIN(X.ANALITIKA) FROM ANALITIK X WHERE X.SINTETIKA = A.SINTETIKA)");
-            first.forEach([&] {
-                withChildren.insert(dh::rt::upper(ANA.SINTETIKA.clipped()));
+            dh::db::View parents(SIN);
+            parents.setSqlFilter("EXISTS (SELECT 1 FROM ANALITIK X WHERE X.SINTETIKA = A.SINTETIKA)");
+            parents.forEach([&] {
+                withChildren.insert(dh::rt::upper(SIN.SINTETIKA.clipped()));
                 return true;
             });
             std::map<std::string, std::vector<Child>> everyChild;
