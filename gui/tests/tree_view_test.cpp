@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/frame.h"
 #include "gui/qt_frontend.h"
 #include "gui/tests/gui_test_support.h"
 #include "platform/ui/tree.h"
@@ -61,8 +64,9 @@ public:
     void TakeAccepted(int control) override {
         if (control == close) Close(dh::ui::RequestCompleted);
     }
+    void TakeActivated() override { ++activations; }
     int tree = 0, close = 0;
-    std::atomic<int> expands{0}, collapses{0}, chosen{-1}, activated{-1};
+    std::atomic<int> expands{0}, collapses{0}, chosen{-1}, activated{-1}, activations{0};
 
 private:
     static ListRow row(const std::string& text, bool children) {
@@ -137,6 +141,29 @@ TEST_F(TreeGui, BoxesClicksAndKeysReachTheWindowAndItsRowsComeBack) {
 
     root->findChild<QPushButton*>(QString("c%1").arg(w.close))->click();
     ASSERT_TRUE(t.join());
+}
+
+// In the frame, a window the user comes back to from another one is told so.
+TEST_F(TreeGui, AWindowTheUserComesBackToIsToldSo) {
+    MainFrame frame{FrameDescription{}};
+    fe.setFrame(&frame);
+    LazyTree first, second;
+    WindowThread a(fe, [&] { first.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 1; }));
+    WindowThread b(fe, [&] { second.Run(); });
+    ASSERT_TRUE(waitFor([&] { return fe.openWindows().size() == 2; }));
+    QMdiArea* area = frame.mdiArea();
+    auto subOf = [&](int i) { return qobject_cast<QMdiSubWindow*>(fe.windowWidget(fe.openWindows()[size_t(i)])->parentWidget()); };
+    ASSERT_NE(subOf(0), nullptr);
+    ASSERT_TRUE(waitFor([&] { return area->activeSubWindow() == subOf(1); }));
+    const int before = first.activations;
+    area->setActiveSubWindow(subOf(0));
+    ASSERT_TRUE(waitFor([&] { return first.activations == before + 1; }));
+    for (int win : fe.openWindows())  // both windows have the same controls
+        fe.windowWidget(win)->findChild<QPushButton*>(QString("c%1").arg(first.close))->click();
+    ASSERT_TRUE(a.join());
+    ASSERT_TRUE(b.join());
+    fe.setFrame(nullptr);
 }
 
 }  // namespace
