@@ -429,8 +429,9 @@ private:
                     ANA.clear();
                     ANA.SINTETIKA = at.sin;
                 }
-            } else {
-                Reread(sel);  // the row read again into its buffer
+            } else if (!Reread(sel)) {  // the row read again into its buffer
+                Refresh(at);              // gone meanwhile: the tree shows so
+                break;
             }
             const int response =
                 dh::ui::CallProcedure(synthetic ? UpdateSintetike : UpdateSamoAnalitike, request);

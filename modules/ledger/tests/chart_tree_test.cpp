@@ -4,6 +4,7 @@
 // accounts and the chosen line, and the toolbar's walk through the chart.
 #include <gtest/gtest.h>
 
+#include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/tests/master_fixture.h"
 
@@ -233,6 +234,30 @@ TEST_F(MasterTest, ChartTreeShowsOtherStationsChangesWhenTheUserComesBack) {
             EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna blagajna",
                                           ".100 00003 Sporedna", "150 Čekovi", "200 Zalihe", "300 Kupci"}));
             EXPECT_EQ(chosen(w), "100 00002 Devizna blagajna");
+            w.press("&Close");
+        });
+    driver.run(TreePlan, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+}
+
+TEST_F(MasterTest, ChartTreeChangeOfAnAccountDeletedMeanwhileOpensNoForm) {
+    seedChart();
+    Script s;
+    s.window("TreePlan", [](WindowView& w) { w.expand(0); })
+        .window("TreePlan", [](WindowView& w) {
+            inThread([] {  // another workstation deletes the account
+                RELATE_ANALITIK->Open();
+                ANA.SINTETIKA = "100";
+                ANA.ANALITIKA = "00002";
+                ASSERT_EQ(ACCESS_ANALITIK->TryFetch(ANA.PO_ANALITICI), 0);
+                ASSERT_EQ(ACCESS_ANALITIK->TryDelete(), 0);
+                RELATE_ANALITIK->Close();
+            });
+            w.choose(2).doubleClick(2);
+        })
+        .window("TreePlan", [](WindowView& w) {
+            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", "200 Zalihe", "300 Kupci"}));
+            EXPECT_EQ(chosen(w), "100 Blagajna");
             w.press("&Close");
         });
     driver.run(TreePlan, s);
