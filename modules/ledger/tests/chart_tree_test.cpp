@@ -4,6 +4,10 @@
 // accounts and the chosen line, and the toolbar's walk through the chart.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/tests/master_fixture.h"
@@ -217,49 +221,72 @@ TEST_F(MasterTest, ChartTreeFormMovesWithTheToolbarAndOpensAgain) {
     EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
-TEST_F(MasterTest, ChartTreeShowsOtherStationsChangesWhenTheUserComesBack) {
+// Another workstation changes the chart while the tree is open with
+// "100 00002" chosen; what the user does next shows the chart as it is now.
+namespace {
+
+struct OtherStationCase {
+    const char* name;
+    std::function<void()> otherStation;
+    std::function<void(WindowView&)> user;
+    Lines shown;
+    std::string chosen;
+};
+
+const std::vector<OtherStationCase>& otherStationCases() {
+    static const std::vector<OtherStationCase> cases = {
+        {"ComingBackShowsAddedAccounts",
+         [] {
+             addAnalytic("100", "00003", "Sporedna");
+             addSynthetic("150", "Čekovi");
+         },
+         [](WindowView& w) { w.activate(); },
+         {"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna blagajna", ".100 00003 Sporedna",
+          "150 Čekovi", "200 Zalihe", "300 Kupci"},
+         "100 00002 Devizna blagajna"},
+        {"ChangingADeletedAccountOpensNoForm",
+         [] {
+             inThread([] {
+                 RELATE_ANALITIK->Open();
+                 ANA.SINTETIKA = "100";
+                 ANA.ANALITIKA = "00002";
+                 ASSERT_EQ(ACCESS_ANALITIK->TryFetch(ANA.PO_ANALITICI), 0);
+                 ASSERT_EQ(ACCESS_ANALITIK->TryDelete(), 0);
+                 RELATE_ANALITIK->Close();
+             });
+         },
+         [](WindowView& w) { w.doubleClick(2); },
+         {"100 Blagajna", ".100 00001 Glavna blagajna", "200 Zalihe", "300 Kupci"},
+         "100 Blagajna"},
+    };
+    return cases;
+}
+
+class ChartTreeOtherStation : public MasterTest, public ::testing::WithParamInterface<size_t> {};
+
+}  // namespace
+
+TEST_P(ChartTreeOtherStation, TheTreeShowsTheChartAsItIsNow) {
+    const OtherStationCase& c = otherStationCases()[GetParam()];
     seedChart();
     Script s;
     s.window("TreePlan", [](WindowView& w) { w.expand(0); })
-        .window("TreePlan", [](WindowView& w) {
+        .window("TreePlan", [&](WindowView& w) {
             w.choose(2);
-            // Another workstation adds an account meanwhile; the tree shows
-            // it once the user comes back to the window.
-            addAnalytic("100", "00003", "Sporedna");
-            addSynthetic("150", "Čekovi");
-            EXPECT_EQ(w.outline().size(), 5u);
-            w.activate();
+            c.otherStation();
+            EXPECT_EQ(w.outline().size(), 5u);  // not before the user acts
+            c.user(w);
         })
-        .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", ".100 00002 Devizna blagajna",
-                                          ".100 00003 Sporedna", "150 Čekovi", "200 Zalihe", "300 Kupci"}));
-            EXPECT_EQ(chosen(w), "100 00002 Devizna blagajna");
+        .window("TreePlan", [&](WindowView& w) {
+            EXPECT_EQ(w.outline(), c.shown);
+            EXPECT_EQ(chosen(w), c.chosen);
             w.press("&Close");
         });
     driver.run(TreePlan, s);
     EXPECT_EQ(s.stepsLeft(), 0u);
 }
 
-TEST_F(MasterTest, ChartTreeChangeOfAnAccountDeletedMeanwhileOpensNoForm) {
-    seedChart();
-    Script s;
-    s.window("TreePlan", [](WindowView& w) { w.expand(0); })
-        .window("TreePlan", [](WindowView& w) {
-            inThread([] {  // another workstation deletes the account
-                RELATE_ANALITIK->Open();
-                ANA.SINTETIKA = "100";
-                ANA.ANALITIKA = "00002";
-                ASSERT_EQ(ACCESS_ANALITIK->TryFetch(ANA.PO_ANALITICI), 0);
-                ASSERT_EQ(ACCESS_ANALITIK->TryDelete(), 0);
-                RELATE_ANALITIK->Close();
-            });
-            w.choose(2).doubleClick(2);
-        })
-        .window("TreePlan", [](WindowView& w) {
-            EXPECT_EQ(w.outline(), (Lines{"100 Blagajna", ".100 00001 Glavna blagajna", "200 Zalihe", "300 Kupci"}));
-            EXPECT_EQ(chosen(w), "100 Blagajna");
-            w.press("&Close");
-        });
-    driver.run(TreePlan, s);
-    EXPECT_EQ(s.stepsLeft(), 0u);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ChartTreeOtherStation, ::testing::Range<size_t>(0, 2),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return std::string(otherStationCases()[i.param].name);
+                         });
