@@ -41,16 +41,18 @@ std::string amount(double v) {
 }
 
 // Writes the closing rows, one line per account in key order, fields in the
-// table's order separated by ";", into the next year's folder. False when
-// the file cannot be written (also when the path leads outside the
-// system's folders, as it does from a working folder less than two levels
-// below the base folder).
+// table's order separated by ";", into the next year's folder: two folders
+// up from the working folder when that is a year's folder of a company
+// (<company>\<year>\FIN), else, as from the host's own working folder, the
+// year's folder under the base folder (<base>/<year>/FIN). False when the
+// file cannot be written.
 bool copyToNextYear(int32_t closingDate) {
+    const std::string nextYear = std::to_string(dh::rt::year(closingDate) + 1);
     std::filesystem::path path;
     try {
-        path = dh::rt::mapPath("..\\..\\" + std::to_string(dh::rt::year(closingDate) + 1) + "\\FIN\\ZATVKART.DAT");
+        path = dh::rt::mapPath("..\\..\\" + nextYear + "\\FIN\\ZATVKART.DAT");
     } catch (const dh::rt::PathError&) {
-        return false;
+        path = dh::rt::baseDir() / nextYear / "FIN" / "ZATVKART.DAT";
     }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);

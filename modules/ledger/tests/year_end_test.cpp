@@ -168,9 +168,23 @@ TEST_F(YearEndTest, ClosedYearOpensTheNextFromItsDatabase) {
     std::getline(copy, line);
     EXPECT_EQ(line, "0;2;201;00001;FIN;ZAT999;000000;;" + closing + ";12;66;**ZATVARANJE**;-1055.00;-400.00;\r");
     copy.close();
-    // From a working folder where the next year's folder cannot be reached
-    // the user is told to copy it, and the closing stands.
+    // From the host's own working folder the copy goes to the next year's
+    // folder under the base folder.
     dh::rt::setWorkingDir(working);
+    {
+        Script fromHost;
+        fromHost.window("ZatvoriKartice", [](WindowView& w) { w.press("&OK"); });
+        EXPECT_EQ(driver.run(ZatvoriKartice, fromHost), RequestCompleted);
+        EXPECT_EQ(fromHost.stepsLeft(), 0u);
+        std::ifstream inBase(dh::rt::baseDir() / "2024" / "FIN" / "ZATVKART.DAT");
+        std::string first;
+        std::getline(inBase, first);
+        EXPECT_EQ(first, line);
+    }
+    // Where the next year's folder cannot be written the user is told to
+    // copy it, and the closing stands.
+    std::filesystem::remove_all(dh::rt::baseDir() / "2024");
+    std::ofstream(dh::rt::baseDir() / "2024") << "not a folder";
     // A second closing gives the same rows.
     const auto first = rowsOf("SELECT * FROM ZATVKART ORDER BY SINTETIKA, ANALITIKA");
     Script again;
