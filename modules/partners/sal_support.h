@@ -1,0 +1,55 @@
+// What the sub-ledger voucher windows of partnerbook share: the rule on the
+// numbers of hand-made vouchers, the posting lock date and its messages, the
+// identifiers of new lines, and the calls of procedures that other parts of
+// the library (or other libraries) export, made by their exported names.
+//
+// The caller must hold: the running thread's record buffers (NLS, SKP, KON).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/window.h"
+
+namespace dh::partnerbook {
+
+// The first letters of the voucher numbers that other modules write into
+// the sub-ledger; hand-made vouchers never begin with one of them.
+inline constexpr std::string_view kReservedLetters = "FUTPIZ";
+// The server-side filter that leaves such vouchers out of a list (the
+// system's CHARINDEX ignores case, so "f00001" is left out as well).
+inline constexpr std::string_view kHandMadeFilter = "CHARINDEX(SUBSTR(BROJ, 1, 1), 'FUTPIZ') = 0";
+
+// True when the voucher number begins with a reserved letter, in any case.
+bool ReservedNumber(std::string_view broj);
+
+// The change-log key of a sub-ledger voucher: "SAL" and its number.
+std::string LogKey(std::string_view broj);
+
+// The posting lock date ZKDATUM as dd.mm.yyyy.
+std::string LockDateText();
+// "Nemate pravo menjati zaključanu stavku!" after the error beep when a
+// restricted user (GLO:LIMIT) touches a locked voucher (NLS:PROKNJ 2);
+// returns true when refused.
+bool RefuseLockedForLimited();
+// The error beep and `prefix` + the lock date + " godine!" when the voucher
+// in the NLS buffer is dated before ZKDATUM; returns true when refused.
+bool RefuseBeforeLockDate(std::string_view prefix);
+
+// The identifier of a ledger line entered by hand: today's day number (5
+// digits), the clock in hundredths (7) and a random number 1..999 (3).
+std::string NewLineId();
+
+// A procedure exported under `name`, looked up when it is called: first in
+// partnerbook, then in any library loaded. A procedure that is not loaded
+// shows the class library's "not defined" message and answers cancelled.
+dh::ui::Procedure Exported(std::string name);
+// Runs the exported procedure `name` with a request; returns GLOBALRESPONSE.
+int CallExported(const std::string& name, int request = dh::ui::NoRequest);
+
+// Tests only: puts a procedure of their own in place of an exported one
+// (an empty procedure removes the replacement).
+void ReplaceExported(const std::string& name, dh::ui::Procedure p);
+
+}  // namespace dh::partnerbook
