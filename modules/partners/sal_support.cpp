@@ -15,6 +15,10 @@
 
 namespace dh::partnerbook {
 
+std::string IZBVRSTAVEZE;
+std::string IZBVEZA;
+double IZBSALDO = 0;
+
 bool ReservedNumber(std::string_view broj) {
     const std::string first = rt::upper(rt::sub(broj, 1, 1));
     return !first.empty() && first != " " && kReservedLetters.find(first) != std::string_view::npos;
@@ -46,6 +50,20 @@ std::string NewLineId() {
            rt::format(static_cast<long long>(rt::clock()), "@N07") +
            rt::format(static_cast<long long>(pick(rng)), "@N03");
 }
+
+int AddVoucherColumns(dh::ui::Browse& list) {
+    list.View().setSqlFilter(std::string(kHandMadeFilter));
+    list.AddTab({"&1) Broj", &NLS.PO_BROJU, false, dh::ui::LocatorKind::Incremental, &NLS.BROJ, "@s6"});
+    list.AddColumn("BROJ", NLS.BROJ, "@s6");
+    list.AddColumn("DATUM", NLS.DATUM, "@d5", 'C');
+    list.AddColumn("OPIS", NLS.OPIS, "@s30");
+    list.AddColumn("DUGUJE", NLS.DUGUJE, "@n-17.2", 'R');
+    list.AddColumn("POTRAZUJE", NLS.POTRAZUJE, "@n-17.2", 'R');
+    list.AddNumberColumn("SALDO", [] { return NLS.DUGUJE - NLS.POTRAZUJE; }, "@n-17.2", 'R');
+    return list.AddIconColumn();
+}
+
+std::string VoucherStateIcon() { return NLS.PROKNJ == 0 ? "~DELETE.ICO" : "~MARK.ICO"; }
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/browse.h"
 #include "platform/ui/window.h"
 
 namespace dh::partnerbook {
@@ -19,7 +20,7 @@ namespace dh::partnerbook {
 inline constexpr std::string_view kReservedLetters = "FUTPIZ";
 // The server-side filter that leaves such vouchers out of a list (the
 // system's CHARINDEX ignores case, so "f00001" is left out as well).
-inline constexpr std::string_view kHandMadeFilter = "CHARINDEX(SUBSTR(BROJ, 1, 1), 'FUTPIZ') = 0";
+inline constexpr std::string_view kHandMadeFilter = "CHARINDEX(SUBSTR(A.BROJ, 1, 1), 'FUTPIZ') = 0";
 
 // True when the voucher number begins with a reserved letter, in any case.
 bool ReservedNumber(std::string_view broj);
@@ -41,12 +42,28 @@ bool RefuseBeforeLockDate(std::string_view prefix);
 // digits), the clock in hundredths (7) and a random number 1..999 (3).
 std::string NewLineId();
 
+// The voucher lists' shape over the NALOZIS buffer: hand-made vouchers only,
+// tab "&1) Broj" in number order with an incremental locator, the columns
+// number, date, description, debit, credit, balance and the state icon
+// column, whose index it returns (see VoucherStateIcon).
+int AddVoucherColumns(dh::ui::Browse& list);
+// The state icon of the voucher in the NLS buffer: "~MARK.ICO" once posted,
+// "~DELETE.ICO" while entered.
+std::string VoucherStateIcon();
+
 // A procedure exported under `name`, looked up when it is called: first in
 // partnerbook, then in any library loaded. A procedure that is not loaded
 // shows the class library's "not defined" message and answers cancelled.
 dh::ui::Procedure Exported(std::string name);
 // Runs the exported procedure `name` with a request; returns GLOBALRESPONSE.
 int CallExported(const std::string& name, int request = dh::ui::NoRequest);
+
+// The open item chosen in the open-item pick list (IzaberiVezuSAL): its
+// link kind, its link and its open balance (debit minus credit). One value
+// per process, as the library's other dialog choices.
+extern std::string IZBVRSTAVEZE;
+extern std::string IZBVEZA;
+extern double IZBSALDO;
 
 // Tests only: puts a procedure of their own in place of an exported one
 // (an empty procedure removes the replacement).
