@@ -124,6 +124,7 @@ TEST_F(PostingTest, FailureAtEveryStepLeavesNothingWritten) {
         {"NALOZI", "INSERT", "#01", true},
         {"GKPROMET", "DELETE", "#02", false},
         {"GKPROMET", "INSERT", "#03", false},
+        {"GKPROMET", "INSERT", "#03", true},  // the new header is not left behind without lines
         {"NALOZI", "UPDATE", "#04", false},
         {"NALOZIS", "UPDATE", "#05", false},
     };
