@@ -377,3 +377,57 @@ TEST_F(EntryTest, RetotallingGivesUpWhileAnotherUserHoldsATable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lock date set while the list is open takes effect at the list's timer.
+TEST_F(VoucherTest, LockDateChangedElsewhereReachesTheOpenListAtItsTimer) {
+    addVoucher("A00001", day(28, 2));
+    Script s;
+    s.window("BrowseNalozis", [this](WindowView& w) {
+        EXPECT_EQ(w.colors(0).text, dh::ui::kDefaultColor);
+        exec("INSERT INTO ZKPDV (RB, DATUM) VALUES (1, ?)", {static_cast<int64_t>(day(1, 3))});
+        w.timer();
+    });
+    s.window("BrowseNalozis", [](WindowView& w) { w.choose(0).key(key::F5); });
+    s.message("Nemate pravo menjati stavke pre 01.03.2024 godine!");
+    s.window("BrowseNalozis", [](WindowView& w) { w.close(); });
+    driver.run(BrowseNalozis, s);
+}
+
+// Opened with the view request, the account assignment offers no change
+// and opens no form.
+TEST_F(VoucherTest, AccountAssignmentInViewModeOpensNoForm) {
+    addVoucher("000001", day(5, 3));
+    addContraLine("000001", "241", "00003", 0, 500, "X1");
+    Script s;
+    s.window("Kontiraj", [](WindowView& w) { w.choose(0).key(key::Delete); });
+    s.window("Kontiraj", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 1u);
+        w.close();
+    });
+    driver.run(withVoucher("000001", Kontiraj), s, dh::ui::ViewRecord);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KONSAL"), "1");
+}
+
+// The print of the ledger voucher from its view: one line, its sums, one page.
+TEST_F(VoucherTest, LedgerVoucherPrintShowsItsLineAndSums) {
+    addVoucher("000001", day(5, 3));
+    exec("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
+         "VALUES (0, 'SAL', '000001', 0, 'Nalog', 0, 0, 0)");
+    exec("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, "
+         "MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
+         "VALUES (0, '2', '204', '00001', 'SAL', '000001', '000000', '', ?, 3, 0, 'Kupac', 1234.5, 0, 'R1', 0, 0, 0)",
+         {static_cast<int64_t>(day(5, 3))});
+    Script s;
+    s.window("VidiNalogSAL", [](WindowView& w) { w.press("&ISPIS"); });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
+    s.window("VidiNalogSAL", [](WindowView& w) { w.close(); });
+    driver.run(withVoucher("000001", VidiNalogSAL), s);
+    int pages = -1;
+    for (const auto& shown : s.shown())
+        if (shown.kind == dh::ui::Shown::Output) pages = shown.pages;
+    EXPECT_EQ(pages, 1);
+}
+
+}  // namespace
