@@ -28,13 +28,8 @@ public:
         Join(NAZ, {{&NAZ.ANALITIKA, &SKP.ANALITIKA}});
         AddRange(SKP.NALOG, NLS.BROJ);
         AddTab({"&1) Nalog", &SKP.PO_NALOGU, false, LocatorKind::None, nullptr, {}});
-        int c = AddString(Binding::of(NLS.BROJ), "@s6");
-        C(c).label = "BROJ:";
-        c = AddString(Binding::of(NLS.DATUM), "@d5");
-        C(c).label = "DATUM:";
-        c = AddString(Binding::of(NLS.OPIS), "@s30");
-        C(c).label = "OPIS:";
-        c = AddString(Binding::of(BROJSTAVKI, "BROJSTAVKI"), "@n7");
+        dh::partnerbook::AddVoucherHeader(*this);
+        int c = AddString(Binding::of(BROJSTAVKI, "BROJSTAVKI"), "@n7");
         C(c).label = "Broj stavki:";
         AddColumn("", SKP.SINTETIKA, "@n03", 'L', "KONTO");
         AddColumn("", SKP.ANALITIKA, "@n05", 'L', "KONTO");

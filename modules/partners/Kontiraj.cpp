@@ -8,6 +8,7 @@
 #include "datalib/tables/partners/partner_tables.h"
 #include "modules/partners/partnerbook.h"
 #include "modules/partners/sal_procedures.h"
+#include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/number.h"
 #include "platform/ui/browse.h"
@@ -23,12 +24,7 @@ public:
         Join(ANA, {{&ANA.SINTETIKA, &KON.SINTETIKA}, {&ANA.ANALITIKA, &KON.ANALITIKA}});
         AddRange(KON.BROJ, NLS.BROJ);
         AddTab({"&1) Nalog", &KON.PO_BROJU, false, LocatorKind::Incremental, &KON.RECNO, "@s15"});
-        int c = AddString(Binding::of(NLS.BROJ), "@s6");
-        C(c).label = "BROJ:";
-        c = AddString(Binding::of(NLS.DATUM), "@d5");
-        C(c).label = "DATUM:";
-        c = AddString(Binding::of(NLS.OPIS), "@s30");
-        C(c).label = "OPIS:";
+        dh::partnerbook::AddVoucherHeader(*this);
         AddColumn("SINTETIKA", KON.SINTETIKA, "@n03");
         AddColumn("ANALITIKA", KON.ANALITIKA, "@n05");
         AddColumn("NAZIV KONTA", ANA.NAZIV, "@s50");
@@ -38,7 +34,7 @@ public:
         AddColumn("POTRAZUJE", KON.POTRAZUJE, "@n-17.2", 'R');
         AddTotal(KON.DUGUJE, UKDUG);
         AddTotal(KON.POTRAZUJE, UKPOT);
-        c = AddString(Binding::of(UKSALDO, "UKSALDO"), "@n-17.2");
+        int c = AddString(Binding::of(UKSALDO, "UKSALDO"), "@n-17.2");
         C(c).label = "Saldo:";
         c = AddString(Binding::of(UKPOT, "UKPOT"), "@n-17.2");
         C(c).label = "POTRAZUJE";

@@ -14,7 +14,6 @@
 #include "modules/partners/sal_procedures.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
-#include "platform/rt/date.h"
 #include "platform/rt/text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frontend.h"
@@ -51,17 +50,7 @@ public:
             return false;
         }
         if (entry != datum_) return true;
-        bool ok = true;
-        if (dh::rt::year(NLS.DATUM) != RAD_GOD.get()) {
-            Refuse("Godina datuma i radna godina nisu iste!");
-            ok = false;
-        }
-        if (dh::ledger::BeforeLockDate(NLS.DATUM)) {
-            dh::ledger::RefuseLocked();
-            return false;
-        }
-        if (NLS.DATUM > dh::rt::today()) Refuse("Uneti datum je u budućnosti!");
-        return ok;
+        return dh::ledger::CheckVoucherDate(NLS.DATUM);
     }
 
 private:

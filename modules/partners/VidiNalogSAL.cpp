@@ -11,6 +11,7 @@
 #include "modules/ledger/voucher_support.h"
 #include "modules/partners/partnerbook.h"
 #include "modules/partners/sal_procedures.h"
+#include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/report/runner.h"
 #include "platform/ui/frontend.h"
@@ -38,8 +39,7 @@ public:
     int Init() override {
         const int rc = VoucherLines::Init();
         if (rc != 0) return rc;
-        for (const char* b : {"&Insert", "&Change", "&Delete", "&View"})
-            if (const Control* c = model_.find(b)) Hide(c->id);
+        dh::partnerbook::HideRecordButtons(*this);
         return 0;
     }
 };

@@ -25,9 +25,7 @@ public:
     int Init() override {
         const int rc = Browse::Init();
         if (rc != 0) return rc;
-        // No insert, change or delete here.
-        for (const char* b : {"&Insert", "&Change", "&Delete", "&View"})
-            if (const Control* c = model_.find(b)) Hide(c->id);
+        dh::partnerbook::HideRecordButtons(*this);
         return 0;
     }
     void FormatRow(ListRow& row) override {

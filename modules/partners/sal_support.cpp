@@ -63,6 +63,17 @@ int AddVoucherColumns(dh::ui::Browse& list) {
     return list.AddIconColumn();
 }
 
+void AddVoucherHeader(dh::ui::WindowManager& w) {
+    w.C(w.AddString(dh::ui::Binding::of(NLS.BROJ), "@s6")).label = "BROJ:";
+    w.C(w.AddString(dh::ui::Binding::of(NLS.DATUM), "@d5")).label = "DATUM:";
+    w.C(w.AddString(dh::ui::Binding::of(NLS.OPIS), "@s30")).label = "OPIS:";
+}
+
+void HideRecordButtons(dh::ui::WindowManager& w) {
+    for (const char* b : {"&Insert", "&Change", "&Delete", "&View"})
+        if (const dh::ui::Control* c = w.Model().find(b)) w.Hide(c->id);
+}
+
 std::string VoucherStateIcon() { return NLS.PROKNJ == 0 ? "~DELETE.ICO" : "~MARK.ICO"; }
 
 namespace {

@@ -47,6 +47,12 @@ std::string NewLineId();
 // number, date, description, debit, credit, balance and the state icon
 // column, whose index it returns (see VoucherStateIcon).
 int AddVoucherColumns(dh::ui::Browse& list);
+// The voucher in the NALOZIS buffer shown above a list of its lines:
+// "BROJ:", "DATUM:" and "OPIS:".
+void AddVoucherHeader(dh::ui::WindowManager& w);
+// Hides a read-only list's insert, change, delete and view buttons (after
+// its Init).
+void HideRecordButtons(dh::ui::WindowManager& w);
 // The state icon of the voucher in the NLS buffer: "~MARK.ICO" once posted,
 // "~DELETE.ICO" while entered.
 std::string VoucherStateIcon();
