@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "datalib/runtime/globals.h"
+#include "datalib/system/partners.h"
 #include "modules/partners/sal_procedures.h"
 #include "modules/partners/sal_support.h"
 #include "modules/partners/tests/sal_fixture.h"
@@ -428,6 +429,50 @@ TEST_F(VoucherTest, LedgerVoucherPrintShowsItsLineAndSums) {
     for (const auto& shown : s.shown())
         if (shown.kind == dh::ui::Shown::Output) pages = shown.pages;
     EXPECT_EQ(pages, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A partner code missing from the register opens the partner pick list,
+// reached by its exported name: a cancelled choice keeps the entry unsaved,
+// a choice puts the chosen code in.
+TEST_F(EntryTest, UnknownPartnerOpensThePartnerPickListAndIsNeverStored) {
+    int calls = 0;
+    bool choose = false;
+    dh::partnerbook::ReplaceExported("BrowseNazivi", [&] {
+        ++calls;
+        if (!choose) {
+            GLOBALRESPONSE = dh::ui::RequestCancelled;
+            return;
+        }
+        RELATE_NAZIVI->Open();
+        NAZ.ANALITIKA = "00123";
+        ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU);
+        RELATE_NAZIVI->Close();
+        GLOBALRESPONSE = dh::ui::RequestCompleted;
+    });
+    Script s;
+    s.window("UpdateSKpromet", [](WindowView& w) { w.set("SINTETIKA:", "204").set("ANALITIKA:", "999"); });
+    s.window("UpdateSKpromet", [&](WindowView& w) {
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(w.focused(), "ANALITIKA:");
+        w.set("DUGUJE", "10").press("&OK");
+    });
+    s.window("UpdateSKpromet", [&](WindowView& w) {
+        EXPECT_EQ(calls, 2);  // the OK pass looked the code up again
+        choose = true;
+        w.set("ANALITIKA:", "998");
+    });
+    s.window("UpdateSKpromet", [&](WindowView& w) {
+        EXPECT_EQ(w.value("ANALITIKA:"), "00123");
+        w.press("&OK");
+    });
+    EXPECT_EQ(driver.run(withVoucher("000001", UpdateSKpromet), s, dh::ui::InsertRecord),
+              dh::ui::RequestCompleted);
+    EXPECT_EQ(scalar("SELECT ANALITIKA FROM SKPROMET"), "00123");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM SKPROMET"), "1");
 }
 
 }  // namespace
