@@ -33,7 +33,7 @@ public:
             Hide(lockButton_);
         });
         Hide(lockButton_);
-        AddAction("&ISPIS", key::F2, [this] { Call(Exported("IspisNalogaSAL")); });
+        AddAction("&ISPIS", key::F2, [this] { Call(Exported("IspisNalogaSAL")); }, true, false);
         AddAction("VIDI STAVKE", 0, [this] { Call(Exported("VidiStavkeNalSAL")); });
         const int entries = AddAction("<F5> &STAVKE NALOGA (KNJIŽENJE)", key::F5, [this] {
             if (dh::partnerbook::RefuseLockedForLimited()) return;
