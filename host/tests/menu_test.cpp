@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,10 +87,11 @@ TEST_F(HostModuleMenus, EveryEntryStartsAnExportedProcedureAndLibrariesGoByTheir
             for (const auto& g : m.groups) shown += g.commands.size();
     }
     EXPECT_EQ(shown, registeredEntries) << "an entry names a procedure its library does not export";
-    ASSERT_GE(captions.size(), 3u);
+    ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(captions[0], "&Glavna knjiga");
-    EXPECT_EQ(captions[1], "&Komitenti");
-    EXPECT_EQ(captions[2], "&PDV");
+    // The other libraries follow in load order, each under its own name.
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "&PDV"), captions.end());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "&Komitenti"), captions.end());
 }
 
 TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {

@@ -4,4 +4,7 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(partnerbook, "&Komitenti",
-               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"});
+               {"&Nalozi", "KNJIŽENJE - NALOZI", "BrowseNalozis"},
+               {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
+               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"},
+               {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"});
