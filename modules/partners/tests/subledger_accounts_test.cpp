@@ -12,27 +12,22 @@
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/partners/partner_tables.h"
 #include "modules/partners/subledger_accounts.h"
+#include "modules/partners/tests/sal_fixture.h"
 #include "platform/db/registry.h"
 #include "platform/db/scoped.h"
 #include "platform/report/page.h"
-#include "platform/rt/threads.h"
-#include "platform/testing/library_environment.h"
-#include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
 using namespace dh::ui;
 
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new dh::testing::LibraryEnvironment("dh_pbacc"));
-
 const char* kMain = "Glavni konto za pomoćnu knjigu odabrane sintetike";
 
 int yes(const dh::rt::Message&) { return static_cast<int>(dh::rt::button::Yes); }
 
 // The scripted driver that keeps the text of the last report delivered.
-class Driver : public ScriptedDriver {
+class ReportDriver : public ScriptedDriver {
 public:
     void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override {
         ++reports;
@@ -44,48 +39,14 @@ public:
     std::string text;
 };
 
-void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
-
-class SubledgerAccountsTest : public dh::testing::DbTest {
+// The sub-ledger fixture, with the report-keeping driver for the prints.
+class SubledgerAccountsTest : public SalTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
-        CON = owner;
-        NAZIVFIRME = "Firma d.o.o.";
-        COPYRIGHT = "(c) proba";
-        driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
+        SalTest::SetUp();
+        printer.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
     }
-    static void addSynthetic(const char* sint, const char* naziv, int model) {
-        inThread([&] {
-            RELATE_SINTETIK->Open();
-            SIN.clear();
-            SIN.SINTETIKA = sint;
-            SIN.NAZIV = naziv;
-            SIN.MODEL = static_cast<uint8_t>(model);
-            EXPECT_EQ(ACCESS_SINTETIK->Insert(), 0);
-            RELATE_SINTETIK->Close();
-        });
-    }
-    static void addAnalytic(const char* sint, const char* anal, const char* naziv) {
-        inThread([&] {
-            RELATE_ANALITIK->Open();
-            ANA.clear();
-            ANA.SINTETIKA = sint;
-            ANA.ANALITIKA = anal;
-            ANA.NAZIV = naziv;
-            EXPECT_EQ(ACCESS_ANALITIK->Insert(), 0);
-            RELATE_ANALITIK->Close();
-        });
-    }
-    // One text column of a table's row found by an SQL condition ("" when none).
-    std::string value(const std::string& sql) {
-        auto cur = conn->query(sql, {});
-        if (!cur->next()) return {};
-        const dh::db::SqlValue v = cur->value(0);
-        if (auto* s = std::get_if<std::string>(&v)) return *s;
-        if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
-        return {};
-    }
+    std::string value(const std::string& sql) { return scalar(sql); }
     // The analytic-account list as the account assignment opens it: the row's
     // synthetic account in KON, the synthetic account shown in SIN.
     static Procedure analyticsOf(std::string konto) {
@@ -96,7 +57,7 @@ protected:
             IzaberiAnalitikuSAL();
         };
     }
-    Driver driver;
+    ReportDriver printer;
 };
 
 std::vector<std::string> column(const WindowView& w, size_t c) {
@@ -220,10 +181,10 @@ TEST_F(SubledgerAccountsTest, PrintsListEveryAccountWhateverTheListShows) {
         .window("BrowseSintetikeSAL", [](WindowView& w) { w.press("ISPIS"); })
         .window("ReportTargetSelector", [](WindowView& w) { w.press("&Cancel"); })
         .window("BrowseSintetikeSAL", [](WindowView& w) { w.close(); });
-    driver.run(BrowseSintetikeSAL, s);
-    ASSERT_EQ(driver.reports, 1) << "the cancelled choice printed nothing";
+    printer.run(BrowseSintetikeSAL, s);
+    ASSERT_EQ(printer.reports, 1) << "the cancelled choice printed nothing";
     for (const char* want : {"KONTNI PLAN", "SINTETIČKA KONTA", "100", "Blagajna", "202", "Kupci"})
-        EXPECT_NE(driver.text.find(want), std::string::npos) << want << "\n" << driver.text;
+        EXPECT_NE(printer.text.find(want), std::string::npos) << want << "\n" << printer.text;
 
     Script a;
     a.window("IzaberiAnalitikuSAL", [](WindowView& w) {
@@ -232,10 +193,10 @@ TEST_F(SubledgerAccountsTest, PrintsListEveryAccountWhateverTheListShows) {
      })
         .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
         .window("IzaberiAnalitikuSAL", [](WindowView& w) { w.close(); });
-    driver.run(analyticsOf("202"), a);
-    ASSERT_EQ(driver.reports, 2);
+    printer.run(analyticsOf("202"), a);
+    ASSERT_EQ(printer.reports, 2);
     for (const char* want : {"ANALITIČKA KONTA", "Kupac A", "Dobavljač B"})
-        EXPECT_NE(driver.text.find(want), std::string::npos) << want << "\n" << driver.text;
+        EXPECT_NE(printer.text.find(want), std::string::npos) << want << "\n" << printer.text;
 }
 
 TEST_F(SubledgerAccountsTest, AnalyticAccountsOfTheAssignmentRowAreListedAndAddedOnItsSyntheticAccount) {
