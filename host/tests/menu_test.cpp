@@ -86,9 +86,10 @@ TEST_F(HostModuleMenus, EveryEntryStartsAnExportedProcedureAndLibrariesGoByTheir
             for (const auto& g : m.groups) shown += g.commands.size();
     }
     EXPECT_EQ(shown, registeredEntries) << "an entry names a procedure its library does not export";
-    ASSERT_GE(captions.size(), 2u);
+    ASSERT_GE(captions.size(), 3u);
     EXPECT_EQ(captions[0], "&Glavna knjiga");
-    EXPECT_EQ(captions[1], "&PDV");
+    EXPECT_EQ(captions[1], "&Komitenti");
+    EXPECT_EQ(captions[2], "&PDV");
 }
 
 TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {

@@ -13,6 +13,10 @@ void IspisKomitDet() {
     l.paper = rep::Paper::a4Landscape();
     l.paper.area(6, 6, 270, 190);
     l.titleX = 113;
+    // The narrow face of the fonts: the tax number, the bank account and
+    // the column titles fit their columns whole.
+    l.detailFont = rep::Font("Arial Narrow", 8);
+    l.titleFont = rep::Font("Arial Narrow", 8);
     l.rules = {9, 53, 95, 137, 156, 175, 205, 247};
     l.columns = {
         {"ŠIFRA", 1, [] { return rep::Value(NAZ.ANALITIKA.clipped()); }, "@n05", 1, 7},

@@ -69,7 +69,7 @@ RegistrationAnswer CheckRegistration(const NAZIVI& partner, const RegistrationSe
     out.code = response.code;
     out.status = response.status;
     out.text = response.error;
-    if (response.code != 0) {
+    if (response.code) {  // libcurl failed
         out.outcome = Registration::Failed;
     } else if (response.status < 200 || response.status > 299) {
         out.outcome = Registration::HttpError;

@@ -6,12 +6,28 @@
 #include "modules/partners/partnerbook.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
+#include "platform/report/fonts.h"
 #include "platform/report/runner.h"
 #include "platform/report/view_feed.h"
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 namespace dh::partnerbook {
+
+namespace {
+
+// The text cut at its end so that it fits `width` millimetres in the font:
+// a column's value never runs into the next column.
+std::string Fitted(std::string text, const report::Font& font, double width) {
+    while (!text.empty() && report::textWidth(text, font) > width) {
+        // The last character whole: its continuation bytes, then its first.
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
 
 int PrintPartnerList(const PartnerListLayout& layout) {
     namespace rep = dh::report;
@@ -37,7 +53,7 @@ int PrintPartnerList(const PartnerListLayout& layout) {
     h.add(rep::text(layout.titleX, 13, "SPISAK KOMITENATA")).withFont({"Arial", 10, true});
     h.add(rep::box(0, 21, width, 6));
     for (double x : layout.rules) h.add(rep::line(x, 21, x, 27));
-    for (const PartnerListColumn& c : layout.columns) h.add(rep::text(c.titleX, 22, c.title)).withFont({"Arial", 8});
+    for (const PartnerListColumn& c : layout.columns) h.add(rep::text(c.titleX, 22, c.title)).withFont(layout.titleFont);
 
     rep::Band& d = r.detail;
     d.name = "detail";
@@ -46,7 +62,12 @@ int PrintPartnerList(const PartnerListLayout& layout) {
     for (double x : layout.rules) d.add(rep::line(x, 0, x, 6));
     d.add(rep::line(width, 0, width, 6));
     d.add(rep::line(0, 6, width, 6));
-    for (const PartnerListColumn& c : layout.columns) d.add(rep::field(c.x, 1, c.width, c.value, c.picture));
+    for (const PartnerListColumn& c : layout.columns) {
+        auto shown = [c, font = layout.detailFont] {
+            return rep::Value(Fitted(rep::formatValue(c.value(), c.picture), font, c.width));
+        };
+        d.add(rep::field(c.x, 1, c.width, shown)).withFont(layout.detailFont);
+    }
 
     rep::Band& f = r.pageFooter;
     f.name = "footer";

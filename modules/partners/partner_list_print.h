@@ -28,6 +28,8 @@ struct PartnerListLayout {
     double titleX;            // where "SPISAK KOMITENATA" stands
     std::vector<double> rules;  // the vertical rules inside the frame
     std::vector<PartnerListColumn> columns;
+    report::Font detailFont{"MS Sans Serif", 8};  // the partners' lines
+    report::Font titleFont{"Arial", 8};           // the column titles
 };
 
 // Runs the list: order window, output target, progress, preview. Returns

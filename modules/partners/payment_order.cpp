@@ -35,8 +35,7 @@ public:
         AddEntry("", Binding::of(o.D2, "D2"), "@s35");
         AddEntry("", Binding::of(o.D3, "D3"), "@s35");
         AddEntry("ŠIFRA PLAĆANJA", Binding::of(o.SHPLA, "SHPLA"), "@s3");
-        AddPrompt("RSD");
-        AddEntry("IZNOS", Binding::of(o.IZNOSPLA, "IZNOSPLA"), "@n14.2");
+        AddEntry("RSD", Binding::of(o.IZNOSPLA, "IZNOSPLA"), "@n14.2");
         accounts_ = AddDropList("RACUN", Binding::of(o.RD, "RD"), {});
         AddEntry("SVRHA PLAĆANJA", Binding::of(o.S1, "S1"), "@s35");
         AddEntry("", Binding::of(o.S2, "S2"), "@s35");
@@ -142,7 +141,7 @@ void PrintPaymentOrder(const std::string& procedure, PaymentPaper paper) {
         r.paper = rep::Paper::customMm(209.55, 101.6);
         r.paper.area(0, 0, 200, 84);
     }
-    r.font = rep::Font("Arial", 10);
+    r.font = rep::Font("Arial", 8);
 
     rep::Band& d = r.detail;
     d.name = "detail";

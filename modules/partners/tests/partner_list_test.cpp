@@ -160,7 +160,7 @@ TEST_F(PartnerListTest, PaymentOrdersKeepPurposeAndReferenceButResetCodeAndAmoun
         EXPECT_EQ(w.value("RP"), "160-111-22");
         EXPECT_EQ(w.value("SHPLA"), "221");
         w.set("RACUN", "205-0000000001-11").set("S1", "Uplata po računu 7").set("MODEL", "97").set("POZIV", "1234");
-        w.set("SHPLA", "289").set("IZNOS", "1234.5").press("&OK");
+        w.set("SHPLA", "289").set("RSD", "1234.5").press("&OK");
     });
     first.window("BrowseNazivi", [](WindowView& w) { w.close(); });
     driver.run(BrowseNazivi, first);
