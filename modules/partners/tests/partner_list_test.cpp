@@ -201,3 +201,33 @@ TEST_F(PartnerListTest, CancelledPaymentOrderPrintsNothing) {
     driver.run(BrowseNazivi, s);
     EXPECT_TRUE(driver.reports.empty());
 }
+
+TEST_F(PartnerListTest, TheListsQueryGoesToItsPrintsAndTheDetailedChoiceIsAsked) {
+    addThree();
+    Script s;
+    s.window("BrowseNazivi", [](WindowView& w) { w.press("&UPIT"); })
+        .window("QueryWindow", [](WindowView& w) { w.set("SEDISTE", "BEOGRAD").press("&OK"); })
+        .window("BrowseNazivi", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 2u);
+            w.press("&ISPIS");
+        })
+        .window("SelectOrder", [](WindowView& w) { w.press("&OK"); })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window("BrowseNazivi", [](WindowView& w) { w.press("ISPIS &DETALJAN"); })
+        .message([](const dh::rt::Message& m) {
+            EXPECT_EQ(m.text, "IZBOR ISPISA.");
+            EXPECT_EQ(m.title, "DETALJAN ISPIS KOMITENATA");
+            return 1;  // KUPCI-DOBAVLJACI
+        })
+        .window("SelectOrder", [](WindowView& w) { w.press("&OK"); })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window("BrowseNazivi", [](WindowView& w) { w.close(); });
+    runList(s, dh::ui::NoRequest);
+    ASSERT_EQ(driver.reports.size(), 2u);
+    for (const auto& d : driver.reports) {
+        const std::string text = partnertest::reportText(d);
+        EXPECT_EQ(text.find("Markovic"), std::string::npos) << text;
+        EXPECT_NE(text.find("PARKING"), std::string::npos) << text;
+    }
+    EXPECT_EQ(driver.reports[1].pages.at(0).width, 297);  // the detailed list
+}
