@@ -6,4 +6,5 @@
 DH_EXPORT_MENU(partnerbook, "&Komitenti",
                {"&Nalozi", "KNJIŽENJE - NALOZI", "BrowseNalozis"},
                {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
-               {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"});
+               {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"},
+               {"&Šifarnici", "KOMITENTI", "BrowseNazivi"});
