@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/db/open_registry.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
 
@@ -87,7 +88,8 @@ void FileManager::SetField(std::string_view displayName) { Errors()->SetField(di
 
 int FileManager::Throw(int messageNumber, std::string_view message, std::string_view errorText) {
     rt::ErrorClass* e = Errors();
-    e->SetFile(record_.label());
+    // A table named by a name global is named by the SQL name in force.
+    e->SetFile(Info().nameGlobal ? Info().currentName() : record_.label());
     e->SetErrorText(errorText);
     return e->ThrowMessage(messageNumber, message);
 }
@@ -191,6 +193,13 @@ int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
         }
         return LevelOk;
     } catch (const DbError& e) {
+        // Write access still refused after the recovery: say so (message 2)
+        // and open the table read-only, shared, once more.
+        if (e.code == kErrAccessDenied && handleErrors && (mode & 0x0F) != 0) {
+            Throw(rt::msg::AccessDenied);
+            if (OpenIn(kOpenReadOnlyShared, false, true) == LevelOk) return LevelOk;
+            return LevelFailed;
+        }
         if (e.code == kErrAccessDenied) {
             SetDbError(e, rt::errcode::AccessDenied);
             lastError_.text = "Access Denied";
@@ -578,12 +587,24 @@ void FileManager::RestoreFile(int& id, bool restoreBuffer) {
 // ---- field checks ----
 
 int FileManager::ValidateFieldServer(int, bool) { return LevelOk; }
-int FileManager::ValidateField(int fieldNumber) { return ValidateFieldServer(fieldNumber, true); }
-int FileManager::TryValidateField(int fieldNumber) { return ValidateFieldServer(fieldNumber, false); }
+int FileManager::ValidateField(int fieldNumber) { return CheckField(fieldNumber, true); }
+int FileManager::TryValidateField(int fieldNumber) { return CheckField(fieldNumber, false); }
+
+// An alias's field is checked by the rule of the table it aliases, on a copy
+// of the alias's record put into that table's buffer, which is put back.
+int FileManager::CheckField(int fieldNumber, bool handleErrors) {
+    if (!aliasedFile_) return ValidateFieldServer(fieldNumber, handleErrors);
+    Table& real = aliasedFile_->Record();
+    const RecordImage saved = real.save();
+    real.restore(record_.save());
+    const int r = aliasedFile_->ValidateFieldServer(fieldNumber, handleErrors);
+    real.restore(saved);
+    return r;
+}
 
 int FileManager::ValidateFields(int first, int last, bool handleErrors) {
     for (int n = first; n <= last; ++n)
-        if (ValidateFieldServer(n, handleErrors) != LevelOk) return n;
+        if (CheckField(n, handleErrors) != LevelOk) return n;
     return 0;
 }
 

@@ -242,6 +242,9 @@ public:
     // override it; the base accepts every value. handleErrors: show the
     // message of a failed check.
     virtual int ValidateFieldServer(int fieldNumber, bool handleErrors);
+    // An alias's fields are checked by the rule of the table it aliases (on a
+    // copy of the alias's record in that table's buffer); so are its records
+    // before every insert and update.
     int ValidateField(int fieldNumber);     // with messages
     int TryValidateField(int fieldNumber);  // without
     // Checks fields first..last in turn, stops at the first that fails and
@@ -305,6 +308,7 @@ protected:
     void SetDbError(const DbError& e, int runtimeCode);
 
 private:
+    int CheckField(int fieldNumber, bool handleErrors);
     int DoFetch(Key& key, bool handleErrors);
     int DoInsert(bool handleErrors);
     int DoUpdate(bool handleErrors);

@@ -1,0 +1,43 @@
+// The VAT categories PDVK and exemption reasons PDVI of the company, and
+// their templates PDVKSH and PDVISH on the version server.
+#include "datalib/tables/vat/vat_categories.h"
+
+#include "datalib/tables/vat/vat_managers.h"
+
+using dh::datalib::AddPlainRelation;
+using dh::vat::CompanyOwner;
+using dh::vat::kOptions;
+using dh::vat::VersionServerOwner;
+
+const dh::db::TableInfo& PDVK::def() {
+    static const dh::db::TableInfo d{
+        .label = "PDVK", .prefix = "PK", .name = "PDVK", .owner = &CompanyOwner, .options = kOptions};
+    return d;
+}
+
+const dh::db::TableInfo& PDVI::def() {
+    static const dh::db::TableInfo d{
+        .label = "PDVI", .prefix = "PI", .name = "PDVI", .owner = &CompanyOwner, .options = kOptions};
+    return d;
+}
+
+const dh::db::TableInfo& PDVKSH::def() {
+    static const dh::db::TableInfo d{
+        .label = "PDVKSH", .prefix = "SHPK", .name = "PDVKSH", .owner = &VersionServerOwner, .options = kOptions};
+    return d;
+}
+
+const dh::db::TableInfo& PDVISH::def() {
+    static const dh::db::TableInfo d{
+        .label = "PDVISH", .prefix = "SHPI", .name = "PDVISH", .owner = &VersionServerOwner, .options = kOptions};
+    return d;
+}
+
+DH_DEFINE_TABLE(PDVKSH, SHPK, 22)
+DH_DEFINE_TABLE(PDVISH, SHPI, 22)
+DH_DEFINE_TABLE(PDVK, PK, 22)
+DH_DEFINE_TABLE(PDVI, PI, 22)
+
+// The invoices define their links to the codes from their side.
+DH_TABLE_RELATIONS(PDVK) { AddPlainRelation(rm, "FAKTURE"); }
+DH_TABLE_RELATIONS(PDVI) { AddPlainRelation(rm, "FAKTURE"); }
