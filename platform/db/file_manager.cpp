@@ -88,8 +88,7 @@ void FileManager::SetField(std::string_view displayName) { Errors()->SetField(di
 
 int FileManager::Throw(int messageNumber, std::string_view message, std::string_view errorText) {
     rt::ErrorClass* e = Errors();
-    // A table named by a name global is named by the SQL name in force.
-    e->SetFile(Info().nameGlobal ? Info().currentName() : record_.label());
+    e->SetFile(record_.label());
     e->SetErrorText(errorText);
     return e->ThrowMessage(messageNumber, message);
 }
@@ -167,8 +166,9 @@ bool createdMeanwhile(Driver* d) {
 // asks for its mark to follow `mode`.
 int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
     ClearError();
+    Driver* d = nullptr;
     try {
-        Driver* d = GetDriver();
+        d = GetDriver();
         if (d->isOpen()) {
             if (remark && d->openMode() != mode) withRecovery(d, LockRecover, [&] { d->setOpenMode(mode); });
             return LevelOk;
@@ -194,21 +194,31 @@ int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
         return LevelOk;
     } catch (const DbError& e) {
         // Write access still refused after the recovery: say so (message 2)
-        // and open the table read-only, shared, once more.
-        if (e.code == kErrAccessDenied && handleErrors && (mode & 0x0F) != 0) {
+        // and try once more, read-only and shared.
+        if (e.code == kErrAccessDenied && handleErrors && (mode & 0x0F) != 0 && d) {
             Throw(rt::msg::AccessDenied);
-            if (OpenIn(kOpenReadOnlyShared, false, true) == LevelOk) return LevelOk;
-            return LevelFailed;
+            try {
+                d->setOpenMode(kOpenReadOnlyShared);
+                d->open();
+                return LevelOk;
+            } catch (const DbError& ro) {
+                return OpenFailed(ro, handleErrors);
+            }
         }
-        if (e.code == kErrAccessDenied) {
-            SetDbError(e, rt::errcode::AccessDenied);
-            lastError_.text = "Access Denied";
-        } else {
-            SetDbError(e, rt::errcode::DriverError);
-        }
-        if (handleErrors) Throw(rt::msg::OpenError, {}, e.message.empty() ? e.what() : e.message);
-        return LevelFailed;
+        return OpenFailed(e, handleErrors);
     }
+}
+
+// Records a failed open and shows message 29 when asked to.
+int FileManager::OpenFailed(const DbError& e, bool handleErrors) {
+    if (e.code == kErrAccessDenied) {
+        SetDbError(e, rt::errcode::AccessDenied);
+        lastError_.text = "Access Denied";
+    } else {
+        SetDbError(e, rt::errcode::DriverError);
+    }
+    if (handleErrors) Throw(rt::msg::OpenError, {}, e.message.empty() ? e.what() : e.message);
+    return LevelFailed;
 }
 
 int FileManager::Ready(bool handleErrors) {
