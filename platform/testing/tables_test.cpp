@@ -2,8 +2,21 @@
 
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"
+#include "platform/db/relation_manager.h"
 
 namespace dh::testing {
+
+std::string describeRelation(const db::Relation& r) {
+    std::string s = r.related->Me->Record().label();
+    if (!r.isDefinition) return s;
+    auto rule = [](int v) {
+        return v == db::RuleRestrict ? "r" : v == db::RuleCascade ? "c" : v == db::RuleNone ? "n" : "?";
+    };
+    s += std::string(" ") + rule(r.updateRule) + "/" + rule(r.deleteRule) + " " + r.relatedKey->fullName() + " ";
+    for (size_t i = 0; i < r.links.size(); ++i)
+        s += (i ? "," : "") + r.links[i].mine->fullName() + "=" + r.links[i].other->fullName();
+    return s;
+}
 
 void TablesTest::SetUp() {
     DbTest::SetUp();

@@ -10,7 +10,16 @@
 #include "platform/rt/errors.h"
 #include "platform/testing/testdb.h"
 
+namespace dh::db {
+struct Relation;
+}
+
 namespace dh::testing {
+
+// One registration of a relation manager as "LABEL" (plain) or
+// "LABEL u/d KEY mine=theirs,..." (a definition; rules n none, r restrict,
+// c cascade), for catalogue tests.
+std::string describeRelation(const db::Relation& r);
 
 class TablesTest : public DbTest {
 protected:

@@ -321,21 +321,7 @@ TEST_F(LedgerRelationTest, RefusedChangeKeepsTheUsersOtherEdits) {
     EXPECT_EQ(count("SINTETIK WHERE NAZIV = 'Izmenjen naziv'"), 0);
 }
 
-namespace {
-
-// One registration as "LABEL" (plain) or "LABEL u/d KEY mine=theirs,..." (a
-// definition; rules n none, r restrict, c cascade).
-std::string describe(const Relation& r) {
-    std::string s = r.related->Me->Record().label();
-    if (!r.isDefinition) return s;
-    auto rule = [](int v) { return v == RuleRestrict ? "r" : v == RuleCascade ? "c" : v == RuleNone ? "n" : "?"; };
-    s += std::string(" ") + rule(r.updateRule) + "/" + rule(r.deleteRule) + " " + r.relatedKey->fullName() + " ";
-    for (size_t i = 0; i < r.links.size(); ++i)
-        s += (i ? "," : "") + r.links[i].mine->fullName() + "=" + r.links[i].other->fullName();
-    return s;
-}
-
-}  // namespace
+using dh::testing::describeRelation;
 
 // The registrations of every ledger table, in their order, with the rules,
 // keys and links of its definitions. Registrations of tables the library does
@@ -377,7 +363,7 @@ TEST_F(LedgerRelationTest, EachTableRegistersItsRelationsInOrder) {
         RelationManager& rm = *findTable(label)->relate().get();
         rm.EnsureRelations();
         std::vector<std::string> got;
-        for (const Relation& r : rm.Relations()) got.push_back(describe(r));
+        for (const Relation& r : rm.Relations()) got.push_back(describeRelation(r));
         EXPECT_EQ(got, want);
     }
     // The tables without relations register none.
