@@ -74,3 +74,23 @@ void ProveraNaloga();      // vouchers unbalanced between classes 0-4 and 5-6
 void NalogKto();           // lines of the voucher in the KNALOG buffer
 void PRESABIRNALOGAGK();   // re-totals every voucher header from its lines
 void PROVERAPROMETA();     // ledger integrity check and rebuild
+
+// ===== Working period, ledger cards and journals =====
+
+void OdrediPeriod();         // the working-period dialog (ODDATUMA, DODATUMA)
+void IzborKartice();         // choice of an analytic card for the period
+void Kartica();              // the card of the account in the ANA buffer
+void IspisKartice();         // print of the card of the account in the GKP/ANA buffers
+void XML_DNEVNIK();          // the period's journal written as an XML file
+void DnevnikEUR();           // the period's postings that carry euro amounts
+void IspisDnevnikaFINEUR();  // print of the journal in euro
+
+// ===== Company data and the entrepreneurs' book (PK-1) =====
+
+void BrowseFirma();   // list of the taxpayer rows (Firma)
+void UpdateFirma();   // form of one taxpayer row, on the FIR buffer
+void BrowsePoslov();  // the book of income and expenses for the period
+void UpdatePoslov();  // form of one book row, on the PK1 buffer
+void IspisPrihodi();  // print of the book's income half
+void IspisRashodi();  // print of the book's expense half
+void PKIspis();       // print of the whole book page

@@ -14,4 +14,9 @@ DH_EXPORT_MENU(ledgerline, "&Glavna knjiga",
                {"&Šifarnici", "ANALITIČKA KONTA", "BrowseAnalitike"},
                {"&Šifarnici", "TROŠKOVNA MESTA", "BrowseTRMesta"},
                {"&Obrade", "PRESABIR NALOGA", "PRESABIRNALOGAGK"},
-               {"&Obrade", "PROVERA PROMETA", "PROVERAPROMETA"});
+               {"&Obrade", "PROVERA PROMETA", "PROVERAPROMETA"},
+               {"&Kartice i dnevnik", "IZBOR ANALITIČKE KARTICE", "IzborKartice"},
+               {"&Kartice i dnevnik", "DNEVNIK KNJIŽENJA - EUR", "DnevnikEUR"},
+               {"&Kartice i dnevnik", "DNEVNIK KNJIŽENJA U XML", "XML_DNEVNIK"},
+               {"&PK-1", "PODACI O FIRMI", "BrowseFirma"},
+               {"&PK-1", "PK-1 POSLOVNA KNJIGA", "BrowsePoslov"});

@@ -1,0 +1,12 @@
+// partnerbook: the partner library. The procedures it exports to the other
+// libraries (no parameters; request and answer travel in GLOBALREQUEST and
+// GLOBALRESPONSE, the record in the thread's record buffers), its start and
+// stop procedures and its library object.
+#pragma once
+#include "platform/ui/library.h"
+
+// PARTNERBOOK_INIT starts the library (the first call fixes the error handler
+// and INI manager its windows use and gives the handler to the calling
+// thread's managers of its tables), PARTNERBOOK_KILL only marks it stopped;
+// dh::partnerbook::Library() is its library object (platform/ui/library.h).
+DH_DECLARE_MODULE_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL)

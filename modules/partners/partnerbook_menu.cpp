@@ -1,0 +1,6 @@
+// The partner library's entries in the host's menu: the lists and processes
+// a bookkeeper starts, each under the caption of the window it opens. The
+// forms, pick lists and prints are reached from these lists.
+#include "datalib/runtime/exports.h"
+
+DH_EXPORT_MENU(partnerbook, "&Komitenti");
