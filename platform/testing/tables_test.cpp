@@ -50,4 +50,65 @@ long long TablesTest::scalar(const std::string& sql, const db::Params& params) {
     return -1;
 }
 
+std::vector<std::string> registeredRelations(std::string_view label) {
+    db::RelationManager& rm = *db::findTable(label)->relate().get();
+    rm.EnsureRelations();
+    std::vector<std::string> got;
+    for (const db::Relation& r : rm.Relations()) got.push_back(describeRelation(r));
+    return got;
+}
+
+std::vector<std::string> presentRelations(const std::vector<std::string>& catalogue) {
+    std::vector<std::string> present;
+    for (const std::string& e : catalogue) {
+        const db::TableEntry* other = db::findTable(e.substr(0, e.find(' ')));
+        if (other && other->created()) present.push_back(e);
+    }
+    return present;
+}
+
+int TablesTest::insertInto(db::AccessRefBase& access, const std::function<void()>& fill) {
+    access->Record().clear();
+    fill();
+    return access->Insert();
+}
+
+void TablesTest::expectSecondRowRefused(const std::vector<DuplicateCase>& cases) {
+    for (const DuplicateCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        db::AccessRefBase& a = *c.access;
+        ASSERT_EQ(a->Open(), db::LevelOk);
+        sink.clear();
+        const int64_t before = a->Records();
+        ASSERT_EQ(insertInto(a, c.first), db::LevelOk) << lastText();
+        EXPECT_NE(insertInto(a, c.second), db::LevelOk);
+        EXPECT_EQ(shown(), std::vector<int>{15});
+        EXPECT_NE(lastText().find(c.key), std::string::npos) << lastText();
+        EXPECT_EQ(a->Records(), before + 1) << "the second row is not written";
+        a->Close();
+    }
+}
+
+db::RelationManager& TablesTest::fetchedForChange(db::RelateRefBase& relate, db::Key& key) {
+    EXPECT_EQ(relate->Me->Fetch(key), db::LevelOk);
+    relate->Save();
+    return *relate;
+}
+
+void TablesTest::expectCreatedAndRemovedUnderItsGlobal(const char* label,
+                                                      const std::function<void(const std::string&)>& setName) {
+    SCOPED_TRACE(label);
+    const std::string name = std::string("zzz_w_") + label;
+    setName(name);
+    db::FileManager& fm = *db::findTable(label)->access().get();
+    ASSERT_EQ(fm.CreateTable(), db::LevelOk);
+    EXPECT_TRUE(conn->tableExists(name));
+    setName(name + "_2");
+    EXPECT_EQ(fm.RemoveTable(), db::LevelOk);
+    EXPECT_TRUE(conn->tableExists(name)) << "removal goes by the name the global holds now";
+    setName(name);
+    EXPECT_EQ(fm.RemoveTable(), db::LevelOk);
+    EXPECT_FALSE(conn->tableExists(name));
+}
+
 }  // namespace dh::testing

@@ -4,30 +4,25 @@
 
 #include "datalib/tables/vat/vat_managers.h"
 
-using dh::vat::CompanyOwner;
-using dh::vat::kOptions;
+using dh::datalib::sqlTable;
 
 const dh::db::TableInfo& SEFP::def() {
-    static const dh::db::TableInfo d{
-        .label = "SEFP", .prefix = "SPO", .name = "SEFP", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("SEFP", "SPO");
     return d;
 }
 
 const dh::db::TableInfo& SEFPR::def() {
-    static const dh::db::TableInfo d{
-        .label = "SEFPR", .prefix = "SPR", .name = "SEFPR", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("SEFPR", "SPR");
     return d;
 }
 
 const dh::db::TableInfo& SEFZ::def() {
-    static const dh::db::TableInfo d{
-        .label = "SEFZ", .prefix = "SZ", .name = "SEFZ", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("SEFZ", "SZ");
     return d;
 }
 
 const dh::db::TableInfo& EPP::def() {
-    static const dh::db::TableInfo d{
-        .label = "EPP", .prefix = "EPP", .name = "EPP", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("EPP", "EPP");
     return d;
 }
 

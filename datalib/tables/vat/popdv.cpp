@@ -5,19 +5,16 @@
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_managers.h"
 
-using dh::vat::CompanyOwner;
-using dh::vat::kOptions;
-using dh::vat::VersionServerOwner;
+using dh::datalib::sqlTable;
+using dh::vat::versionServerTable;
 
 const dh::db::TableInfo& POPDV::def() {
-    static const dh::db::TableInfo d{
-        .label = "POPDV", .prefix = "POPDV", .name = "POPDV", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("POPDV", "POPDV");
     return d;
 }
 
 const dh::db::TableInfo& POPDVSH::def() {
-    static const dh::db::TableInfo d{
-        .label = "POPDVSH", .prefix = "SHPOP", .name = "dbo.POPDV", .owner = &VersionServerOwner, .options = kOptions};
+    static const dh::db::TableInfo d = versionServerTable("POPDVSH", "SHPOP", "dbo.POPDV");
     return d;
 }
 

@@ -8,14 +8,14 @@
 #include "datalib/tables/vat/vat_records.h"
 
 using dh::datalib::AddPlainRelation;
+using dh::datalib::sqlTable;
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;
 using dh::vat::CompanyOwner;
 using dh::vat::kOptions;
 
 const dh::db::TableInfo& TIPEVID::def() {
-    static const dh::db::TableInfo d{
-        .label = "TIPEVID", .prefix = "TIP", .name = "TIPEVID", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("TIPEVID", "TIP");
     return d;
 }
 

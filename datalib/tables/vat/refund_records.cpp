@@ -3,19 +3,16 @@
 
 #include "datalib/tables/vat/vat_managers.h"
 
+using dh::datalib::sqlTable;
 using dh::db::RuleRestrict;
-using dh::vat::CompanyOwner;
-using dh::vat::kOptions;
 
 const dh::db::TableInfo& REF4N::def() {
-    static const dh::db::TableInfo d{
-        .label = "REF4N", .prefix = "R4N", .name = "REF4N", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("REF4N", "R4N");
     return d;
 }
 
 const dh::db::TableInfo& REF4S::def() {
-    static const dh::db::TableInfo d{
-        .label = "REF4S", .prefix = "R4S", .name = "REF4S", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("REF4S", "R4S");
     return d;
 }
 

@@ -7,19 +7,16 @@
 #include "datalib/tables/vat/vat_managers.h"
 
 using dh::datalib::AddPlainRelation;
+using dh::datalib::sqlTable;
 using dh::db::RuleNone;
-using dh::vat::CompanyOwner;
-using dh::vat::kOptions;
 
 const dh::db::TableInfo& FKPOREZI::def() {
-    static const dh::db::TableInfo d{
-        .label = "FKPOREZI", .prefix = "FKP", .name = "FKPOREZI", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("FKPOREZI", "FKP");
     return d;
 }
 
 const dh::db::TableInfo& PTARIFE::def() {
-    static const dh::db::TableInfo d{
-        .label = "PTARIFE", .prefix = "PTA", .name = "PTARIFE", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("PTARIFE", "PTA");
     return d;
 }
 

@@ -5,31 +5,26 @@
 #include "datalib/tables/vat/vat_managers.h"
 
 using dh::datalib::AddPlainRelation;
-using dh::vat::CompanyOwner;
-using dh::vat::kOptions;
-using dh::vat::VersionServerOwner;
+using dh::datalib::sqlTable;
+using dh::vat::versionServerTable;
 
 const dh::db::TableInfo& PDVK::def() {
-    static const dh::db::TableInfo d{
-        .label = "PDVK", .prefix = "PK", .name = "PDVK", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("PDVK", "PK");
     return d;
 }
 
 const dh::db::TableInfo& PDVI::def() {
-    static const dh::db::TableInfo d{
-        .label = "PDVI", .prefix = "PI", .name = "PDVI", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("PDVI", "PI");
     return d;
 }
 
 const dh::db::TableInfo& PDVKSH::def() {
-    static const dh::db::TableInfo d{
-        .label = "PDVKSH", .prefix = "SHPK", .name = "PDVKSH", .owner = &VersionServerOwner, .options = kOptions};
+    static const dh::db::TableInfo d = versionServerTable("PDVKSH", "SHPK", "PDVKSH");
     return d;
 }
 
 const dh::db::TableInfo& PDVISH::def() {
-    static const dh::db::TableInfo d{
-        .label = "PDVISH", .prefix = "SHPI", .name = "PDVISH", .owner = &VersionServerOwner, .options = kOptions};
+    static const dh::db::TableInfo d = versionServerTable("PDVISH", "SHPI", "PDVISH");
     return d;
 }
 

@@ -18,4 +18,12 @@ using dh::datalib::CompanyOwner;
 // it stands now.
 inline std::string VersionServerOwner() { return CONVER.get(); }
 
+// A template table of the version server's database under its SQL name.
+inline dh::db::TableInfo versionServerTable(const char* label, const char* prefix, const char* name) {
+    dh::db::TableInfo d = dh::datalib::sqlTable(label, prefix);
+    d.name = name;
+    d.owner = &VersionServerOwner;
+    return d;
+}
+
 }  // namespace dh::vat

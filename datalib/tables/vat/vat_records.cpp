@@ -4,18 +4,15 @@
 #include "datalib/tables/vat/vat_managers.h"
 #include "datalib/tables/vat/vat_records.h"
 
-using dh::vat::CompanyOwner;
-using dh::vat::kOptions;
+using dh::datalib::sqlTable;
 
 const dh::db::TableInfo& PDVEVID::def() {
-    static const dh::db::TableInfo d{
-        .label = "PDVEVID", .prefix = "PDV", .name = "PDVEVID", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("PDVEVID", "PDV");
     return d;
 }
 
 const dh::db::TableInfo& PDVEVIDX::def() {
-    static const dh::db::TableInfo d{
-        .label = "PDVEVIDX", .prefix = "PDVX", .name = "PDVEVIDX", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("PDVEVIDX", "PDVX");
     return d;
 }
 

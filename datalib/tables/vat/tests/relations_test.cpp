@@ -11,7 +11,8 @@
 #include "platform/db/registry.h"
 
 using namespace dh::db;
-using dh::testing::describeRelation;
+using dh::testing::presentRelations;
+using dh::testing::registeredRelations;
 
 namespace {
 
@@ -22,12 +23,6 @@ class VatRelationTest : public VatTest {
 protected:
     long long count(const std::string& where) { return scalar("SELECT COUNT(*) FROM " + where); }
 };
-
-RelationManager& fetched(RelateRefBase& relate, Key& key) {
-    EXPECT_EQ(relate->Me->Fetch(key), LevelOk);
-    relate->Save();
-    return *relate;
-}
 
 }  // namespace
 
@@ -51,19 +46,8 @@ TEST_F(VatRelationTest, EachTableRegistersItsRelationsInOrder) {
         // The other sides of the VAT tables' links.
         {"MatAOP", {"REKAOP n/n REK:PO_AOP MAT:AOP=REK:AOP_01"}},
     };
-    for (const auto& [label, expected] : catalogue) {
-        SCOPED_TRACE(label);
-        std::vector<std::string> want;
-        for (const std::string& e : expected) {
-            const TableEntry* other = findTable(e.substr(0, e.find(' ')));
-            if (other && other->created()) want.push_back(e);
-        }
-        RelationManager& rm = *findTable(label)->relate().get();
-        rm.EnsureRelations();
-        std::vector<std::string> got;
-        for (const Relation& r : rm.Relations()) got.push_back(describeRelation(r));
-        EXPECT_EQ(got, want);
-    }
+    for (const auto& [label, expected] : catalogue)
+        EXPECT_EQ(registeredRelations(label), presentRelations(expected)) << label;
     for (const char* label : {"TIPEVIDAlias", "PDVEVIDT", "ZPDV", "ZKPDV", "POPDVSH", "POPDVX", "POPDVXS",
                               "POPDVXAlias", "PDVKSH", "PDVISH", "SEFP", "SEFPR", "SEFZ", "EPP"}) {
         RelationManager& rm = *findTable(label)->relate().get();
@@ -114,7 +98,7 @@ TEST_F(VatRelationTest, RefundHeaderKeepsItsLines) {
         ASSERT_EQ(ACCESS_REF4S->Insert(), LevelOk) << n;
     }
     R4N.EVIDBROJ = 1;
-    RelationManager& rm = fetched(RELATE_REF4N, R4N.PO_EVIBROJ);
+    RelationManager& rm = fetchedForChange(RELATE_REF4N, R4N.PO_EVIBROJ);
     R4N.EVIDBROJ = 3;
     EXPECT_NE(rm.Update(), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{37});
@@ -128,7 +112,7 @@ TEST_F(VatRelationTest, RefundHeaderKeepsItsLines) {
 
     sink.clear();
     R4N.EVIDBROJ = 2;
-    fetched(RELATE_REF4N, R4N.PO_EVIBROJ);
+    fetchedForChange(RELATE_REF4N, R4N.PO_EVIBROJ);
     R4N.EVIDBROJ = 4;
     EXPECT_EQ(rm.Update(), LevelOk);
     EXPECT_EQ(rm.Delete(false), LevelOk);
@@ -174,16 +158,16 @@ TEST_F(VatRelationTest, LinksWithoutRulesRefuseAndPassOnNothing) {
     ASSERT_EQ(ACCESS_PDVEVIDX->Insert(), LevelOk);
 
     TIP.TIP = 10;
-    RelationManager& types = fetched(RELATE_TIPEVID, TIP.PO_TIP);
+    RelationManager& types = fetchedForChange(RELATE_TIPEVID, TIP.PO_TIP);
     TIP.TIP = 11;
     EXPECT_EQ(types.Update(), LevelOk) << "split rows do not hold a type";
     EXPECT_EQ(types.Delete(false), LevelOk);
     OPS.SIFRA = "07";
-    EXPECT_EQ(fetched(RELATE_OPSTINE, OPS.PO_SIFRI).Delete(false), LevelOk);
+    EXPECT_EQ(fetchedForChange(RELATE_OPSTINE, OPS.PO_SIFRI).Delete(false), LevelOk);
     SIN.SINTETIKA = "270";
-    EXPECT_EQ(fetched(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
+    EXPECT_EQ(fetchedForChange(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
     POPDV.ID = "3.2";
-    EXPECT_EQ(fetched(RELATE_POPDV, POPDV.PO_ID).Delete(false), LevelOk);
+    EXPECT_EQ(fetchedForChange(RELATE_POPDV, POPDV.PO_ID).Delete(false), LevelOk);
     EXPECT_TRUE(shown().empty()) << lastText();
     EXPECT_EQ(count("FKPOREZI WHERE OPSTINA = '07' AND SINTVPP = '270'"), 1);
     EXPECT_EQ(count("PDVEVIDX WHERE TIP = 10"), 1);

@@ -25,22 +25,10 @@ protected:
     }
 };
 
-int insertInto(AccessRefBase& access, const std::function<void()>& fill) {
-    access->Record().clear();
-    fill();
-    return access->Insert();
-}
-
 }  // namespace
 
 TEST_F(VatKeyTest, RepeatedUniqueValueIsRefusedNamingTheRegisteredKey) {
-    struct Case {
-        AccessRefBase* access;
-        std::function<void()> first;
-        std::function<void()> second;
-        const char* key;
-    };
-    const std::vector<Case> cases = {
+    expectSecondRowRefused({
         {&ACCESS_TIPEVID, [] { TIP.TIP = 7; }, [] { TIP.TIP = 7; }, "TIP:PO_TIP"},
         {&ACCESS_TIPEVIDAlias, [] { TIPA.TIP = 8; }, [] { TIPA.TIP = 8; }, "TIPA:PO_TIP"},
         {&ACCESS_PDVEVIDX, [] { PDVX.DOKUMENT = "08800001"; PDVX.REDBR = 1; },
@@ -74,20 +62,7 @@ TEST_F(VatKeyTest, RepeatedUniqueValueIsRefusedNamingTheRegisteredKey) {
         {&ACCESS_REF4N, [] { R4N.EVIDBROJ = 1; }, [] { R4N.EVIDBROJ = 1; }, "R4N:PO_EVIBROJ"},
         {&ACCESS_REF4S, [] { R4S.EVIDBROJ = 1; R4S.BR_RACUNA = "a12"; R4S.RECNO = "x"; },
          [] { R4S.EVIDBROJ = 1; R4S.BR_RACUNA = "A12"; R4S.RECNO = "X"; }, "R4S:PO_EVIDBROJU"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        AccessRefBase& a = *c.access;
-        ASSERT_EQ(a->Open(), LevelOk);
-        sink.clear();
-        const int64_t before = a->Records();
-        ASSERT_EQ(insertInto(a, c.first), LevelOk) << lastText();
-        EXPECT_NE(insertInto(a, c.second), LevelOk);
-        EXPECT_EQ(shown(), std::vector<int>{15});
-        EXPECT_NE(lastText().find(c.key), std::string::npos) << lastText();
-        EXPECT_EQ(a->Records(), before + 1) << "the second row is not written";
-        a->Close();
-    }
+    });
 }
 
 TEST_F(VatKeyTest, KeysThatAllowRepeatsTakeThemAndLookupsIgnoreCase) {

@@ -36,20 +36,8 @@ using VatWorkTableTest = VatTest;
 }  // namespace
 
 TEST_F(VatWorkTableTest, EachWorkTableIsCreatedAndRemovedUnderItsNameGlobal) {
-    for (const WorkTable& w : kWorkTables) {
-        SCOPED_TRACE(w.label);
-        const std::string name = std::string("zzz_w_") + w.label;
-        *w.global = name;
-        FileManager& fm = *findTable(w.label)->access().get();
-        ASSERT_EQ(fm.CreateTable(), LevelOk);
-        EXPECT_TRUE(conn->tableExists(name));
-        *w.global = name + "_2";
-        EXPECT_EQ(fm.RemoveTable(), LevelOk);
-        EXPECT_TRUE(conn->tableExists(name)) << "removal goes by the name the global holds now";
-        *w.global = name;
-        EXPECT_EQ(fm.RemoveTable(), LevelOk);
-        EXPECT_FALSE(conn->tableExists(name));
-    }
+    for (const WorkTable& w : kWorkTables)
+        expectCreatedAndRemovedUnderItsGlobal(w.label, [&w](const std::string& name) { *w.global = name; });
 }
 
 TEST_F(VatWorkTableTest, NamesFollowTheOptionsString) {
