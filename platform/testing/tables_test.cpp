@@ -67,6 +67,22 @@ std::vector<std::string> presentRelations(const std::vector<std::string>& catalo
     return present;
 }
 
+int expectPlainCounterparts(const std::vector<std::string>& labels) {
+    int definitions = 0;
+    for (const std::string& label : labels) {
+        db::RelationManager& rm = *db::findTable(label)->relate().get();
+        rm.EnsureRelations();
+        for (const db::Relation& r : rm.Relations()) {
+            r.related->EnsureRelations();
+            if (!r.isDefinition) continue;
+            ++definitions;
+            EXPECT_EQ(r.related->GetRelationType(rm), 0) << label << " -> " << r.related->Me->Record().label();
+            EXPECT_FALSE(r.links.empty()) << label;
+        }
+    }
+    return definitions;
+}
+
 int TablesTest::insertInto(db::AccessRefBase& access, const std::function<void()>& fill) {
     access->Record().clear();
     fill();

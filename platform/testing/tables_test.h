@@ -30,6 +30,9 @@ std::vector<std::string> registeredRelations(std::string_view label);
 // The entries of a catalogue whose other table (the first word) the running
 // thread can use: registrations towards later tables are passed over.
 std::vector<std::string> presentRelations(const std::vector<std::string>& catalogue);
+// Checks that every definition the tables register (linked fields given) has
+// its plain counterpart on the other table; returns how many there are.
+int expectPlainCounterparts(const std::vector<std::string>& labels);
 
 class TablesTest : public DbTest {
 protected:

@@ -217,21 +217,9 @@ TEST_F(LedgerRelationTest, TrialBalanceRowsSurviveChangesOfTheirCodes) {
 
 // Every rule is held once, by its parent, and the child knows the parent.
 TEST_F(LedgerRelationTest, EveryDefinitionHasItsPlainCounterpart) {
-    const char* labels[] = {"KLASE", "SINTETIK", "ANALITIK", "TRMESTA", "NALOZI", "GKPROMET", "B1", "B3",
-                            "Bilans", "MatAOP", "VPoste", "PStranke", "Posta"};
-    int definitions = 0;
-    for (const char* label : labels) {
-        RelationManager& rm = *findTable(label)->relate().get();
-        rm.EnsureRelations();
-        for (const Relation& r : rm.Relations()) {
-            r.related->EnsureRelations();
-            if (!r.isDefinition) continue;
-            ++definitions;
-            EXPECT_EQ(r.related->GetRelationType(rm), 0)
-                << label << " -> " << r.related->Me->Record().label();
-            EXPECT_FALSE(r.links.empty()) << label;
-        }
-    }
+    const int definitions =
+        dh::testing::expectPlainCounterparts({"KLASE", "SINTETIK", "ANALITIK", "TRMESTA", "NALOZI", "GKPROMET", "B1",
+                                              "B3", "Bilans", "MatAOP", "VPoste", "PStranke", "Posta"});
     EXPECT_GE(definitions, 13) << "the ledger's own definitions";
 }
 

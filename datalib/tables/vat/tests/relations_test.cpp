@@ -57,17 +57,8 @@ TEST_F(VatRelationTest, EachTableRegistersItsRelationsInOrder) {
 }
 
 TEST_F(VatRelationTest, EveryDefinitionHasItsPlainCounterpart) {
-    int definitions = 0;
-    for (const char* label : kWithRelations) {
-        RelationManager& rm = *findTable(label)->relate().get();
-        rm.EnsureRelations();
-        for (const Relation& r : rm.Relations()) {
-            r.related->EnsureRelations();
-            if (!r.isDefinition) continue;
-            ++definitions;
-            EXPECT_EQ(r.related->GetRelationType(rm), 0) << label << " -> " << r.related->Me->Record().label();
-        }
-    }
+    const int definitions = dh::testing::expectPlainCounterparts(
+        {std::begin(kWithRelations), std::end(kWithRelations)});
     EXPECT_EQ(definitions, 7);
     // The chart and the municipalities name the VAT tables that link to them.
     for (const auto& [label, vat] : {std::pair{"SINTETIK", "TIPEVID"}, std::pair{"SINTETIK", "FKPOREZI"},
