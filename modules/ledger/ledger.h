@@ -94,3 +94,16 @@ void UpdatePoslov();  // form of one book row, on the PK1 buffer
 void IspisPrihodi();  // print of the book's income half
 void IspisRashodi();  // print of the book's expense half
 void PKIspis();       // print of the whole book page
+
+// ===== Year-end closing and opening balances =====
+
+void ZatvoriKartice();     // dialog of the year-end closing (asks DODATUMA)
+void ZATVARANJEKARTICA();  // closing rows of every account into ZATVKART
+void PS_FIN();             // dialog of the opening balances from the previous year
+void CREATE_PSFIN();       // opening postings "FIN" "/PS" from the previous year's database
+
+// ===== Account renumbering =====
+
+void IzmenaKonta();           // list of planned renumberings (MENJAKON)
+void UpdateMENJAKON();        // form of one planned renumbering, on the MENK buffer
+void IZMENAIZABRANOGKONTA();  // carries out the renumbering in the MENK buffer

@@ -31,6 +31,23 @@ int LedgerForm::AddFlag(std::string_view text, dh::db::Field& f, std::string tru
     return id;
 }
 
+int RunDialog::Init() {
+    WindowManager::Init();
+    AddLines();
+    ok_ = AddButton("&OK");
+    C(ok_).isDefault = true;
+    cancel_ = AddButton("&Cancel");
+    return 0;
+}
+
+void RunDialog::TakeAccepted(int control) {
+    if (control == ok_) {
+        if (Start()) Close(dh::ui::RequestCompleted);
+    } else if (control == cancel_) {
+        Close(dh::ui::RequestCancelled);
+    }
+}
+
 int LedgerForm::Init() {
     const int rc = Form::Init();
     if (rc != 0) return rc;

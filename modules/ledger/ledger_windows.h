@@ -17,6 +17,23 @@
 
 namespace dh::ledgerline {
 
+// A dialog that starts a run: its own lines (AddLines) above "&OK" and
+// "&Cancel". OK asks Start(), which runs the work or refuses it (false keeps
+// the dialog open), and closes with response 1; Cancel closes with 2.
+class RunDialog : public dh::ui::WindowManager {
+public:
+    using WindowManager::WindowManager;
+    int Init() override;
+    void TakeAccepted(int control) override;
+
+protected:
+    virtual void AddLines() = 0;
+    virtual bool Start() = 0;
+
+private:
+    int ok_ = 0, cancel_ = 0;
+};
+
 // A record form of the library: the tips of its OK, Cancel and Help buttons,
 // and check boxes that behave as its entries do (read-only in view mode, the
 // history key puts back their value from the record last saved through the
