@@ -5,6 +5,7 @@
 // while each keeps its own row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "datalib/tables/vat/tests/vat_fixture.h"
@@ -102,4 +103,44 @@ TEST_F(VatWorkTableTest, AnnexFilledByPositionAndReadThroughBothViews) {
     ACCESS_POPDVX->Close();
     EXPECT_EQ(ACCESS_POPDVX->RemoveTable(), LevelOk);
     EXPECT_FALSE(conn->tableExists(sqlTableName(POPDVX_DAT.get())));
+}
+
+// The 7.2 list copies VAT records by column position, each row with a new
+// identifier from the server: one record copied twice gives two rows that
+// differ only where the statements made them differ.
+TEST_F(VatWorkTableTest, CompensationListTakesCopiesOfVatRecordsWithIdentifiersOfTheirOwn) {
+    OpenTables records{ACCESS_TIPEVID, ACCESS_PDVEVID};
+    addType(99, "", "Nadoknada");
+    addRecord(99, 80000, "IZ0001001");
+    conn->execute("UPDATE PDVEVID SET PDV1 = 8");  // the compensation in the payment
+    PDV72_DAT = dh::datalib::WorkTableName("tmppdv72");
+    ASSERT_EQ(ACCESS_PDVEVIDT->CreateTable(), LevelOk);
+    OpenTables list{ACCESS_PDVEVIDT};
+    const std::string columns =
+        "TIP, DATUM, DOKUMENT, OPIS, RACUN, KOMITENT, PIB, %s, OSNOVA1, OSNOVA2, PDV1, PDV2, COMP, DATUM_K, "
+        "DATUM_P, PRE1, PRE2, NEWID()";
+    for (const char* total : {"IZNOS", "IZNOS - PDV1"}) {
+        std::string select = columns;
+        select.replace(select.find("%s"), 2, total);
+        ASSERT_EQ(ACCESS_PDVEVIDT->Sql("INSERT INTO " + sqlTableName(PDV72_DAT.get()) + " SELECT " + select +
+                                       " FROM PDVEVID WHERE DATUM >= 80000 AND DATUM <= 80000"),
+                  LevelOk)
+            << ACCESS_PDVEVIDT->LastError().driverMessage;
+    }
+    ASSERT_EQ(ACCESS_PDVEVIDT->Set(PDVT.PO_TIP, false), LevelOk);
+    std::vector<std::string> ids;
+    std::vector<double> totals;
+    while (ACCESS_PDVEVIDT->Next() == LevelOk) {
+        EXPECT_EQ(PDVT.DOKUMENT.clipped(), "IZ0001001");
+        EXPECT_EQ(PDVT.TIP.value(), 99);
+        EXPECT_EQ(PDVT.RECID.clipped().size(), 36u);
+        ids.push_back(PDVT.RECID.clipped());
+        totals.push_back(dh::rt::Decimal(PDVT.IZNOS).toDouble());
+    }
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_NE(ids[0], ids[1]);
+    std::sort(totals.begin(), totals.end());
+    EXPECT_EQ(totals, (std::vector<double>{112.0, 120.0})) << "the payment with and without the compensation";
+    ACCESS_PDVEVIDT->Close();
+    EXPECT_EQ(ACCESS_PDVEVIDT->RemoveTable(), LevelOk);
 }
