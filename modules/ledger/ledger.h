@@ -40,6 +40,7 @@ void IzaberiAnalitiku();     // pick list of the analytic accounts of the synthe
 void UpdateIzborA();         // short form the pick list opens
 void UpdateBudIzborA();      // the same for budget-funded organisations
 void UpdateSamoAnalitike();  // short form of the chart tree
+void TreePlan();             // the chart of accounts as a tree of synthetic and analytic accounts
 void UpdateBudAnalitik();    // form of one analytic account of budget users
 void IZABERIIZBORA();        // runs UpdateBudIzborA when BUDZET is "DA", else UpdateIzborA
 void IZBORAFORMA();          // runs UpdateBudAnalitik when BUDZET is "DA", else UpdateAnalitike
