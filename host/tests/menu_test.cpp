@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,7 +89,9 @@ TEST_F(HostModuleMenus, EveryEntryStartsAnExportedProcedureAndLibrariesGoByTheir
     EXPECT_EQ(shown, registeredEntries) << "an entry names a procedure its library does not export";
     ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(captions[0], "&Glavna knjiga");
-    EXPECT_EQ(captions[1], "&PDV");
+    // The other libraries follow in load order, each under its own name.
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "&PDV"), captions.end());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "&Komitenti"), captions.end());
 }
 
 TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {

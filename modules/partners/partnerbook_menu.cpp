@@ -3,4 +3,7 @@
 // forms, pick lists and prints are reached from these lists.
 #include "datalib/runtime/exports.h"
 
-DH_EXPORT_MENU(partnerbook, "&Komitenti");
+DH_EXPORT_MENU(partnerbook, "&Komitenti",
+               {"&Nalozi", "KNJIŽENJE - NALOZI", "BrowseNalozis"},
+               {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
+               {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"});
