@@ -10,3 +10,16 @@
 // thread's managers of its tables), PARTNERBOOK_KILL only marks it stopped;
 // dh::partnerbook::Library() is its library object (platform/ui/library.h).
 DH_DECLARE_MODULE_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL)
+
+// The partner register: the list and pick list (BrowseNazivi), the form of
+// one partner (UpdateNazivi), the partner list prints (IspisKomitenata,
+// IspisKomitDet) and the payment orders (SpremiVirman1, SpremiVirman2 and
+// their prints IspisVirmana1, IspisVirmana).
+void BrowseNazivi();
+void UpdateNazivi();
+void IspisKomitenata();
+void IspisKomitDet();
+void SpremiVirman1();
+void SpremiVirman2();
+void IspisVirmana1();
+void IspisVirmana();

@@ -6,5 +6,6 @@
 DH_EXPORT_MENU(partnerbook, "&Komitenti",
                {"&Nalozi", "KNJIŽENJE - NALOZI", "BrowseNalozis"},
                {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
-               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"},
-               {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"});
+               {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"},
+               {"&Šifarnici", "KOMITENTI", "BrowseNazivi"},
+               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"});
