@@ -337,13 +337,18 @@ void WindowView::holdPrompt(QLabel* prompt) {
 void WindowView::flushPrompt() {
     if (!prompt_) return;
     flushPairs();
+    fieldForm()->addRow(prompt_);
+    prompt_ = nullptr;
+}
+
+// The form of field rows being filled, started below what the body holds.
+QFormLayout* WindowView::fieldForm() {
     if (!form_) {
         form_ = new QFormLayout;
         form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         body_->addLayout(form_);
     }
-    form_->addRow(prompt_);
-    prompt_ = nullptr;
+    return form_;
 }
 
 // A run of two or more shown values with prompts goes into a grid of its
@@ -353,12 +358,7 @@ void WindowView::flushPairs() {
     std::vector<Pair> run = std::move(pairs_);
     pairs_.clear();
     if (run.size() == 1) {
-        if (!form_) {
-            form_ = new QFormLayout;
-            form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-            body_->addLayout(form_);
-        }
-        form_->addRow(run[0].prompt, run[0].value);
+        fieldForm()->addRow(run[0].prompt, run[0].value);
         return;
     }
     auto* grid = new PairGrid;
@@ -388,19 +388,15 @@ void WindowView::addField(QWidget* w, const Control& c) {
         return;
     }
     flushPairs();
-    if (!form_) {
-        form_ = new QFormLayout;
-        form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        body_->addLayout(form_);
-    }
+    QFormLayout* form = fieldForm();
     if (prompt_) {
         prompt_->setBuddy(w);
-        form_->addRow(prompt_, w);
+        form->addRow(prompt_, w);
         prompt_ = nullptr;
     } else if (!c.label.empty()) {
-        form_->addRow(qs(c.label), w);
+        form->addRow(qs(c.label), w);
     } else {
-        form_->addRow(w);
+        form->addRow(w);
     }
 }
 

@@ -95,6 +95,7 @@ private:
     void showControl(const dh::ui::Control& c, const dh::ui::Control* before);
     void flushPrompt();
     void flushPairs();
+    QFormLayout* fieldForm();
     void widenGrids();
     void chainTabs(const dh::ui::WindowModel& m);
     void showStatus(std::vector<std::string> zones);
