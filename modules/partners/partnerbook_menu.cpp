@@ -7,4 +7,5 @@ DH_EXPORT_MENU(partnerbook, "&Komitenti",
                {"&Nalozi", "KNJIŽENJE - NALOZI", "BrowseNalozis"},
                {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
                {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"},
-               {"&Šifarnici", "KOMITENTI", "BrowseNazivi"});
+               {"&Šifarnici", "KOMITENTI", "BrowseNazivi"},
+               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"});
