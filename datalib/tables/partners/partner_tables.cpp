@@ -6,6 +6,7 @@
 
 #include "datalib/system/partners.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/partners/currency_ledger.h"
 
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;
@@ -84,6 +85,7 @@ DH_DEFINE_TABLE(SKMATIC, SKM, 17)
 // A voucher with entries can be neither deleted nor renumbered.
 DH_TABLE_RELATIONS(NALOZIS) {
     rm.AddRelation(*RELATE_SKPROMET, RuleRestrict, RuleRestrict, SKP.PO_NALOGU, {{&NLS.BROJ, &SKP.NALOG}});
+    rm.AddRelation(*RELATE_SKPDEV, RuleRestrict, RuleRestrict, SKPD.PO_NALOGU, {{&NLS.BROJ, &SKPD.NALOG}});
 }
 
 // The entries name their voucher, their partner (whose relation manager

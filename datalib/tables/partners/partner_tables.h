@@ -133,3 +133,9 @@ struct SKMATIC : dh::db::Table {
     static const dh::db::TableInfo& def();
 };
 DH_DECLARE_TABLE(SKMATIC, SKM)
+
+// ===== The other topics of the area =====
+#include "datalib/tables/partners/balance_work.h"
+#include "datalib/tables/partners/currency_ledger.h"
+#include "datalib/tables/partners/open_items.h"
+#include "datalib/tables/partners/representatives.h"
