@@ -10,3 +10,9 @@
 // thread's managers of its tables), PARTNERBOOK_KILL only marks it stopped;
 // dh::partnerbook::Library() is its library object (platform/ui/library.h).
 DH_DECLARE_MODULE_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL)
+
+// ===== Partner balances =====
+
+void OdrediPeriodS();      // dialog of the balance lists: Sintetika, ODDATUMA, DODATUMA
+void StanjaPeriodSAL();    // partner balances of an account for a period
+void IspisStanjaPeriod();  // print of the caller's STANJA rows

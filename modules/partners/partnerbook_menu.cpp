@@ -3,4 +3,5 @@
 // forms, pick lists and prints are reached from these lists.
 #include "datalib/runtime/exports.h"
 
-DH_EXPORT_MENU(partnerbook, "&Komitenti");
+DH_EXPORT_MENU(partnerbook, "&Komitenti",
+               {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"});
