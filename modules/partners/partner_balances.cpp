@@ -73,26 +73,30 @@ void FillBalances(const BalanceTables& tables, std::string_view account, int32_t
              period + " GROUP BY S.SINTETIKA, S.ANALITIKA, N.NAZIV1",
          acc);
     Advance(progress, 30);
+    // The invoice amount is the debit total, or on supplier accounts (first
+    // digit 4) the credit total; the invoice number "-", or on supplier
+    // accounts empty until the steps below find one. Both are set here
+    // rather than by rewriting every row afterwards.
     Step(fost, " #B ",
          "INSERT INTO " + ost +
              " (LASTUSER, SINTETIKA, ANALITIKA, NALOG, VRSTAVEZE, VEZA, DATUM, VALUTA, SIMBOL, OPIS, DUGPOT, IZNOS,"
              " IZNOS_R, STATUS, KASNI, DUGUJE, POTRAZUJE, BRRACUNA)"
              " SELECT 1, S.SINTETIKA, S.ANALITIKA, 'O' AS NALOG, S.VRSTAVEZE, S.VEZA, MIN(S.DATUM) AS DATUM,"
              " MAX(S.VALUTA) AS VALUTA, 0 AS SIMBOL, SUBSTR(S.VEZA, 2, 5) || '/' || SUBSTR(S.VEZA, 7, 3) AS OPIS,"
-             " 'X' AS DUGPOT, 0 AS IZNOS, 1E2 AS IZNOS_R, 0 AS STATUS, 0 AS KASNI, SUM(S.DUGUJE), SUM(S.POTRAZUJE),"
-             " '-' AS BRRACUNA FROM SKPROMET AS S" +
+             " 'X' AS DUGPOT, 0 AS IZNOS,"
+             " CASE WHEN SUBSTR(S.SINTETIKA, 1, 1) = '4' THEN SUM(S.POTRAZUJE) ELSE SUM(S.DUGUJE) END AS IZNOS_R,"
+             " 0 AS STATUS, 0 AS KASNI, SUM(S.DUGUJE), SUM(S.POTRAZUJE),"
+             " CASE WHEN SUBSTR(S.SINTETIKA, 1, 1) = '4' THEN '' ELSE '-' END AS BRRACUNA FROM SKPROMET AS S" +
              period + " GROUP BY S.SINTETIKA, S.ANALITIKA, S.VRSTAVEZE, S.VEZA",
          acc);
-    Advance(progress, 55);
-    // Supplier accounts (first digit 4) owe on the credit side.
-    Step(fost, " #C ", "UPDATE " + ost + " SET IZNOS_R = POTRAZUJE WHERE SUBSTR(SINTETIKA, 1, 1) = '4'");
-    Step(fost, " #D ", "UPDATE " + ost + " SET IZNOS_R = DUGUJE WHERE SUBSTR(SINTETIKA, 1, 1) <> '4'");
     Advance(progress, 70);
+    // On supplier accounts the invoice number is first the description of a
+    // credit entry of the link, of any account and partner (empty when none).
     Step(fost, " #E ",
-         "UPDATE " + ost +
-             " SET BRRACUNA = COALESCE((SELECT S.OPIS FROM SKPROMET AS S WHERE S.VEZA = " + ost +
-             ".VEZA AND S.VRSTAVEZE = " + ost + ".VRSTAVEZE AND S.DUGPOT = 'P' LIMIT 1), '')"
-             " WHERE SUBSTR(SINTETIKA, 1, 1) = '4'");
+         dh::db::updateFromSql(ost, "O", "BRRACUNA = P.OPIS",
+                               "(SELECT VRSTAVEZE, VEZA, MIN(OPIS) AS OPIS FROM SKPROMET WHERE DUGPOT = 'P'"
+                               " GROUP BY VRSTAVEZE, VEZA) AS P",
+                               "P.VEZA = O.VEZA AND P.VRSTAVEZE = O.VRSTAVEZE AND SUBSTR(O.SINTETIKA, 1, 1) = '4'"));
     // The link names a costing document: kind digit, number in 2-6, warehouse
     // in 7-9; "1" is a retail document.
     for (auto [tag, table, kind] : {std::tuple{" #E1 ", "ULKALKUL", "<>"}, std::tuple{" #E2 ", "MKALKUL", "="}})
