@@ -14,6 +14,8 @@
 namespace dh::partnerbook {
 
 dh::rt::FixedTextGlobal Sintetika{"Sintetika", 3};
+dh::rt::FixedTextGlobal ODANALITIKE{"ODANALITIKE", 5};
+dh::rt::FixedTextGlobal DOANALITIKE{"DOANALITIKE", 5};
 
 std::string WorkName(std::string_view temporary, std::string_view permanent) {
     if (dh::rt::sub(OP_SISTEM.get(), 8, 1) == "X") return dh::db::uniqueWorkTableName(permanent);

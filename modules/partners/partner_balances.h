@@ -18,6 +18,10 @@ namespace dh::partnerbook {
 // The synthetic account chosen in the period dialogs (three digits), one
 // value for the whole process.
 extern dh::rt::FixedTextGlobal Sintetika;
+// The range of partner codes of the group prints (five digits each), one
+// value for the whole process, kept from one print to the next.
+extern dh::rt::FixedTextGlobal ODANALITIKE;
+extern dh::rt::FixedTextGlobal DOANALITIKE;
 
 // A work-table name by the libraries' rule: "#zzz_" + temporary (a table of
 // the connection), or, when character 8 of OP_SISTEM is "X", the permanent

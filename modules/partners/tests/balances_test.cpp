@@ -38,10 +38,12 @@ public:
         text_.clear();
         for (const auto& p : d.pages) text_ += dh::report::dumpPage(p, true);
         ++reports_;
+        pages_ = static_cast<int>(d.pages.size());
+        copies_ = d.copies;
         ScriptedDriver::deliver(d, c);
     }
     std::string text_;
-    int reports_ = 0;
+    int reports_ = 0, pages_ = 0, copies_ = 0;
 };
 
 void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
@@ -271,4 +273,75 @@ TEST_F(BalancesTest, CancelledDialogCreatesNothing) {
     driver.run(StanjaPeriodSAL, s);
     EXPECT_EQ(dh::rt::clip(STANJA_DAT.get()), "");
     EXPECT_EQ(s.captions().size(), 1u);
+}
+
+namespace {
+
+// Runs a print with the caller's STANJA of account 204 filled for March.
+std::function<void()> withBalances(std::function<void()> print) {
+    return [print] {
+        dh::partnerbook::BalanceTables t(dh::partnerbook::WorkName("tmpsal_stanja", "tmpsal_s"),
+                                         dh::partnerbook::WorkName("tmpsal_ostavke", "tmpsal_o"));
+        {
+            dh::db::OpenTables open(RELATE_STANJA, RELATE_OSTAVKE, RELATE_SKPROMET, RELATE_NAZIVI, RELATE_ULKALKUL,
+                                    RELATE_MKALKUL);
+            open.MakeUsable();
+            dh::partnerbook::FillBalances(t, "204", day(1, 3), day(31, 3), nullptr);
+        }
+        STA.SINTETIKA = "204";
+        print();
+    };
+}
+
+}  // namespace
+
+TEST_F(BalancesTest, GroupStatementsPrintOnePagePerPartnerOfTheRangeWithTheSideOfTheBalance) {
+    entry("204", "00001", "F", "000010001", day(1, 3), 0, 0.01);
+    entry("204", "00002", "F", "000020001", day(2, 3), 10, 10);
+    entry("204", "00007", "F", "000030001", day(2, 3), 5, 0);  // no register row: no balance
+    inThread([] {
+        dh::db::OpenTables open(RELATE_NAZIVI);
+        NAZ.clear();
+        NAZ.ANALITIKA = "00003";
+        NAZ.NAZIV1 = "Treći";
+        ASSERT_EQ(ACCESS_NAZIVI->Insert(), 0);
+    });
+    entry("204", "00003", "F", "000040001", day(2, 3), 7, 0);
+    DODATUMA = day(31, 3);
+    Script s;
+    s.window("OdDoIOSa", [](WindowView& w) {
+         EXPECT_EQ(w.caption(), "ODREDI PODATKE ZA ISPIS");
+         EXPECT_EQ(w.value("BROJ KOPIJA:"), "1");
+         w.set("BROJ KOPIJA:", "3").set("OD ANALITIKE", "1").set("DO ANALITIKE", "2");
+     })
+        .window("OdDoIOSa", [](WindowView& w) {
+            EXPECT_EQ(w.value("OD ANALITIKE"), "00001");
+            EXPECT_EQ(w.value("DO ANALITIKE"), "00002");
+            w.press("&OK");
+        })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
+    driver.run(withBalances(IspisGrupeIOSa), s);
+    ASSERT_EQ(driver.reports_, 1);
+    const std::string& text = driver.text_;
+    EXPECT_EQ(driver.pages_, 2) << "one page per partner";
+    EXPECT_EQ(driver.copies_, 3);
+    EXPECT_EQ(BROJKOPIJA.get(), 1) << "the copies go back to 1";
+    for (const char* want : {"IZVOD OTVORENIH STAVKI", "Kupac Alfa", "Dobavljač Beta", "VAŠU", "NAŠU", "0.01",
+                             "POŠILJALAC IZVODA:", "Firma d.o.o."})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+    EXPECT_EQ(text.find("-0.01"), std::string::npos) << "the amount prints without its sign";
+    EXPECT_EQ(text.find("Treći"), std::string::npos) << "partner 00003 is outside the range";
+    // The range is kept for the next print; 00002 alone is one page.
+    Script one;
+    one.window("OdDoIOSa", [](WindowView& w) {
+           EXPECT_EQ(w.value("OD ANALITIKE"), "00001");
+           EXPECT_EQ(w.value("BROJ KOPIJA:"), "1");
+           w.set("OD ANALITIKE", "00002");
+       })
+        .window("OdDoIOSa", [](WindowView& w) { w.press("&OK"); })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
+    driver.run(withBalances(IspisGrupeIOSa), one);
+    EXPECT_EQ(driver.text_.find("Kupac Alfa"), std::string::npos);
+    EXPECT_NE(driver.text_.find("Dobavljač Beta"), std::string::npos);
+    EXPECT_EQ(driver.pages_, 1);
 }
