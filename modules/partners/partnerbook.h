@@ -16,5 +16,6 @@ DH_DECLARE_MODULE_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL)
 void OdrediPeriodS();      // dialog of the balance lists: Sintetika, ODDATUMA, DODATUMA
 void StanjaPeriodSAL();    // partner balances of an account for a period
 void IspisStanjaPeriod();  // print of the caller's STANJA rows
+void IzborKomitentaO();    // partner choice for statements of open items
 void OdDoIOSa();           // dialog: copies and the range of partner codes of a group print
 void IspisGrupeIOSa();     // statements of open items of the range, from the caller's STANJA

@@ -4,4 +4,5 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(partnerbook, "&Komitenti",
-               {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"});
+               {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"},
+               {"&IOS", "STANJA ANALITIČKIH KARTICA (za traženi period)", "IzborKomitentaO"});

@@ -345,3 +345,53 @@ TEST_F(BalancesTest, GroupStatementsPrintOnePagePerPartnerOfTheRangeWithTheSideO
     EXPECT_NE(driver.text_.find("Dobavljač Beta"), std::string::npos);
     EXPECT_EQ(driver.pages_, 1);
 }
+
+TEST_F(BalancesTest, PartnerChoiceOffersStatementsAndDisablesRangePrintsOnAnEmptyList) {
+    OP_SISTEM = "1234567X";
+    ODDATUMA = day(1, 5);
+    DODATUMA = day(31, 5);
+    entry("204", "00001", "F", "000010001", day(1, 3), 100, 0);
+    std::string stanja;
+    Script s;
+    s.window("OdrediPeriodS", [](WindowView& w) { w.press("&OK"); })
+        .window(kList, [&](WindowView& w) {
+            stanja = STANJA_DAT.get();
+            EXPECT_EQ(stanja.substr(0, 14), "zzz_tmpsal_sk_");
+            EXPECT_TRUE(w.rows().empty());
+            EXPECT_EQ(w.value("UKSAL"), "0.00");
+            for (const char* b : {"&GRUPA IO&Sa", "&GRUPA IOSa (bez povezivanja)", "VIDI &KARTICU"})
+                EXPECT_FALSE(w.enabled(b)) << b;
+            for (const char* b : {"&IOS", "I&OS (bez povezivanja)", "&VIDI OTVORENE STAVKE"})
+                EXPECT_TRUE(w.enabled(b)) << b;
+            w.press("&Close");
+        });
+    driver.run(IzborKomitentaO, s);
+    EXPECT_FALSE(conn->tableExists(dh::rt::clip(stanja)));
+}
+
+TEST_F(BalancesTest, PartnerChoiceHandsItsRangePrintTheListsQuery) {
+    entry("204", "00001", "F", "000010001", day(1, 3), 100, 0);
+    entry("204", "00002", "F", "000020001", day(2, 3), 10, 0);
+    ODDATUMA = day(1, 3);
+    DODATUMA = day(31, 3);
+    dh::partnerbook::ODANALITIKE = "00001";
+    dh::partnerbook::DOANALITIKE = "00002";
+    Script s;
+    s.window("OdrediPeriodS", [](WindowView& w) { w.press("&OK"); })
+        .window(kList, [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 2u);
+            w.press("&UPIT");
+        })
+        .window("QueryWindow", [](WindowView& w) { w.set("Saldo", "100").press("&OK"); })
+        .window(kList, [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 1u);
+            w.press("&GRUPA IOSa (bez povezivanja)");
+        })
+        .window("OdDoIOSa", [](WindowView& w) { w.press("&OK"); })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window(kList, [](WindowView& w) { w.press("&Close"); });
+    driver.run(IzborKomitentaO, s);
+    ASSERT_EQ(driver.reports_, 1);
+    EXPECT_EQ(driver.pages_, 1) << "only the partner the query lets through";
+    EXPECT_NE(driver.text_.find("Kupac Alfa"), std::string::npos);
+}
