@@ -1,4 +1,5 @@
-// The builders of the kinds of controls but the list (list_builder.cpp). See
+// The builders of the kinds of controls but the list and the tree
+// (list_builder.cpp). See
 // control_builders.h.
 #include "gui/control_builders.h"
 
@@ -42,6 +43,7 @@ std::string withoutTrailingBlanks(std::string s) {
 QColor colorOf(long rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
 
 const ControlBuilder& listBuilder();  // list_builder.cpp
+const ControlBuilder& treeBuilder();  // list_builder.cpp
 
 namespace {
 
@@ -397,6 +399,7 @@ const ControlBuilder& builderOf(ControlKind kind) {
     case ControlKind::Combo: return choice;
     case ControlKind::Spin: return spin;
     case ControlKind::List: return listBuilder();
+    case ControlKind::Tree: return treeBuilder();
     case ControlKind::Sheet: return sheet;
     case ControlKind::Image: return image;
     case ControlKind::Progress: return progress;

@@ -1,6 +1,7 @@
 // The list's builder: rows and columns with grouped headers, per-row colours
 // and icons, in-place editing, tick columns, the locator, the right-click
-// menu and column widths the user drags. See control_builders.h.
+// menu and column widths the user drags. The tree's builder shows the same
+// rows as nodes with expand boxes. See control_builders.h.
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -10,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -78,23 +80,68 @@ QVariant colorOr(bool paint, long rgb) {
     return paint && rgb != dh::ui::kDefaultColor ? QVariant(colorOf(rgb)) : QVariant();
 }
 
+std::vector<int> iconColumnsOf(const Control& c) {
+    std::vector<int> out;
+    for (size_t i = 0; i < c.columns.size(); ++i)
+        if (c.columns[i].icon) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+// How one cell of a list or tree row shows: its text, alignment, icon name
+// and the item data of its colours and icon.
+struct CellLook {
+    QString text;
+    Qt::Alignment align;
+    std::string icon;
+    std::vector<std::pair<int, QVariant>> data;
+};
+
+CellLook cellLook(const Control& c, size_t r, size_t k, const std::vector<int>& iconColumns, bool colored) {
+    const auto& row = c.rows[r];
+    const auto& col = c.columns[k];
+    CellLook look;
+    look.text = k < row.cells.size() ? qs(row.cells[k]) : QString();
+    look.align = (col.align == 'R' ? Qt::AlignRight : col.align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) |
+                 Qt::AlignVCenter;
+    if (col.icon) {
+        if (row.icons.size() == c.columns.size()) look.icon = row.icons[k];
+        else {
+            const auto at = std::find(iconColumns.begin(), iconColumns.end(), int(k)) - iconColumns.begin();
+            if (size_t(at) < row.icons.size()) look.icon = row.icons[size_t(at)];
+        }
+    }
+    const bool paint = col.colored || !colored;
+    look.data = {{Qt::UserRole + 3, qs(look.icon)},
+                 {Qt::ForegroundRole, colorOr(paint, row.colors.text)},
+                 {Qt::BackgroundRole, colorOr(paint, row.colors.back)},
+                 {RowDelegate::SelectedText, colorOr(paint, row.colors.selectedText)},
+                 {RowDelegate::SelectedBack, colorOr(paint, row.colors.selectedBack)}};
+    return look;
+}
+
+// A list or tree wants to be as wide as its columns (with its frame and a
+// vertical scroll bar).
+template <class View>
+QSize wideEnough(const View* v, QSize hint) {
+    int columns = 0;
+    for (int i = 0; i < v->columnCount(); ++i)
+        if (!v->isColumnHidden(i)) columns += v->columnWidth(i);
+    const int wanted =
+        columns + 2 * v->frameWidth() + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+    return {std::max(hint.width(), wanted), hint.height()};
+}
+
 // A list wants to be as wide as its columns (with its frame and a vertical
 // scroll bar), so that its window opens showing them all; the window is
 // still bounded by the space it opens in.
 class ListTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    QSize sizeHint() const override {
-        QSize hint = QTableWidget::sizeHint();
-        int columns = 0;
-        for (int i = 0; i < columnCount(); ++i)
-            if (!isColumnHidden(i)) columns += columnWidth(i);
-        const int wanted = columns + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        return {std::max(hint.width(), wanted), hint.height()};
-    }
+    QSize sizeHint() const override { return wideEnough(this, QTableWidget::sizeHint()); }
 };
 
 class ListBuilder : public ControlBuilder {
+public:
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
         auto* t = new ListTable(&v);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -165,7 +212,7 @@ class ListBuilder : public ControlBuilder {
         v.addWide(locator);
     }
 
-    static void popup(WindowView& v, QTableWidget* t, int id, const QPoint& at) {
+    static void popup(WindowView& v, QAbstractItemView* t, int id, const QPoint& at) {
         const Control* lc = v.shown(id);
         if (!lc || lc->popup.empty()) return;
         QMenu menu(t);
@@ -199,40 +246,23 @@ class ListBuilder : public ControlBuilder {
         auto* t = static_cast<QTableWidget*>(w);
         showHeaders(v, t, c, before);
         t->setRowCount(static_cast<int>(c.rows.size()));
-        std::vector<int> iconColumns;
-        for (size_t i = 0; i < c.columns.size(); ++i)
-            if (c.columns[i].icon) iconColumns.push_back(static_cast<int>(i));
+        const std::vector<int> iconColumns = iconColumnsOf(c);
         const bool colored = hasColoredColumns(c);
         for (size_t r = 0; r < c.rows.size(); ++r) {
-            const auto& row = c.rows[r];
             for (size_t k = 0; k < c.columns.size(); ++k) {
-                const auto& col = c.columns[k];
                 auto* item = t->item(int(r), int(k));
                 if (!item) {
                     item = new QTableWidgetItem;
                     t->setItem(int(r), int(k), item);
                 }
-                item->setText(k < row.cells.size() ? qs(row.cells[k]) : QString());
-                item->setTextAlignment((col.align == 'R' ? Qt::AlignRight : col.align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) |
-                                       Qt::AlignVCenter);
+                const CellLook look = cellLook(c, r, k, iconColumns, colored);
+                item->setText(look.text);
+                item->setTextAlignment(look.align);
                 Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-                if (col.editable && !c.readOnly) flags |= Qt::ItemIsEditable;
+                if (c.columns[k].editable && !c.readOnly) flags |= Qt::ItemIsEditable;
                 item->setFlags(flags);
-                std::string icon;
-                if (col.icon) {
-                    if (row.icons.size() == c.columns.size()) icon = row.icons[k];
-                    else {
-                        const auto at = std::find(iconColumns.begin(), iconColumns.end(), int(k)) - iconColumns.begin();
-                        if (size_t(at) < row.icons.size()) icon = row.icons[size_t(at)];
-                    }
-                }
-                item->setIcon(iconNamed(icon));
-                item->setData(Qt::UserRole + 3, qs(icon));
-                const bool paint = col.colored || !colored;
-                item->setData(Qt::ForegroundRole, colorOr(paint, row.colors.text));
-                item->setData(Qt::BackgroundRole, colorOr(paint, row.colors.back));
-                item->setData(RowDelegate::SelectedText, colorOr(paint, row.colors.selectedText));
-                item->setData(RowDelegate::SelectedBack, colorOr(paint, row.colors.selectedBack));
+                item->setIcon(iconNamed(look.icon));
+                for (const auto& [role, value] : look.data) item->setData(role, value);
             }
         }
         if (c.selected >= 0 && c.selected < t->rowCount()) t->setCurrentCell(c.selected, std::max(0, t->currentColumn()));
@@ -274,10 +304,139 @@ class ListBuilder : public ControlBuilder {
     }
 };
 
+// The widget of a tree: a QTreeWidget that knows the item of each row and
+// wants to be as wide as its columns.
+class TreeTable : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::vector<QTreeWidgetItem*> items;  // by row of the model
+    std::vector<dh::ui::ListRow> rows;    // as built
+    static constexpr int RowRole = Qt::UserRole + 10;
+    QSize sizeHint() const override { return wideEnough(this, QTreeWidget::sizeHint()); }
+    int rowOf(const QTreeWidgetItem* item) const { return item ? item->data(0, RowRole).toInt() : -1; }
+};
+
+bool sameRows(const std::vector<dh::ui::ListRow>& a, const std::vector<dh::ui::ListRow>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].cells != b[i].cells || a[i].icons != b[i].icons || !(a[i].colors == b[i].colors) ||
+            a[i].level != b[i].level || a[i].node != b[i].node)
+            return false;
+    return true;
+}
+
+// A tree: the rows become items under the nearest row above of a smaller
+// level; a collapsed node shows an expand box though it has no items under
+// it yet. Expand and collapse boxes, the chosen row, double clicks and the
+// right-click menu go to the window; its keys are the window's (window_view).
+class TreeBuilder : public ControlBuilder {
+    void make(WindowView& v, const Control& c, const WindowModel&) const override {
+        auto* t = new TreeTable(&v);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setExpandsOnDoubleClick(false);
+        t->setItemDelegate(new RowDelegate(t));
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        t->setColumnCount(std::max<int>(1, int(c.columns.size())));
+        QStringList headers;
+        bool anyHeader = false;
+        for (const auto& col : c.columns) {
+            headers << qs(col.header);
+            anyHeader = anyHeader || !col.header.empty();
+        }
+        t->setHeaderLabels(headers);
+        t->setHeaderHidden(!anyHeader);
+        for (size_t i = 0; i < c.columns.size(); ++i)
+            if (c.columns[i].width > 0)
+                t->setColumnWidth(int(i), c.columns[i].width * charWidth(t) + kColumnPadding +
+                                              (i == 0 ? 3 * t->indentation() : 0));
+        v.attach(t, c);
+        const int id = c.id;
+        auto send = [&v, id](Input::Kind kind, int index) {
+            if (v.updating() || index < 0) return;
+            Input in;
+            in.kind = kind;
+            in.control = id;
+            in.index = index;
+            v.send(in);
+        };
+        QObject::connect(t, &QTreeWidget::currentItemChanged, &v, [t, send](QTreeWidgetItem* now, QTreeWidgetItem*) {
+            send(Input::Row, t->rowOf(now));
+        });
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, &v,
+                         [t, send](QTreeWidgetItem* item, int) { send(Input::DoubleClick, t->rowOf(item)); });
+        QObject::connect(t, &QTreeWidget::itemExpanded, &v,
+                         [t, send](QTreeWidgetItem* item) { send(Input::Expand, t->rowOf(item)); });
+        QObject::connect(t, &QTreeWidget::itemCollapsed, &v,
+                         [t, send](QTreeWidgetItem* item) { send(Input::Collapse, t->rowOf(item)); });
+        QObject::connect(t, &QWidget::customContextMenuRequested, &v,
+                         [&v, t, id](const QPoint& at) { ListBuilder::popup(v, t, id, at); });
+        v.addWide(t, 1);
+    }
+
+    void show(WindowView&, QWidget* w, const Control& c, const Control*) const override {
+        auto* t = static_cast<TreeTable*>(w);
+        if (!sameRows(t->rows, c.rows)) build(t, c);
+        // The boxes always show the model's states: a box the user clicked
+        // that the window did not act on springs back.
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            t->items[r]->setExpanded(c.rows[r].node == dh::ui::Node::Expanded);
+        // The highlight bar has the chosen row's colours over its whole
+        // width, the indentation and the box included.
+        QPalette pal = QApplication::palette(t);
+        if (c.selected >= 0 && c.selected < int(c.rows.size())) {
+            const auto& colors = c.rows[size_t(c.selected)].colors;
+            if (colors.selectedBack != dh::ui::kDefaultColor) pal.setColor(QPalette::Highlight, colorOf(colors.selectedBack));
+            if (colors.selectedText != dh::ui::kDefaultColor)
+                pal.setColor(QPalette::HighlightedText, colorOf(colors.selectedText));
+        }
+        t->setPalette(pal);
+        if (c.selected >= 0 && c.selected < int(t->items.size())) {
+            t->setCurrentItem(t->items[size_t(c.selected)]);
+            t->scrollToItem(t->items[size_t(c.selected)]);
+        } else {
+            t->clearSelection();
+        }
+    }
+
+    static void build(TreeTable* t, const Control& c) {
+        t->clear();
+        t->items.clear();
+        const std::vector<int> iconColumns = iconColumnsOf(c);
+        const bool colored = hasColoredColumns(c);
+        std::vector<std::pair<int, QTreeWidgetItem*>> parents;  // level, item
+        for (size_t r = 0; r < c.rows.size(); ++r) {
+            const auto& row = c.rows[r];
+            while (!parents.empty() && parents.back().first >= row.level) parents.pop_back();
+            auto* item = parents.empty() ? new QTreeWidgetItem(t) : new QTreeWidgetItem(parents.back().second);
+            item->setData(0, TreeTable::RowRole, int(r));
+            item->setChildIndicatorPolicy(row.node == dh::ui::Node::Collapsed
+                                              ? QTreeWidgetItem::ShowIndicator
+                                              : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+            for (size_t k = 0; k < c.columns.size(); ++k) {
+                const CellLook look = cellLook(c, r, k, iconColumns, colored);
+                item->setText(int(k), look.text);
+                item->setTextAlignment(int(k), look.align);
+                item->setIcon(int(k), iconNamed(look.icon));
+                for (const auto& [role, value] : look.data) item->setData(int(k), role, value);
+            }
+            t->items.push_back(item);
+            parents.emplace_back(row.level, item);
+        }
+        t->rows = c.rows;
+    }
+};
+
 }  // namespace
 
 const ControlBuilder& listBuilder() {
     static const ListBuilder builder;
+    return builder;
+}
+
+const ControlBuilder& treeBuilder() {
+    static const TreeBuilder builder;
     return builder;
 }
 

@@ -121,6 +121,11 @@ void QtFrontEnd::openInMain(const WindowModel& model) {
         sub->setWindowTitle(view->windowTitle());
         sub->installEventFilter(this);
         sub->setProperty("dhWindow", id);
+        // The user coming back to the window from another one.
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this, id](Qt::WindowStates before, Qt::WindowStates now) {
+                    if ((now & Qt::WindowActive) && !(before & Qt::WindowActive)) activated(id);
+                });
         // The area marks a window added beside a maximised one maximised
         // before it is shown, without giving it the area's size: it starts
         // as a normal window of its own size and is maximised when shown.
@@ -231,12 +236,19 @@ bool QtFrontEnd::eventFilter(QObject* o, QEvent* e) {
         post(id, in);
         return true;
     }
+    if (e->type() == QEvent::WindowActivate && !frame_) activated(id);  // a window of its own
     if (e->type() == QEvent::Move || e->type() == QEvent::Resize) {
         auto it = views_.find(id);
         if (it != views_.end())
             if (auto* t = it->second->findChild<QTimer*>("geometryTimer")) t->start();
     }
     return QObject::eventFilter(o, e);
+}
+
+void QtFrontEnd::activated(int id) {
+    Input in;
+    in.kind = Input::Activate;
+    post(id, in);
 }
 
 QWidget* QtFrontEnd::windowWidget(int windowId) const {

@@ -87,6 +87,8 @@ signals:
     void windowClosed(int windowId);
 
 private:
+    // Tells the window that the user came back to it (Input::Activate).
+    void activated(int id);
     struct Queue {
         std::mutex m;
         std::condition_variable cv;

@@ -45,6 +45,11 @@ int keyCodeOf(const QKeyEvent* e) {
         case Qt::Key_Home: code = dh::ui::key::Home; break;
         case Qt::Key_End: code = dh::ui::key::End; break;
         case Qt::Key_Plus: code = dh::ui::key::KeypadPlus; break;
+        case Qt::Key_Minus: code = dh::ui::key::KeypadMinus; break;
+        case Qt::Key_Left: code = dh::ui::key::Left; break;
+        case Qt::Key_Right: code = dh::ui::key::Right; break;
+        case Qt::Key_Up: code = dh::ui::key::Up; break;
+        case Qt::Key_Down: code = dh::ui::key::Down; break;
         default: return 0;
         }
     }
@@ -66,6 +71,26 @@ bool isAlertKey(int code, bool inList) {
     }
     if (inList && (base == dh::ui::key::Insert || base == dh::ui::key::Delete || base == dh::ui::key::Enter)) return true;
     return false;
+}
+
+// The keys a tree leaves to its window, which moves the chosen row and
+// expands and collapses nodes itself (the model stays the one truth).
+bool isTreeKey(int code) {
+    switch (code) {
+    case dh::ui::key::Left:
+    case dh::ui::key::Right:
+    case dh::ui::key::Ctrl + dh::ui::key::Left:
+    case dh::ui::key::Ctrl + dh::ui::key::Right:
+    case dh::ui::key::KeypadPlus:
+    case dh::ui::key::KeypadMinus:
+    case dh::ui::key::Up:
+    case dh::ui::key::Down:
+    case dh::ui::key::PageUp:
+    case dh::ui::key::PageDown:
+    case dh::ui::key::Home:
+    case dh::ui::key::End: return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -236,7 +261,8 @@ bool WindowView::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         const Control* c = shown(id);
-        const bool inList = c && c->kind == ControlKind::List;
+        const bool inTree = c && c->kind == ControlKind::Tree;
+        const bool inList = c && (c->kind == ControlKind::List || inTree);
         const int code = keyCodeOf(ke);
         if (code == dh::ui::key::Esc) {
             Input in;
@@ -244,7 +270,7 @@ bool WindowView::eventFilter(QObject* o, QEvent* e) {
             send(in);
             return true;
         }
-        if (code && isAlertKey(code, inList)) {
+        if (code && (isAlertKey(code, inList) || (inTree && isTreeKey(code)))) {
             Input in;
             in.kind = Input::Key;
             in.control = id;
@@ -252,7 +278,7 @@ bool WindowView::eventFilter(QObject* o, QEvent* e) {
             send(in);
             return true;
         }
-        if (inList && c) {
+        if (inList && !inTree && c) {
             const QString t = ke->text();
             Input in;
             in.kind = Input::Locator;

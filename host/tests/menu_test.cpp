@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,7 +89,9 @@ TEST_F(HostModuleMenus, EveryEntryStartsAnExportedProcedureAndLibrariesGoByTheir
     EXPECT_EQ(shown, registeredEntries) << "an entry names a procedure its library does not export";
     ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(captions[0], "&Glavna knjiga");
-    EXPECT_EQ(captions[1], "&PDV");
+    // The other libraries follow in load order, each under its own name.
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "&PDV"), captions.end());
+    EXPECT_NE(std::find(captions.begin(), captions.end(), "&Komitenti"), captions.end());
 }
 
 TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {
@@ -104,10 +107,13 @@ TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {
     EXPECT_TRUE(inMenu.count("FINNalozi"));
 }
 
-// Choosing an entry opens a window under the entry's caption; a process
-// shows only its progress and ends by itself.
+// Choosing an entry opens a window under the entry's caption (after the
+// period dialog where the window works on the working period); a process
+// shows only its progress and its closing message, and ends by itself.
 TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
-    const std::set<std::string> processes{"PRESABIRNALOGAGK", "PROVERAPROMETA"};
+    const std::set<std::string> processes{"PRESABIRNALOGAGK", "PROVERAPROMETA", "XML_DNEVNIK"};
+    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov"};
+    const std::string period = "ODREDI PERIOD ZA PREGLED";
     size_t checked = 0, processesSeen = 0;
     for (const auto& m : moduleMenus()) {
         if (m.library != "ledgerline" && m.library != "taxbook") continue;
@@ -118,11 +124,17 @@ TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
                 ASSERT_NE(p, nullptr);
                 dh::ui::Script s;
                 if (processes.count(c.procedure)) {
+                    if (c.procedure == "XML_DNEVNIK") s.message([](const dh::rt::Message&) { return 0; });
                     driver.run(p->run, s);
                     bool progress = false;
                     for (const auto& seen : s.shown()) progress |= seen.kind == dh::ui::Shown::Poll;
                     EXPECT_TRUE(progress);
                     ++processesSeen;
+                } else if (asksPeriod.count(c.procedure)) {
+                    s.window(period, [](dh::ui::WindowView& w) { w.press("&OK"); })
+                        .window(c.caption, [](dh::ui::WindowView& w) { w.close(); });
+                    driver.run(p->run, s);
+                    EXPECT_EQ(s.captions(), (std::vector<std::string>{period, c.caption}));
                 } else {
                     s.window(c.caption, [](dh::ui::WindowView& w) { w.close(); });
                     driver.run(p->run, s);

@@ -5,6 +5,7 @@
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/ledger/vouchers.h"
 #include "modules/ledger/ledger.h"
+#include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
@@ -51,9 +52,7 @@ int PrintVoucher(dh::report::ReportUi& ui) {
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
-    h.add(rep::field(0, 0, 110, [] { return rep::Value(NAZIVFIRME.get()); }, "@s50")).withFont({"Arial", 10, true});
-    h.add(rep::field(0, 5, 110, [] { return rep::Value(ADRESA.get()); }, "@s50"));
-    h.add(rep::field(0, 9.5, 110, [] { return rep::Value(MESTO.get()); }, "@s50"));
+    dh::ledgerline::AddCompanyLines(h, "@s50");
     h.add(rep::field(0, 16, 80, [] { return rep::Value(NAL.OPIS.text()); }, "@s25")).withFont({"Arial", 10, true});
     h.add(rep::text(100, 16, "NALOG BR.", 22, 5)).withFont({"Arial", 10, true});
     h.add(rep::field(123, 16, 10, [] { return rep::Value(NAL.VRSTA.text()); }, "@s3")).withFont({"Arial", 10, true});
@@ -99,14 +98,7 @@ int PrintVoucher(dh::report::ReportUi& ui) {
     t.add(rep::text(120, 12, "Kontrolisao:", 30, 5));
     t.add(rep::line(120, 22, 170, 22, 0.2));
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::text(75, 1.5, "Datum:", 12, 4));
-    f.add(rep::field(88, 1.5, 30, [printedOn] { return rep::Value(printedOn); }, "@D17"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    dh::ledgerline::AddDatedFooter(r, printedOn, "@D17");
 
     // Rows are read a chunk at a time in the view's order (the query is set
     // on the view already).

@@ -6,7 +6,6 @@
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/ledger/voucher_support.h"
-#include "platform/rt/date.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
@@ -33,19 +32,7 @@ public:
     }
     bool CheckField(int entry, bool finalPass) override {
         if (entry != datum_ || Request() == ViewRecord) return true;
-        // A date outside the business year is refused as well: the voucher
-        // would be posted into the wrong year.
-        bool ok = true;
-        if (dh::rt::year(NAL.DATUM) != RAD_GOD.get()) {
-            Refuse("Godina datuma i radna godina nisu iste!");
-            ok = false;
-        }
-        if (dh::ledger::BeforeLockDate(NAL.DATUM)) {
-            dh::ledger::RefuseLocked();
-            return false;
-        }
-        if (NAL.DATUM > dh::rt::today()) Refuse("Uneti datum je u budućnosti!");
-        return ok;
+        return dh::ledger::CheckVoucherDate(NAL.DATUM);
     }
 
 private:

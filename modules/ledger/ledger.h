@@ -40,6 +40,7 @@ void IzaberiAnalitiku();     // pick list of the analytic accounts of the synthe
 void UpdateIzborA();         // short form the pick list opens
 void UpdateBudIzborA();      // the same for budget-funded organisations
 void UpdateSamoAnalitike();  // short form of the chart tree
+void TreePlan();             // the chart of accounts as a tree of synthetic and analytic accounts
 void UpdateBudAnalitik();    // form of one analytic account of budget users
 void IZABERIIZBORA();        // runs UpdateBudIzborA when BUDZET is "DA", else UpdateIzborA
 void IZBORAFORMA();          // runs UpdateBudAnalitik when BUDZET is "DA", else UpdateAnalitike
@@ -74,3 +75,36 @@ void ProveraNaloga();      // vouchers unbalanced between classes 0-4 and 5-6
 void NalogKto();           // lines of the voucher in the KNALOG buffer
 void PRESABIRNALOGAGK();   // re-totals every voucher header from its lines
 void PROVERAPROMETA();     // ledger integrity check and rebuild
+
+// ===== Working period, ledger cards and journals =====
+
+void OdrediPeriod();         // the working-period dialog (ODDATUMA, DODATUMA)
+void IzborKartice();         // choice of an analytic card for the period
+void Kartica();              // the card of the account in the ANA buffer
+void IspisKartice();         // print of the card of the account in the GKP/ANA buffers
+void XML_DNEVNIK();          // the period's journal written as an XML file
+void DnevnikEUR();           // the period's postings that carry euro amounts
+void IspisDnevnikaFINEUR();  // print of the journal in euro
+
+// ===== Company data and the entrepreneurs' book (PK-1) =====
+
+void BrowseFirma();   // list of the taxpayer rows (Firma)
+void UpdateFirma();   // form of one taxpayer row, on the FIR buffer
+void BrowsePoslov();  // the book of income and expenses for the period
+void UpdatePoslov();  // form of one book row, on the PK1 buffer
+void IspisPrihodi();  // print of the book's income half
+void IspisRashodi();  // print of the book's expense half
+void PKIspis();       // print of the whole book page
+
+// ===== Year-end closing and opening balances =====
+
+void ZatvoriKartice();     // dialog of the year-end closing (asks DODATUMA)
+void ZATVARANJEKARTICA();  // closing rows of every account into ZATVKART
+void PS_FIN();             // dialog of the opening balances from the previous year
+void CREATE_PSFIN();       // opening postings "FIN" "/PS" from the previous year's database
+
+// ===== Account renumbering =====
+
+void IzmenaKonta();           // list of planned renumberings (MENJAKON)
+void UpdateMENJAKON();        // form of one planned renumbering, on the MENK buffer
+void IZMENAIZABRANOGKONTA();  // carries out the renumbering in the MENK buffer

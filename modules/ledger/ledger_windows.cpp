@@ -31,6 +31,23 @@ int LedgerForm::AddFlag(std::string_view text, dh::db::Field& f, std::string tru
     return id;
 }
 
+int RunDialog::Init() {
+    WindowManager::Init();
+    AddLines();
+    ok_ = AddButton("&OK");
+    C(ok_).isDefault = true;
+    cancel_ = AddButton("&Cancel");
+    return 0;
+}
+
+void RunDialog::TakeAccepted(int control) {
+    if (control == ok_) {
+        if (Start()) Close(dh::ui::RequestCompleted);
+    } else if (control == cancel_) {
+        Close(dh::ui::RequestCancelled);
+    }
+}
+
 int LedgerForm::Init() {
     const int rc = Form::Init();
     if (rc != 0) return rc;
@@ -206,13 +223,7 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
-    double y = 0;
-    h.add(rep::field(0, y, 110, [] { return rep::Value(NAZIVFIRME.get()); }, "@s50")).withFont({"Arial", 10, true});
-    y += 5;
-    h.add(rep::field(0, y, 110, [] { return rep::Value(ADRESA.get()); }, "@s50"));
-    y += 4.5;
-    h.add(rep::field(0, y, 80, [] { return rep::Value(MESTO.get()); }, "@s30"));
-    y += 7;
+    double y = AddCompanyLines(h) + 2.5;
     for (const std::string& t : titles) {
         h.add(rep::text(0, y, t, width, 6)).aligned(rep::Align::Center).withFont({"Arial", 12, true});
         y += 6.5;
@@ -253,6 +264,37 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
     const int rc = rep::runReport(r, feed, ui);
     GLOBALRESPONSE = static_cast<uint8_t>(rc);
     return rc;
+}
+
+double AddCompanyLines(dh::report::Band& h, const char* townPicture) {
+    namespace rep = dh::report;
+    h.add(rep::field(0, 0, 110, [] { return rep::Value(NAZIVFIRME.get()); }, "@s50")).withFont({"Arial", 10, true});
+    h.add(rep::field(0, 5, 110, [] { return rep::Value(ADRESA.get()); }, "@s50"));
+    h.add(rep::field(0, 9.5, 110, [] { return rep::Value(MESTO.get()); }, townPicture));
+    return 14;
+}
+
+void AddDatedFooter(dh::report::Report& r, long long printedOn, const char* datePicture) {
+    namespace rep = dh::report;
+    const double width = r.paper.areaWidth();
+    rep::Band& f = r.pageFooter;
+    f.name = "footer";
+    f.height = 7;
+    f.add(rep::line(0, 0.5, width, 0.5));
+    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
+    f.add(rep::text(75, 1.5, "Datum:", 12, 4));
+    f.add(rep::field(88, 1.5, 30, [printedOn] { return rep::Value(printedOn); }, datePicture));
+    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+}
+
+bool AskWorkingPeriod() {
+    const uint8_t request = GLOBALREQUEST;
+    if (dh::ui::CallProcedure(OdrediPeriod) != dh::ui::RequestCompleted) {
+        GLOBALRESPONSE = dh::ui::RequestCancelled;
+        return false;
+    }
+    GLOBALREQUEST = request;
+    return true;
 }
 
 }  // namespace dh::ledgerline

@@ -17,6 +17,23 @@
 
 namespace dh::ledgerline {
 
+// A dialog that starts a run: its own lines (AddLines) above "&OK" and
+// "&Cancel". OK asks Start(), which runs the work or refuses it (false keeps
+// the dialog open), and closes with response 1; Cancel closes with 2.
+class RunDialog : public dh::ui::WindowManager {
+public:
+    using WindowManager::WindowManager;
+    int Init() override;
+    void TakeAccepted(int control) override;
+
+protected:
+    virtual void AddLines() = 0;
+    virtual bool Start() = 0;
+
+private:
+    int ok_ = 0, cancel_ = 0;
+};
+
 // A record form of the library: the tips of its OK, Cancel and Help buttons,
 // and check boxes that behave as its entries do (read-only in view mode, the
 // history key puts back their value from the record last saved through the
@@ -128,5 +145,24 @@ struct ListColumn {
 // GLOBALRESPONSE and returns it. The caller holds the view's tables open.
 int PrintList(std::string_view procedure, std::string_view progressTitle, std::vector<std::string> titles,
               std::vector<ListColumn> columns, dh::db::View& view);
+
+// The company's name (bold), address and town (under townPicture) at the
+// top left of a page header, from its top; returns the height they take.
+double AddCompanyLines(dh::report::Band& header, const char* townPicture = "@s30");
+
+// A page footer: a rule, COPYRIGHT on the left, "Datum:" and the day the
+// print was made (printedOn, under datePicture) in the middle, "Strana" and
+// the page number on the right.
+void AddDatedFooter(dh::report::Report& r, long long printedOn, const char* datePicture);
+
+// Asks the working period (OdrediPeriod) before a window of the period
+// opens. False, with GLOBALRESPONSE 2, unless it answered 1; GLOBALREQUEST
+// is kept for the window.
+bool AskWorkingPeriod();
+
+// The selection of the journal in euro (DnevnikEUR and its print) on a view
+// over GKPROMET joined with ANALITIK: the postings with a euro debit or
+// credit dated within the working period, in date order.
+void SelectEuroJournal(dh::db::View& view);
 
 }  // namespace dh::ledgerline

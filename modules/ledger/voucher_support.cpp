@@ -20,6 +20,22 @@ bool BeforeLockDate(int32_t date) { return date < ZKDATUM.get(); }
 
 void RefuseLocked() { dh::ui::Refuse(LockMessage()); }
 
+bool CheckVoucherDate(int32_t date) {
+    // A date outside the business year is refused as well: the voucher
+    // would be posted into the wrong year.
+    bool ok = true;
+    if (rt::year(date) != RAD_GOD.get()) {
+        dh::ui::Refuse("Godina datuma i radna godina nisu iste!");
+        ok = false;
+    }
+    if (BeforeLockDate(date)) {
+        RefuseLocked();
+        return false;
+    }
+    if (date > rt::today()) dh::ui::Refuse("Uneti datum je u budućnosti!");
+    return ok;
+}
+
 bool IsBudgetUser() { return rt::upper(rt::clip(BUDZET.get())) == "DA"; }
 
 double SaldoNaloga() { return rt::roundPlaces(NAL.DUGUJE - NAL.POTRAZUJE, 2); }

@@ -23,6 +23,12 @@ bool BeforeLockDate(int32_t date);
 // The error beep and the lock message.
 void RefuseLocked();
 
+// The checks of a voucher's date as it is typed: outside the business year
+// ("Godina datuma i radna godina nisu iste!") or before the lock date (the
+// lock message) it is refused; a date in the future is only warned about
+// ("Uneti datum je u budućnosti!"). Returns false when refused.
+bool CheckVoucherDate(int32_t date);
+
 // True when the company is a budget user: BUDZET in upper case, trailing
 // blanks ignored, equals "DA".
 bool IsBudgetUser();

@@ -4,5 +4,8 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(partnerbook, "&Komitenti",
+               {"&Nalozi", "KNJIŽENJE - NALOZI", "BrowseNalozis"},
+               {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
+               {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"},
                {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"},
                {"&IOS", "STANJA ANALITIČKIH KARTICA (za traženi period)", "IzborKomitentaO"});

@@ -207,4 +207,8 @@ int64_t Execute(FileManager& table, std::string_view sql, const Params& params) 
     return connectionOf(table).execute(sql, params);
 }
 
+std::string PreviousYearTable(FileManager& table, std::string_view name) {
+    return connectionOf(table).previousYear(name);
+}
+
 }  // namespace dh::db

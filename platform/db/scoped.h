@@ -171,5 +171,12 @@ EngineKind EngineOf(FileManager& table);
 // Runs a statement without result rows; returns the rows changed. Throws
 // DbError.
 int64_t Execute(FileManager& table, std::string_view sql, const Params& params = {});
+// The name to write in a statement for a table of the previous business
+// year's database, reached on a table's connection (docs/SQL.md, "Previous
+// business year"). Call it before the transaction begins: the embedded engine
+// attaches the previous year's file on the first call and cannot attach
+// inside a transaction. A missing database or table fails the statement that
+// reads it, not this call.
+std::string PreviousYearTable(FileManager& table, std::string_view name);
 
 }  // namespace dh::db

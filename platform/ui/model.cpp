@@ -26,9 +26,12 @@ std::string name(int code) {
     case Home: return s + "Home";
     case Up: return s + "Up";
     case Down: return s + "Down";
+    case Left: return s + "Left";
+    case Right: return s + "Right";
     case Insert: return s + "Insert";
     case Delete: return s + "Delete";
     case KeypadPlus: return s + "Keypad+";
+    case KeypadMinus: return s + "Keypad-";
     default: break;
     }
     if (k >= F1 && k <= F1 + 11) return s + "F" + std::to_string(k - F1 + 1);
@@ -50,6 +53,7 @@ std::string_view kindName(ControlKind k) {
     case ControlKind::Combo: return "combo";
     case ControlKind::Spin: return "spin";
     case ControlKind::List: return "list";
+    case ControlKind::Tree: return "tree";
     case ControlKind::Sheet: return "sheet";
     case ControlKind::Image: return "image";
     case ControlKind::Progress: return "progress";
@@ -130,7 +134,8 @@ std::string WindowModel::describe() const {
         if (!c.text.empty()) s += " \"" + c.text + "\"";
         if (!c.label.empty()) s += " label \"" + c.label + "\"";
         if (!c.name.empty()) s += " " + c.name;
-        if (c.kind != ControlKind::Button && c.kind != ControlKind::Prompt && c.kind != ControlKind::List)
+        if (c.kind != ControlKind::Button && c.kind != ControlKind::Prompt && c.kind != ControlKind::List &&
+            c.kind != ControlKind::Tree)
             s += " = \"" + c.value + "\"";
         if (!c.enabled) s += " disabled";
         if (c.hidden) s += " hidden";
@@ -138,9 +143,13 @@ std::string WindowModel::describe() const {
         if (c.sheet) s += " on page " + std::to_string(c.page) + " of #" + std::to_string(c.sheet);
         if (c.id == focus) s += " (focus)";
         s += "\n";
-        if (c.kind == ControlKind::List) {
+        if (c.kind == ControlKind::List || c.kind == ControlKind::Tree) {
             for (size_t r = 0; r < c.rows.size(); ++r) {
+                const ListRow& row = c.rows[r];
                 s += std::string(static_cast<int>(r) == c.selected ? "   >" : "    ");
+                if (c.kind == ControlKind::Tree)
+                    s += std::string(static_cast<size_t>(2 * std::max(0, row.level - 1)), ' ') +
+                         (row.node == Node::Collapsed ? " [+]" : row.node == Node::Expanded ? " [-]" : "    ");
                 for (const std::string& cell : c.rows[r].cells) s += " | " + cell;
                 if (c.rows[r].colors.text != kDefaultColor) s += "  (colour " + std::to_string(c.rows[r].colors.text) + ")";
                 s += "\n";

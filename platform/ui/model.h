@@ -46,11 +46,14 @@ constexpr int PageUp = 33;
 constexpr int PageDown = 34;
 constexpr int End = 35;
 constexpr int Home = 36;
+constexpr int Left = 37;
 constexpr int Up = 38;
+constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Insert = 45;
 constexpr int Delete = 46;
 constexpr int KeypadPlus = 107;
+constexpr int KeypadMinus = 109;
 constexpr int F1 = 112;
 constexpr int F2 = 113;
 constexpr int F3 = 114;
@@ -84,6 +87,7 @@ enum class ControlKind {
     Combo,     // a drop list that also takes typed text
     Spin,
     List,      // rows and columns
+    Tree,      // a list whose rows are nodes of a tree (ListRow::level, ListRow::node)
     Sheet,     // tabs: value = the index of the chosen tab (0-based)
     Image,     // a picture file
     Progress,  // a bar: value low..high
@@ -119,12 +123,21 @@ struct RowColors {
     bool operator==(const RowColors&) const = default;
 };
 
+// The state of a tree row: a leaf has no children; a collapsed node has
+// children that are not among the rows (the front end draws an expand box);
+// an expanded node's children follow it directly.
+enum class Node : uint8_t { Leaf, Collapsed, Expanded };
+
 // One row of a list as shown: one text per column (pictures applied), the
-// icon of each icon column ("" for none) and the colours.
+// icon of each icon column ("" for none) and the colours. In a tree the rows
+// are the visible nodes in display order: level is the node's depth (1 for
+// a top node, a child one more than its parent), node its state.
 struct ListRow {
     std::vector<std::string> cells;
     std::vector<std::string> icons;
     RowColors colors;
+    int level = 0;
+    Node node = Node::Leaf;
 };
 
 // An item of a list's right-click menu.
@@ -155,7 +168,7 @@ struct Control {
     // Option group, drop list, combo: the choices as shown; Sheet: the tabs.
     std::vector<std::string> choices;
     // List.
-    std::vector<Column> columns;
+    std::vector<Column> columns;  // List and Tree
     std::vector<ListRow> rows;
     int selected = -1;  // 0-based row, -1 none
     std::vector<PopupItem> popup;
@@ -245,6 +258,9 @@ struct Input {
         Cancel,       // a progress window's Cancel
         User,         // an event of the program's own (index = code)
         Timer,        // the window's timer ran out (a front end may send it instead of answering nothing)
+        Expand,       // tree: the expand box of row index clicked
+        Collapse,     // tree: the collapse box of row index clicked
+        Activate,     // the window became the active one again (the user came back to it)
     };
     Kind kind = Value;
     int control = 0;

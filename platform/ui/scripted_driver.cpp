@@ -94,10 +94,10 @@ bool WindowView::readOnly(std::string_view name) const { return control(name).re
 const Control* WindowView::listControl(std::string_view name) const {
     if (!name.empty()) {
         const Control* c = m_.find(name);
-        if (c && c->kind == ControlKind::List) return c;
+        if (c && (c->kind == ControlKind::List || c->kind == ControlKind::Tree)) return c;
     } else {
         for (const Control& c : m_.controls)
-            if (c.kind == ControlKind::List) return &c;
+            if (c.kind == ControlKind::List || c.kind == ControlKind::Tree) return &c;
     }
     problems_.push_back("no list \"" + std::string(name) + "\" in " + m_.describe());
     return nullptr;
@@ -289,6 +289,65 @@ WindowView& WindowView::columns(std::string_view widths, std::string_view listNa
     return *this;
 }
 
+namespace {
+// The tree row a script names, or nullptr (with the problem noted).
+const ListRow* treeRow(const Control* c, int row, const WindowModel& m, std::vector<std::string>& problems) {
+    if (!c) return nullptr;
+    if (c->kind != ControlKind::Tree) {
+        problems.push_back("control #" + std::to_string(c->id) + " is not a tree in " + m.describe());
+        return nullptr;
+    }
+    if (row < 0 || row >= static_cast<int>(c->rows.size())) {
+        problems.push_back("no tree row " + std::to_string(row) + " in " + m.describe());
+        return nullptr;
+    }
+    return &c->rows[static_cast<size_t>(row)];
+}
+}  // namespace
+
+WindowView& WindowView::expand(int row, std::string_view treeName) {
+    return box(row, treeName, Input::Expand);
+}
+
+WindowView& WindowView::collapse(int row, std::string_view treeName) {
+    return box(row, treeName, Input::Collapse);
+}
+
+WindowView& WindowView::box(int row, std::string_view treeName, Input::Kind kind) {
+    const Control* c = listControl(treeName);
+    if (const ListRow* r = treeRow(c, row, m_, problems_)) {
+        const bool expand = kind == Input::Expand;
+        if (r->node != (expand ? Node::Collapsed : Node::Expanded)) {
+            problems_.push_back("tree row " + std::to_string(row) + " shows no " + (expand ? "expand" : "collapse") +
+                                " box in " + m_.describe());
+            return *this;
+        }
+        Input in = listInput(kind, c->id);
+        in.index = row;
+        inputs_.push_back(std::move(in));
+    }
+    return *this;
+}
+
+int WindowView::level(int row, std::string_view treeName) const {
+    const ListRow* r = treeRow(listControl(treeName), row, m_, problems_);
+    return r ? r->level : 0;
+}
+
+Node WindowView::node(int row, std::string_view treeName) const {
+    const ListRow* r = treeRow(listControl(treeName), row, m_, problems_);
+    return r ? r->node : Node::Leaf;
+}
+
+std::vector<std::string> WindowView::outline(std::string_view treeName) const {
+    std::vector<std::string> out;
+    const Control& t = list(treeName);
+    for (int i = 0; i < static_cast<int>(t.rows.size()); ++i)
+        out.push_back(std::string(static_cast<size_t>(std::max(0, level(i, treeName) - 1)), '.') +
+                      cell(i, 0, treeName));
+    return out;
+}
+
 WindowView& WindowView::toolbar(unsigned action) {
     Input in;
     in.kind = Input::Toolbar;
@@ -308,6 +367,13 @@ WindowView& WindowView::move(const rt::WindowGeometry& g) {
 WindowView& WindowView::close() {
     Input in;
     in.kind = Input::Close;
+    inputs_.push_back(std::move(in));
+    return *this;
+}
+
+WindowView& WindowView::activate() {
+    Input in;
+    in.kind = Input::Activate;
     inputs_.push_back(std::move(in));
     return *this;
 }

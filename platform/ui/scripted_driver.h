@@ -81,7 +81,7 @@ public:
     // belongs to the window itself.
     int page(std::string_view name) const { return control(name).page; }
     bool readOnly(std::string_view name) const;
-    // The window's first list (or the one named).
+    // The window's first list or tree (or the one named).
     const Control& list(std::string_view name = {}) const;
     // Rows of the list, each row's cells without surrounding blanks.
     std::vector<std::vector<std::string>> rows(std::string_view listName = {}) const;
@@ -97,6 +97,16 @@ public:
     WindowView& focus(std::string_view name);
     WindowView& choose(int row, std::string_view listName = {});
     WindowView& doubleClick(int row, std::string_view listName = {});
+    // Clicks the expand or collapse box of a tree's row (the row must show
+    // one: Collapsed to expand, Expanded to collapse).
+    WindowView& expand(int row, std::string_view treeName = {});
+    WindowView& collapse(int row, std::string_view treeName = {});
+    // A tree row's depth (1 for a top node) and state.
+    int level(int row, std::string_view treeName = {}) const;
+    Node node(int row, std::string_view treeName = {}) const;
+    // A tree's rows as an outline: each row's first cell after one '.' per
+    // level below the top ("A", ".A1", "..A1x").
+    std::vector<std::string> outline(std::string_view treeName = {}) const;
     // Chooses a tab of the sheet named (or of the window's last sheet); the
     // controls on that page can be acted on from now on.
     WindowView& tab(int index, std::string_view sheetName = {});
@@ -107,6 +117,8 @@ public:
     WindowView& toolbar(unsigned action);
     WindowView& move(const rt::WindowGeometry& g);
     WindowView& close();
+    // The user comes back to the window from another one.
+    WindowView& activate();
     WindowView& cancel();
     WindowView& user(int code);
     // Edits a cell of a list in place (the column must be editable); a tick
@@ -121,6 +133,8 @@ public:
 private:
     const Control* usable(std::string_view name, bool forInput) ;
     const Control* listControl(std::string_view name) const;
+    // Clicks a tree row's expand (Input::Expand) or collapse box.
+    WindowView& box(int row, std::string_view treeName, Input::Kind kind);
     // WindowModel::onShownPage with the tabs chosen in this step.
     bool onShownPage(const Control& c) const;
     const WindowModel& m_;

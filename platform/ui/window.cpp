@@ -311,6 +311,13 @@ int WindowManager::AddList() {
     return add(std::move(c));
 }
 
+int WindowManager::AddTree(std::vector<Column> columns) {
+    Control c;
+    c.kind = ControlKind::Tree;
+    c.columns = std::move(columns);
+    return add(std::move(c));
+}
+
 void WindowManager::OnTab(int sheet, int page) {
     if (sheet < 1 || sheet > static_cast<int>(model_.controls.size()) || C(sheet).kind != ControlKind::Sheet)
         throw std::invalid_argument("control " + std::to_string(sheet) + " of " + procedure_ + " is not a sheet");
@@ -517,6 +524,9 @@ void WindowManager::TakeEvent(const Event& e) {
     case EventKind::User: TakeUser(e.keyCode); break;
     case EventKind::Toolbar: TakeToolbar(static_cast<unsigned>(e.index)); break;
     case EventKind::CloseRefused: TakeCloseRefused(); break;
+    case EventKind::Expand: TakeExpand(e.control, e.index); break;
+    case EventKind::Collapse: TakeCollapse(e.control, e.index); break;
+    case EventKind::Activated: TakeActivated(); break;
     default: break;
     }
 }
@@ -535,6 +545,7 @@ int WindowManager::NextFocusable(int from) const {
         case ControlKind::Combo:
         case ControlKind::Spin:
         case ControlKind::List:
+        case ControlKind::Tree:
             return i;
         default:
             break;
@@ -640,7 +651,7 @@ bool WindowManager::Translate(const Input& in, Event& e) {
         const int focus = in.control ? in.control : model_.focus;
         const Control* fc = usable(focus);
         if (in.keyCode == key::Enter && EnterIsTab && fc && fc->kind != ControlKind::Button &&
-            fc->kind != ControlKind::List) {
+            fc->kind != ControlKind::List && fc->kind != ControlKind::Tree) {
             int next = NextFocusable(focus);
             if (next == 0) return false;
             model_.focus = next;
@@ -648,6 +659,13 @@ bool WindowManager::Translate(const Input& in, Event& e) {
             e.kind = EventKind::Selected;
             e.control = next;
             return true;
+        }
+        if (fc && fc->kind == ControlKind::Tree) {
+            const int taken = treeKey(*fc, in.keyCode, e);
+            if (taken >= 0) {
+                if (taken) model_.focus = fc->id;
+                return taken == 1;
+            }
         }
         for (const Control& c : model_.controls)
             if (c.kind == ControlKind::Button && c.hotKey == in.keyCode && !c.hidden && c.enabled &&
@@ -663,7 +681,7 @@ bool WindowManager::Translate(const Input& in, Event& e) {
     case Input::Row:
     case Input::DoubleClick: {
         Control* c = usable(in.control);
-        if (!c || c->kind != ControlKind::List) return false;
+        if (!c || (c->kind != ControlKind::List && c->kind != ControlKind::Tree)) return false;
         if (in.index < 0 || in.index >= static_cast<int>(c->rows.size())) return false;
         c->selected = in.index;
         model_.focus = c->id;
@@ -706,8 +724,65 @@ bool WindowManager::Translate(const Input& in, Event& e) {
     case Input::Timer:
         e.kind = EventKind::Timer;
         return true;
+    case Input::Activate:
+        e.kind = EventKind::Activated;
+        return true;
+    case Input::Expand:
+    case Input::Collapse: {
+        Control* c = usable(in.control);
+        if (!c || c->kind != ControlKind::Tree) return false;
+        if (in.index < 0 || in.index >= static_cast<int>(c->rows.size())) return false;
+        const Node wanted = in.kind == Input::Expand ? Node::Collapsed : Node::Expanded;
+        if (c->rows[static_cast<size_t>(in.index)].node != wanted) return false;
+        e.kind = in.kind == Input::Expand ? EventKind::Expand : EventKind::Collapse;
+        return true;
+    }
     }
     return false;
+}
+
+int WindowManager::treeKey(const Control& tree, int keyCode, Event& e) {
+    Control& c = C(tree.id);
+    const int n = static_cast<int>(c.rows.size());
+    const int sel = c.selected;
+    const bool onRow = sel >= 0 && sel < n;
+    const Node node = onRow ? c.rows[static_cast<size_t>(sel)].node : Node::Leaf;
+    e.control = c.id;
+    e.index = sel;
+    auto moveTo = [&](int row) {
+        if (n == 0) return 0;
+        row = std::clamp(row, 0, n - 1);
+        if (row == sel) return 0;
+        c.selected = row;
+        e.kind = EventKind::NewSelection;
+        e.index = row;
+        return 1;
+    };
+    // Expand asked of a collapsed node, collapse of an expanded one.
+    auto box = [&](Node wanted, EventKind kind) {
+        if (node != wanted) return 0;
+        e.kind = kind;
+        return 1;
+    };
+    switch (keyCode) {
+    case key::Right:
+    case key::Ctrl + key::Right:
+    case key::KeypadPlus: return box(Node::Collapsed, EventKind::Expand);
+    case key::Left:
+    case key::Ctrl + key::Left:
+    case key::KeypadMinus: return box(Node::Expanded, EventKind::Collapse);
+    case key::Down: return moveTo(onRow ? sel + 1 : 0);
+    case key::Up: return moveTo(onRow ? sel - 1 : 0);
+    case key::PageDown: return moveTo(onRow ? sel + TreePageRows : 0);
+    case key::PageUp: return moveTo(onRow ? sel - TreePageRows : 0);
+    case key::Home: return moveTo(0);
+    case key::End: return moveTo(n - 1);
+    case key::Enter:
+        if (!onRow) return 0;
+        e.kind = EventKind::DoubleClick;
+        return 1;
+    default: return -1;
+    }
 }
 
 // ---- running procedures ----

@@ -13,6 +13,10 @@
 //   AlertKey     a key no button claims (Ctrl+H, F-keys without a button ...)
 //   Timer        the window's timer ran out (SetTimer, in hundredths)
 //   User         an event the program posted (Post)
+//   Activated    the window became the active one again (after the user
+//                worked in another window)
+//   Expand / Collapse  a tree row's node is to be opened or closed (its
+//                expand box clicked, Right/+ or Left/- on the row)
 //   OpenWindow / CloseWindow, Toolbar (the frame toolbar), and the list
 //   events of browse.h.
 // A close asked for while the window is busy (SetBusy) is refused and
@@ -93,6 +97,9 @@ enum class EventKind {
     Columns,
     Edit,
     CloseRefused,
+    Expand,
+    Collapse,
+    Activated,
 };
 
 struct Event {
@@ -134,6 +141,9 @@ public:
     int AddImage(Binding fileName);
     int AddProgress(int low = 0, int high = 100);
     int AddList();
+    // A tree list (see tree.h): one column per entry of `columns`, rows the
+    // procedure fills as nodes with a level and a state.
+    int AddTree(std::vector<Column> columns);
     // Tab pages: the controls added from now on (with the prompts of
     // entries) go on page `page` (0-based) of the Sheet control `sheet`, up
     // to the next OnTab or EndTab. Only the chosen tab's controls show and
@@ -203,6 +213,15 @@ public:
     virtual void TakeTimer() {}
     virtual void TakeUser(int code) {}
     virtual void TakeToolbar(unsigned action) {}
+    // The window became the active one again: a window that shows what
+    // others may change reads it again here.
+    virtual void TakeActivated() {}
+    // A tree's node at `row` is to be expanded (it is Collapsed) or collapsed
+    // (it is Expanded). The window changes the rows: it inserts the node's
+    // children after it (loading them if need be) or removes them, and sets
+    // the node's state. Nothing changes when the window does nothing.
+    virtual void TakeExpand(int control, int row) {}
+    virtual void TakeCollapse(int control, int row) {}
     // The close box: return false to keep the window open. The base closes
     // with CloseResponse.
     virtual bool TakeCloseRequest();
@@ -215,6 +234,7 @@ public:
     int CloseResponse = RequestCancelled;  // what the close box answers
     bool MustClose = false;                // a close was refused while busy
     bool EnterIsTab = false;               // Enter moves on like Tab outside buttons
+    int TreePageRows = 20;                 // rows a tree moves on PgUp / PgDn
     rt::IniManager* Ini = nullptr;         // null: the library's shared one
     rt::ErrorClass* Errors = nullptr;      // null: the shared error handler
     std::string HelpFile = "..\\..\\genhlp.chm";
@@ -235,6 +255,11 @@ protected:
 
 private:
     int add(Control c, Binding b = {});
+    // A key on a tree: Right/+ expand, Left/- collapse the chosen row;
+    // Up/Down, PgUp/PgDn, Home/End move the choice; Enter activates the row
+    // as a double click does. 1: the event is in e; 0: the key is the
+    // tree's but asks for nothing now; -1: the key means nothing to a tree.
+    int treeKey(const Control& tree, int keyCode, Event& e);
     void pageChanged(int sheet);
     std::string procedure_;
     std::vector<Binding> bindings_;  // by control id - 1

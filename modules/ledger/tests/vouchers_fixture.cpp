@@ -32,10 +32,9 @@ void addVoucher(const std::string& dokument, int32_t datum, double duguje, doubl
     });
 }
 
-void addLine(const std::string& dokument, const std::string& sint, const std::string& anal, int32_t datum,
-             double duguje, double potrazuje, int idpdv, const std::string& vrsta) {
+void addPosting(const Posting& p) {
     static int n = 0;
-    const std::string recno = "T" + std::to_string(++n);
+    const std::string recno = p.recno.empty() ? "P" + std::to_string(++n) : p.recno;
     inThread([&] {
         auto& conn = dh::db::threadConnection(CON.get());
         RELATE_GKPROMET->Open();
@@ -43,12 +42,21 @@ void addLine(const std::string& dokument, const std::string& sint, const std::st
         conn.execute(
             "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, "
             "MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
-            "VALUES (0, ?, ?, ?, ?, ?, '000000', '', ?, ?, 0, ?, ?, ?, ?, 0, 0, ?)",
-            {sint.substr(0, 1), sint, anal, vrsta, dokument, static_cast<int64_t>(datum),
-             static_cast<int64_t>(dh::rt::month(datum)), "opis " + recno, duguje, potrazuje, recno,
-             static_cast<int64_t>(idpdv)});
+            "VALUES (0, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {p.sint.substr(0, 1), p.sint, p.anal, p.vrsta, p.dokument, p.tm, static_cast<int64_t>(p.datum),
+             static_cast<int64_t>(dh::rt::month(p.datum)), static_cast<int64_t>(p.simbol), p.opis, p.duguje,
+             p.potrazuje, recno, p.dugeur, p.poteur, static_cast<int64_t>(p.idpdv)});
         RELATE_GKPROMET->Close();
     });
+}
+
+void addLine(const std::string& dokument, const std::string& sint, const std::string& anal, int32_t datum,
+             double duguje, double potrazuje, int idpdv, const std::string& vrsta) {
+    static int n = 0;
+    const std::string recno = "T" + std::to_string(++n);
+    addPosting({.sint = sint, .anal = anal, .datum = datum, .duguje = duguje, .potrazuje = potrazuje,
+                .opis = "opis " + recno, .vrsta = vrsta, .dokument = dokument, .tm = "000000", .recno = recno,
+                .idpdv = idpdv});
 }
 
 Voucher voucher(const std::string& dokument, const std::string& vrsta) {

@@ -16,6 +16,17 @@ struct Voucher {
     double duguje = 0, potrazuje = 0;
 };
 
+// A ledger posting with every field given (written without the table's
+// checks); a blank recno is made unique.
+struct Posting {
+    std::string sint = "435", anal = "00012";
+    int32_t datum = 0;
+    double duguje = 0, potrazuje = 0, dugeur = 0, poteur = 0;
+    std::string opis = "opis", vrsta = "FIN", dokument = "000017", tm = "", recno = "";
+    int simbol = 0, idpdv = 0;
+};
+void addPosting(const Posting& p);
+
 // Day number of a date of the test year.
 int32_t day(int d, int m, int y = 2024);
 

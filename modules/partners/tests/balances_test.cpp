@@ -21,7 +21,6 @@
 #include "platform/report/page.h"
 #include "platform/rt/date.h"
 #include "platform/rt/threads.h"
-#include "platform/testing/library_environment.h"
 #include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -29,8 +28,7 @@ using namespace dh::ui;
 
 namespace {
 
-[[maybe_unused]] ::testing::Environment* const g_env =
-    ::testing::AddGlobalTestEnvironment(new dh::testing::LibraryEnvironment("dh_pbal"));
+// The library environment of the program is the one sal_fixture.cpp adds.
 
 class Driver : public ScriptedDriver {
 public:

@@ -1,0 +1,6 @@
+// The goods library's entries in the host's menu: the lists and processes
+// the warehouse staff start, each under the caption of the window it opens.
+// The forms, pick lists and prints are reached from these lists.
+#include "datalib/runtime/exports.h"
+
+DH_EXPORT_MENU(goodsrow, "&Roba");
