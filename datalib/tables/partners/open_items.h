@@ -12,8 +12,8 @@
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"
 
-// One item of a partner account.
-struct OSTAVKE : dh::db::Table {
+// The fields an open item has in both OSTAVKE and OSTAVKED, in record order.
+struct OpenItemFields : dh::db::Table {
     dh::db::Byte LASTUSER{this, "LASTUSER"};       // 1
     dh::db::Text SINTETIKA{this, "SINTETIKA", 4};  // sub-ledger account
     dh::db::Text ANALITIKA{this, "ANALITIKA", 6};  // partner code
@@ -31,37 +31,26 @@ struct OSTAVKE : dh::db::Table {
     dh::db::Long KASNI{this, "KASNI"};             // 1 while the item stands in a compensation
     dh::db::Real DUGUJE{this, "DUGUJE"};           // debit total of the item
     dh::db::Real POTRAZUJE{this, "POTRAZUJE"};     // credit total of the item
+
+protected:
+    explicit OpenItemFields(const dh::db::TableInfo& d) : Table(d) {}
+};
+
+// One item of a partner account.
+struct OSTAVKE : OpenItemFields {
     dh::db::Text BRRACUNA{this, "BRRACUNA", 21};   // invoice number
     dh::db::Key PO_VEZI{this, "PO_VEZI", dh::db::KeyPrimary | dh::db::KeyNoCase,
                         {&SINTETIKA, &ANALITIKA, &VRSTAVEZE, &VEZA}};
     dh::db::Key PO_VALUTI{this, "PO_VALUTI", dh::db::KeyDuplicates | dh::db::KeyNoCase, {&VALUTA, &SINTETIKA, &ANALITIKA}};
     dh::db::Key PO_ANALITICI{this, "PO_ANALITICI", dh::db::KeyDuplicates | dh::db::KeyNoCase,
                              {&SINTETIKA, &ANALITIKA, &DATUM, &VRSTAVEZE, &VEZA}};
-    OSTAVKE() : Table(def()) {}
+    OSTAVKE() : OpenItemFields(def()) {}
     static const dh::db::TableInfo& def();
 };
 DH_DECLARE_TABLE(OSTAVKE, OST)
 
-// One item with its euro amounts: the first seventeen fields of OSTAVKE,
-// then the euro totals.
-struct OSTAVKED : dh::db::Table {
-    dh::db::Byte LASTUSER{this, "LASTUSER"};
-    dh::db::Text SINTETIKA{this, "SINTETIKA", 4};
-    dh::db::Text ANALITIKA{this, "ANALITIKA", 6};
-    dh::db::Text NALOG{this, "NALOG", 7};
-    dh::db::Text VRSTAVEZE{this, "VRSTAVEZE", 2};
-    dh::db::Text VEZA{this, "VEZA", 10};
-    dh::db::Long DATUM{this, "DATUM"};
-    dh::db::Long VALUTA{this, "VALUTA"};
-    dh::db::Byte SIMBOL{this, "SIMBOL"};
-    dh::db::Text OPIS{this, "OPIS", 16};
-    dh::db::Text DUGPOT{this, "DUGPOT", 2};
-    dh::db::Real IZNOS{this, "IZNOS"};
-    dh::db::Real IZNOS_R{this, "IZNOS_R"};
-    dh::db::Byte STATUS{this, "STATUS"};
-    dh::db::Long KASNI{this, "KASNI"};
-    dh::db::Real DUGUJE{this, "DUGUJE"};
-    dh::db::Real POTRAZUJE{this, "POTRAZUJE"};
+// One item with its euro amounts: the open-item fields, then the euro totals.
+struct OSTAVKED : OpenItemFields {
     dh::db::Real DUGEUR{this, "DUGEUR"};           // euro debit total
     dh::db::Real POTEUR{this, "POTEUR"};           // euro credit total
     dh::db::Real IZNOSEUR{this, "IZNOSEUR"};       // 0
@@ -72,7 +61,7 @@ struct OSTAVKED : dh::db::Table {
     dh::db::Key PO_VALUTI{this, "PO_VALUTI", dh::db::KeyDuplicates | dh::db::KeyNoCase, {&VALUTA, &SINTETIKA, &ANALITIKA}};
     dh::db::Key PO_ANALITICI{this, "PO_ANALITICI", dh::db::KeyDuplicates | dh::db::KeyNoCase,
                              {&SINTETIKA, &ANALITIKA, &DATUM, &VRSTAVEZE, &VEZA}};
-    OSTAVKED() : Table(def()) {}
+    OSTAVKED() : OpenItemFields(def()) {}
     static const dh::db::TableInfo& def();
 };
 DH_DECLARE_TABLE(OSTAVKED, OSTD)
