@@ -14,6 +14,7 @@
 namespace dh::partnerbook {
 
 dh::rt::FixedTextGlobal Sintetika{"Sintetika", 3};
+dh::rt::LongGlobal DoDatuma7{"DoDatuma7"};
 dh::rt::FixedTextGlobal ODANALITIKE{"ODANALITIKE", 5};
 dh::rt::FixedTextGlobal DOANALITIKE{"DOANALITIKE", 5};
 

@@ -18,6 +18,8 @@ namespace dh::partnerbook {
 // The synthetic account chosen in the period dialogs (three digits), one
 // value for the whole process.
 extern dh::rt::FixedTextGlobal Sintetika;
+// The last due date of the due-date lists (a day number).
+extern dh::rt::LongGlobal DoDatuma7;
 // The range of partner codes of the group prints (five digits each), one
 // value for the whole process, kept from one print to the next.
 extern dh::rt::FixedTextGlobal ODANALITIKE;
@@ -57,6 +59,10 @@ private:
 // advances by step.
 void FillBalances(const BalanceTables& tables, std::string_view account, int32_t from, int32_t to,
                   dh::ui::ProgressWindow* progress);
+
+// The due-date condition of the due-date lists in SQL over the entries
+// columns under `alias` ("A."): VALUTA from DODATUMA to DoDatuma7.
+std::string DueWindowSql(const std::string& alias);
 
 // The exported procedure of that name (whichever library exports it), run
 // in the caller's thread; while no library exports it, running it reports it

@@ -8,4 +8,5 @@ DH_EXPORT_MENU(partnerbook, "&Komitenti",
                {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
                {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"},
                {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"},
-               {"&IOS", "STANJA ANALITIČKIH KARTICA (za traženi period)", "IzborKomitentaO"});
+               {"&IOS", "STANJA ANALITIČKIH KARTICA (za traženi period)", "IzborKomitentaO"},
+               {"&Stanja", "RAČUNI KOJI DOSPEVAJU U ZADATOM PERIODU", "RacuniKojiDospevaju"});

@@ -393,3 +393,35 @@ TEST_F(BalancesTest, PartnerChoiceHandsItsRangePrintTheListsQuery) {
     EXPECT_EQ(driver.pages_, 1) << "only the partner the query lets through";
     EXPECT_NE(driver.text_.find("Kupac Alfa"), std::string::npos);
 }
+
+TEST_F(BalancesTest, InvoicesFallingDueCoverEightDaysBothSidesAndTotalAsThePrint) {
+    entry("204", "00001", "F", "000010001", day(1, 3), 100, 0, "na prvi", day(10, 3));   // on the first due date
+    entry("204", "00002", "F", "000020001", day(2, 3), 0, 30, "uplata", day(12, 3));     // a payment
+    entry("204", "00001", "F", "000030001", day(3, 3), 5, 0, "na poslednji", day(17, 3)); // on the last
+    entry("204", "00001", "F", "000040001", day(3, 3), 999, 0, "kasnije", day(18, 3));
+    entry("435", "00002", "U", "000050001", day(3, 3), 0, 777, "drugi konto", day(11, 3));
+    DODATUMA = day(10, 3);
+    dh::partnerbook::Sintetika = "";
+    Script s;
+    s.window("OdrediPeriodD", [](WindowView& w) {
+         EXPECT_EQ(w.value("Izaberi sintetiku:"), "") << "no preset account";
+         EXPECT_EQ(w.value("do datuma:"), "17/03/24") << "the first date plus 7 days";
+         w.set("Izaberi sintetiku:", "204");
+     })
+        .window("OdrediPeriodD", [](WindowView& w) { w.press("&OK"); })
+        .window("RAČUNI KOJI DOSPEVAJU U ZADATOM PERIODU", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 3u);
+            EXPECT_EQ(w.cell(0, 4), "na prvi");
+            EXPECT_EQ(w.cell(1, 4), "na poslednji");
+            EXPECT_EQ(w.cell(2, 1), "Dobavljač Beta");
+            EXPECT_EQ(w.value("UKIZNOS"), "135.00") << "amounts of both sides add up";
+            w.press("&ISPIS");
+        })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window("RAČUNI KOJI DOSPEVAJU U ZADATOM PERIODU", [](WindowView& w) { w.press("&Close"); });
+    driver.run(RacuniKojiDospevaju, s);
+    ASSERT_EQ(driver.reports_, 1);
+    for (const char* want : {"RAČUNI KOJI DOSPEVAJU", "na prvi", "uplata", "na poslednji", "135.00"})
+        EXPECT_NE(driver.text_.find(want), std::string::npos) << want << "\n" << driver.text_;
+    for (const char* not_ : {"kasnije", "drugi konto"}) EXPECT_EQ(driver.text_.find(not_), std::string::npos) << not_;
+}
