@@ -32,9 +32,9 @@ public:
                             "@s3");
         lookup_ = AddButton(dh::ledgerline::LookupCaption("Izaberi sintetiku:"));
         from_ = AddEntry("Od datuma:", DayBinding(*kind.from, kind.from->name()), "@d5");
-        fromCal_ = AddButton("...");
+        fromCal_ = AddButton(dh::ledgerline::LookupCaption("Od datuma:"));
         to_ = AddEntry("do datuma:", DayBinding(*kind.to, kind.to->name()), "@d5");
-        toCal_ = AddButton("....");
+        toCal_ = AddButton(dh::ledgerline::LookupCaption("do datuma:"));
         ok_ = AddButton("&OK");
         C(ok_).isDefault = true;
         cancel_ = AddButton("&Cancel");
