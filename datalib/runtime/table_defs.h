@@ -28,4 +28,25 @@ inline dh::db::TableInfo sqlTable(const char* label, const char* prefix) {
                              .attributes = 0x15};
 }
 
+// A second definition of its own (label, prefix) over the SQL table `name`
+// of another definition: the same rows through another buffer and managers.
+inline dh::db::TableInfo sqlTableOver(const char* label, const char* prefix, const char* name) {
+    dh::db::TableInfo i = sqlTable(label, prefix);
+    i.name = name;
+    return i;
+}
+
+// A work table of the company database whose SQL name is what the name
+// global holds at every open, create and removal; its columns are not
+// checked at open.
+inline dh::db::TableInfo workTable(const char* label, const char* prefix, FixedTextGlobal& global,
+                                   const char* globalLabel) {
+    return dh::db::TableInfo{.label = label,
+                             .prefix = prefix,
+                             .nameGlobal = [&global] { return global.get(); },
+                             .nameGlobalLabel = globalLabel,
+                             .owner = &CompanyOwner,
+                             .options = kSqlTurboOptions};
+}
+
 }  // namespace dh::datalib

@@ -87,11 +87,10 @@ TEST_F(HostModuleMenus, EveryEntryStartsAnExportedProcedureAndLibrariesGoByTheir
             for (const auto& g : m.groups) shown += g.commands.size();
     }
     EXPECT_EQ(shown, registeredEntries) << "an entry names a procedure its library does not export";
-    ASSERT_GE(captions.size(), 2u);
+    ASSERT_GE(captions.size(), 3u);
     EXPECT_EQ(captions[0], "&Glavna knjiga");
-    // The other libraries follow in load order, each under its own name.
-    EXPECT_NE(std::find(captions.begin(), captions.end(), "&PDV"), captions.end());
-    EXPECT_NE(std::find(captions.begin(), captions.end(), "&Komitenti"), captions.end());
+    EXPECT_EQ(captions[1], "&Komitenti");
+    EXPECT_EQ(captions[2], "&PDV");
 }
 
 TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {

@@ -118,13 +118,14 @@ bool CostCentreForm::CheckField(int entry, bool) {
     return true;
 }
 
-AnalyticForm::AnalyticForm(std::string procedure, Kind kind)
+AnalyticForm::AnalyticForm(std::string procedure, Kind kind, dh::ui::Procedure pickSynthetic)
     : LedgerForm(procedure, "Form ANALITIK", ANA, *RELATE_ANALITIK), kind_(kind) {
+    if (!pickSynthetic) pickSynthetic = BrowseSintetike;
     primedSynthetic_ = ANA.SINTETIKA.clipped();
     AddSheet({"&1) General"});
     sint_ = AddField("SINTETIKA:", ANA.SINTETIKA, "@N03");
     lookup_ = AddLookup(sint_, dh::ui::Lookup{ACCESS_SINTETIK.get(), &SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}},
-                                              BrowseSintetike, {{&ANA.SINTETIKA, &SIN.SINTETIKA}}, "n03"});
+                                              pickSynthetic, {{&ANA.SINTETIKA, &SIN.SINTETIKA}}, "n03"});
     C(lookup_).text = LookupCaption(C(sint_).label);
     AddString(dh::ui::Binding::of(SIN.NAZIV), "@s50");
     anal_ = AddField("ANALITIKA:", ANA.ANALITIKA, "@N05");

@@ -91,11 +91,12 @@ private:
 // account with a sub-ledger: Full and Budget decide when the window opens
 // for change or view, Choice each time the analytic part is accepted, Tree
 // at both times. On insert the form keeps the
-// synthetic account the caller left in ANA:SINTETIKA.
+// synthetic account the caller left in ANA:SINTETIKA. `pickSynthetic` is the
+// pick list of the synthetic account (BrowseSintetike unless given).
 class AnalyticForm : public LedgerForm {
 public:
     enum class Kind { Full, Budget, Choice, Tree };
-    AnalyticForm(std::string procedure, Kind kind);
+    AnalyticForm(std::string procedure, Kind kind, dh::ui::Procedure pickSynthetic = {});
     int Init() override;
     void PrimeRecord() override;
     bool CheckField(int entry, bool finalPass) override;

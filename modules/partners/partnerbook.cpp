@@ -1,7 +1,12 @@
 // partnerbook: the partner library's start and stop. The library object
 // keeps its error handler and INI manager (".\partnerbook.INI" until a caller
-// hands over its own) and gives them to every window of the library.
+// hands over its own) and gives them to every window of the library. The
+// first start also starts the incoming-costing and shop libraries (costline,
+// shopline), the first stop stops them; they are reached through the
+// registry of exported libraries, so a program that does not link them
+// simply has nothing to start there.
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 #include "datalib/runtime/exports.h"
@@ -32,9 +37,36 @@ constexpr std::string_view kTables[] = {
 };
 static_assert(std::size(kTables) == 125);
 
+// The libraries started and stopped with this one, in that order.
+constexpr std::string_view kStartedWith[] = {"costline", "shopline"};
+
+// The registered library of that name; nullptr when the program does not
+// link it.
+std::optional<dh::datalib::LibraryExport> linkedLibrary(std::string_view name) {
+    for (auto& l : dh::datalib::exportedLibraries())
+        if (l.name == name) return l;
+    return std::nullopt;
+}
+
 }  // namespace
 
 // The partner library's lists answer every call as cancelled in view mode.
-DH_DEFINE_MODULE_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL, kTables,
-                         dh::ui::ViewModeCalls::AnswerCancelled)
+DH_DEFINE_MODULE_LIBRARY_OBJECT(partnerbook, kTables, dh::ui::ViewModeCalls::AnswerCancelled)
+
+// The start flag is set before the other libraries are started, so that one
+// of them starting this library again (costline does) returns at once. The
+// arguments are passed on as received, nulls included.
+void PARTNERBOOK_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini) {
+    if (!dh::partnerbook::Library().Start(errors, ini)) return;
+    for (std::string_view name : kStartedWith)
+        if (auto l = linkedLibrary(name); l && l->init) l->init(errors, ini);
+}
+
+// Stops the other libraries once, whether or not this one was started.
+void PARTNERBOOK_KILL() {
+    if (!dh::partnerbook::Library().Stop()) return;
+    for (std::string_view name : kStartedWith)
+        if (auto l = linkedLibrary(name); l && l->kill) l->kill();
+}
+
 DH_EXPORT_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL);

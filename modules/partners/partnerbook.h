@@ -11,6 +11,19 @@
 // dh::partnerbook::Library() is its library object (platform/ui/library.h).
 DH_DECLARE_MODULE_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL)
 
+// The partner register: the list and pick list (BrowseNazivi), the form of
+// one partner (UpdateNazivi), the partner list prints (IspisKomitenata,
+// IspisKomitDet) and the payment orders (SpremiVirman1, SpremiVirman2 and
+// their prints IspisVirmana1, IspisVirmana).
+void BrowseNazivi();
+void UpdateNazivi();
+void IspisKomitenata();
+void IspisKomitDet();
+void SpremiVirman1();
+void SpremiVirman2();
+void IspisVirmana1();
+void IspisVirmana();
+
 // ===== Partner balances =====
 
 void OdrediPeriodS();      // dialog of the balance lists: Sintetika, ODDATUMA, DODATUMA

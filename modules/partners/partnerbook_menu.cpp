@@ -7,6 +7,8 @@ DH_EXPORT_MENU(partnerbook, "&Komitenti",
                {"&Nalozi", "KNJIŽENJE - NALOZI", "BrowseNalozis"},
                {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
                {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"},
+               {"&Šifarnici", "KOMITENTI", "BrowseNazivi"},
+               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"},
                {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"},
                {"&IOS", "STANJA ANALITIČKIH KARTICA (za traženi period)", "IzborKomitentaO"},
                {"&Stanja", "RAČUNI KOJI DOSPEVAJU U ZADATOM PERIODU", "RacuniKojiDospevaju"});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/db/open_registry.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/text.h"
 
@@ -165,8 +166,9 @@ bool createdMeanwhile(Driver* d) {
 // asks for its mark to follow `mode`.
 int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
     ClearError();
+    Driver* d = nullptr;
     try {
-        Driver* d = GetDriver();
+        d = GetDriver();
         if (d->isOpen()) {
             if (remark && d->openMode() != mode) withRecovery(d, LockRecover, [&] { d->setOpenMode(mode); });
             return LevelOk;
@@ -191,15 +193,32 @@ int FileManager::OpenIn(int mode, bool remark, bool handleErrors) {
         }
         return LevelOk;
     } catch (const DbError& e) {
-        if (e.code == kErrAccessDenied) {
-            SetDbError(e, rt::errcode::AccessDenied);
-            lastError_.text = "Access Denied";
-        } else {
-            SetDbError(e, rt::errcode::DriverError);
+        // Write access still refused after the recovery: say so (message 2)
+        // and try once more, read-only and shared.
+        if (e.code == kErrAccessDenied && handleErrors && (mode & 0x0F) != 0 && d) {
+            Throw(rt::msg::AccessDenied);
+            try {
+                d->setOpenMode(kOpenReadOnlyShared);
+                d->open();
+                return LevelOk;
+            } catch (const DbError& ro) {
+                return OpenFailed(ro, handleErrors);
+            }
         }
-        if (handleErrors) Throw(rt::msg::OpenError, {}, e.message.empty() ? e.what() : e.message);
-        return LevelFailed;
+        return OpenFailed(e, handleErrors);
     }
+}
+
+// Records a failed open and shows message 29 when asked to.
+int FileManager::OpenFailed(const DbError& e, bool handleErrors) {
+    if (e.code == kErrAccessDenied) {
+        SetDbError(e, rt::errcode::AccessDenied);
+        lastError_.text = "Access Denied";
+    } else {
+        SetDbError(e, rt::errcode::DriverError);
+    }
+    if (handleErrors) Throw(rt::msg::OpenError, {}, e.message.empty() ? e.what() : e.message);
+    return LevelFailed;
 }
 
 int FileManager::Ready(bool handleErrors) {
@@ -578,12 +597,24 @@ void FileManager::RestoreFile(int& id, bool restoreBuffer) {
 // ---- field checks ----
 
 int FileManager::ValidateFieldServer(int, bool) { return LevelOk; }
-int FileManager::ValidateField(int fieldNumber) { return ValidateFieldServer(fieldNumber, true); }
-int FileManager::TryValidateField(int fieldNumber) { return ValidateFieldServer(fieldNumber, false); }
+int FileManager::ValidateField(int fieldNumber) { return CheckField(fieldNumber, true); }
+int FileManager::TryValidateField(int fieldNumber) { return CheckField(fieldNumber, false); }
+
+// An alias's field is checked by the rule of the table it aliases, on a copy
+// of the alias's record put into that table's buffer, which is put back.
+int FileManager::CheckField(int fieldNumber, bool handleErrors) {
+    if (!aliasedFile_) return ValidateFieldServer(fieldNumber, handleErrors);
+    Table& real = aliasedFile_->Record();
+    const RecordImage saved = real.save();
+    real.restore(record_.save());
+    const int r = aliasedFile_->ValidateFieldServer(fieldNumber, handleErrors);
+    real.restore(saved);
+    return r;
+}
 
 int FileManager::ValidateFields(int first, int last, bool handleErrors) {
     for (int n = first; n <= last; ++n)
-        if (ValidateFieldServer(n, handleErrors) != LevelOk) return n;
+        if (CheckField(n, handleErrors) != LevelOk) return n;
     return 0;
 }
 

@@ -16,9 +16,12 @@
 // thread's "in use" mark on the table, which other users (threads,
 // connections, programs) see. An open that another user's mark refuses
 // (access denied, runtime error 5) is tried once more after the driver has
-// been sent "Recover=" and LockRecover; if it is refused again it fails with
-// message 29 ("File Access Error"), or quietly from TryOpen, and LastError()
-// holds error 5. The mark ends when the last use is closed (Close, Kill) or
+// been sent "Recover=" and LockRecover; if it is refused again and the open
+// asked for writing, message 2 ("Access Denied") says so and the table is
+// opened read-only, shared, once more. A refusal after that, or of an open
+// that asked only to read, fails with message 29 ("File Access Error"); a
+// quiet open (TryOpen) fails at the first refusal after the recovery without
+// a message. LastError() then holds error 5. The mark ends when the last use is closed (Close, Kill) or
 // with the thread's connection.
 //
 // The caller must hold: the running thread owns this manager (managers never
@@ -242,6 +245,9 @@ public:
     // override it; the base accepts every value. handleErrors: show the
     // message of a failed check.
     virtual int ValidateFieldServer(int fieldNumber, bool handleErrors);
+    // An alias's fields are checked by the rule of the table it aliases (on a
+    // copy of the alias's record in that table's buffer); so are its records
+    // before every insert and update.
     int ValidateField(int fieldNumber);     // with messages
     int TryValidateField(int fieldNumber);  // without
     // Checks fields first..last in turn, stops at the first that fails and
@@ -305,6 +311,8 @@ protected:
     void SetDbError(const DbError& e, int runtimeCode);
 
 private:
+    int CheckField(int fieldNumber, bool handleErrors);
+    int OpenFailed(const DbError& e, bool handleErrors);
     int DoFetch(Key& key, bool handleErrors);
     int DoInsert(bool handleErrors);
     int DoUpdate(bool handleErrors);

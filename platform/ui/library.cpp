@@ -15,8 +15,8 @@ Library::Library(std::string name, std::vector<std::string_view> tables, ViewMod
 
 Library::~Library() { ownIni_.Kill(); }
 
-void Library::Start(rt::ErrorClass* errors, rt::IniManager* ini) {
-    if (started_.exchange(true)) return;
+bool Library::Start(rt::ErrorClass* errors, rt::IniManager* ini) {
+    if (started_.exchange(true)) return false;
     if (errors) errors_ = errors;
     if (ini) ini_ = ini;
     rt::ErrorClass& current = Errors();
@@ -27,9 +27,10 @@ void Library::Start(rt::ErrorClass* errors, rt::IniManager* ini) {
         db::AccessRefBase& ref = e->access();
         if (ref) ref->SetErrors(&current);
     }
+    return true;
 }
 
-void Library::Stop() { stopped_ = true; }
+bool Library::Stop() { return !stopped_.exchange(true); }
 
 rt::ErrorClass& Library::Errors() {
     if (rt::ErrorClass* e = errors_.load()) return *e;

@@ -61,9 +61,11 @@ public:
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
-    // <NAME>:INIT and <NAME>:KILL (see above).
-    void Start(rt::ErrorClass* errors, rt::IniManager* ini);
-    void Stop();
+    // <NAME>:INIT and <NAME>:KILL (see above). Each answers true for the
+    // call that took effect (the first), false for every later one, so that
+    // a library that starts or stops other libraries does so once.
+    bool Start(rt::ErrorClass* errors, rt::IniManager* ini);
+    bool Stop();
     bool Started() const { return started_; }
     bool Stopped() const { return stopped_; }
 
@@ -105,12 +107,17 @@ private:
     ::dh::ui::Library& Library();                                   \
     }
 
-// Defines them: the object (made at first use) over the library's table list
-// (an array of labels) with its view-mode choice; INIT starts it, KILL stops it.
+// Defines the library object alone (made at first use) over the library's
+// table list (an array of labels) with its view-mode choice; for a library
+// whose start and stop do more than start and stop the object.
+#define DH_DEFINE_MODULE_LIBRARY_OBJECT(NAME, TABLES, VIEWCALLS)                                \
+    ::dh::ui::Library& dh::NAME::Library() {                                                     \
+        static ::dh::ui::Library lib(#NAME, {std::begin(TABLES), std::end(TABLES)}, VIEWCALLS);  \
+        return lib;                                                                              \
+    }
+
+// Defines the object, and INIT and KILL that start and stop it.
 #define DH_DEFINE_MODULE_LIBRARY(NAME, INIT, KILL, TABLES, VIEWCALLS)                                    \
-    ::dh::ui::Library& dh::NAME::Library() {                                                              \
-        static ::dh::ui::Library lib(#NAME, {std::begin(TABLES), std::end(TABLES)}, VIEWCALLS);           \
-        return lib;                                                                                       \
-    }                                                                                                     \
+    DH_DEFINE_MODULE_LIBRARY_OBJECT(NAME, TABLES, VIEWCALLS)                                              \
     void INIT(::dh::rt::ErrorClass* errors, ::dh::rt::IniManager* ini) { dh::NAME::Library().Start(errors, ini); } \
     void KILL() { dh::NAME::Library().Stop(); }

@@ -103,6 +103,10 @@ const Control* WindowModel::find(std::string_view n) const {
         if (!c.label.empty() && (same(c.label, n) || same(withoutAmp(c.label), withoutAmp(n)))) return true;
         return false;
     };
+    // A caption written exactly as given wins over one that differs only by
+    // its "&" ("VI&RMAN" beside "&VIRMAN").
+    for (const Control& c : controls)
+        if (!c.hidden && c.kind != ControlKind::Prompt && !c.text.empty() && c.text == n) return &c;
     for (const Control& c : controls)
         if (!c.hidden && onShownPage(c) && match(c)) return &c;
     for (const Control& c : controls)

@@ -3,6 +3,8 @@
 // (BABS, BPBS, BPIR, KIIF, NOVTOK, BUD5, opened with write access denied to
 // others) and the planned revenue Plan.
 #include "datalib/tables/ledger/budget_forms.h"
+
+#include "datalib/runtime/table_defs.h"
 #include "datalib/tables/ledger/ledger_managers.h"
 
 using dh::ledger::CompanyOwner;
@@ -27,17 +29,6 @@ dh::db::TableInfo kept(const char* label, const char* name, const char* options)
         .label = label, .prefix = label, .name = name, .owner = &CompanyOwner, .options = options};
 }
 
-// A computed form's work table, named by its global.
-dh::db::TableInfo work(const char* label, const char* prefix, dh::datalib::FixedTextGlobal& global,
-                       const char* globalLabel) {
-    return dh::db::TableInfo{.label = label,
-                             .prefix = prefix,
-                             .nameGlobal = [&global] { return global.get(); },
-                             .nameGlobalLabel = globalLabel,
-                             .owner = &CompanyOwner,
-                             .options = kTurboOptions};
-}
-
 }  // namespace
 
 const dh::db::TableInfo& BBSA::def() {
@@ -45,7 +36,7 @@ const dh::db::TableInfo& BBSA::def() {
     return d;
 }
 const dh::db::TableInfo& BABS::def() {
-    static const dh::db::TableInfo d = work("BABS", "BAB", BABS_DAT, "BABS_DAT");
+    static const dh::db::TableInfo d = dh::datalib::workTable("BABS", "BAB", BABS_DAT, "BABS_DAT");
     return d;
 }
 const dh::db::TableInfo& BBSP::def() {
@@ -53,7 +44,7 @@ const dh::db::TableInfo& BBSP::def() {
     return d;
 }
 const dh::db::TableInfo& BPBS::def() {
-    static const dh::db::TableInfo d = work("BPBS", "BPB", BPBS_DAT, "BPBS_DAT");
+    static const dh::db::TableInfo d = dh::datalib::workTable("BPBS", "BPB", BPBS_DAT, "BPBS_DAT");
     return d;
 }
 const dh::db::TableInfo& BPR::def() {
@@ -61,7 +52,7 @@ const dh::db::TableInfo& BPR::def() {
     return d;
 }
 const dh::db::TableInfo& BPIR::def() {
-    static const dh::db::TableInfo d = work("BPIR", "BPI", BPIR_DAT, "BPIR_DAT");
+    static const dh::db::TableInfo d = dh::datalib::workTable("BPIR", "BPI", BPIR_DAT, "BPIR_DAT");
     return d;
 }
 const dh::db::TableInfo& BKI::def() {
@@ -69,7 +60,7 @@ const dh::db::TableInfo& BKI::def() {
     return d;
 }
 const dh::db::TableInfo& KIIF::def() {
-    static const dh::db::TableInfo d = work("KIIF", "KII", KIIF_DAT, "KIIF_DAT");
+    static const dh::db::TableInfo d = dh::datalib::workTable("KIIF", "KII", KIIF_DAT, "KIIF_DAT");
     return d;
 }
 const dh::db::TableInfo& BNT::def() {
@@ -77,7 +68,7 @@ const dh::db::TableInfo& BNT::def() {
     return d;
 }
 const dh::db::TableInfo& NOVTOK::def() {
-    static const dh::db::TableInfo d = work("NOVTOK", "NOV", NOVTOK_DAT, "NOVTOK_DAT");
+    static const dh::db::TableInfo d = dh::datalib::workTable("NOVTOK", "NOV", NOVTOK_DAT, "NOVTOK_DAT");
     return d;
 }
 const dh::db::TableInfo& BIB::def() {
@@ -85,7 +76,7 @@ const dh::db::TableInfo& BIB::def() {
     return d;
 }
 const dh::db::TableInfo& BUD5::def() {
-    static const dh::db::TableInfo d = work("BUD5", "BUD", BUD5_DAT, "BUD5_DAT");
+    static const dh::db::TableInfo d = dh::datalib::workTable("BUD5", "BUD", BUD5_DAT, "BUD5_DAT");
     return d;
 }
 const dh::db::TableInfo& Plan::def() {

@@ -81,29 +81,13 @@ public:
     }
 };
 
-// ANALITIKAlias: its fields are checked in ANALITIK, on a copy of the alias's
-// record put into ANALITIK's buffer for the check; that buffer is put back.
-class AnalitikAliasFileManager : public dh::db::FileManager {
-public:
-    using FileManager::FileManager;
-    int ValidateFieldServer(int n, bool handleErrors) override {
-        const int base = FileManager::ValidateFieldServer(n, handleErrors);
-        if (!ACCESS_ANALITIK) return base;
-        const dh::db::RecordImage saved = ANA.save();
-        ANA.restore(ANA1.save());
-        const int r = ACCESS_ANALITIK->ValidateFieldServer(n, handleErrors);
-        ANA.restore(saved);
-        return r;
-    }
-};
-
 }  // namespace
 
 DH_DEFINE_TABLE(KLASE, KLA, 15)
 DH_DEFINE_TABLE_FM(ANALITIK, ANA, 15, AnalitikFileManager)
 DH_DEFINE_TABLE(SINTETIK, SIN, 16)
 DH_DEFINE_TABLE(TRMESTA, TRM, 16)
-DH_DEFINE_TABLE_FM(ANALITIKAlias, ANA1, 23, AnalitikAliasFileManager)
+DH_DEFINE_TABLE(ANALITIKAlias, ANA1, 23)
 DH_DEFINE_TABLE(TRMESTAAlias, TRM1, 23)
 DH_DEFINE_TABLE(SINTETIKAlias, SIN1, 23)
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "datalib/runtime/lookup.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
-#include "datalib/tables/partners/currency_ledger.h"
 
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;
@@ -16,13 +16,8 @@ namespace {
 constexpr const char* kOptions = "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE";
 std::string CompanyOwner() { return CON.get(); }
 
-dh::db::TableInfo partnerInfo(const char* label, const char* prefix, const char* name, const char* aliasOf = "") {
-    return dh::db::TableInfo{.label = label,
-                             .prefix = prefix,
-                             .name = name,
-                             .owner = &CompanyOwner,
-                             .options = kOptions,
-                             .aliasOf = aliasOf};
+dh::db::TableInfo partnerInfo(const char* label, const char* prefix, const char* name) {
+    return dh::db::TableInfo{.label = label, .prefix = prefix, .name = name, .owner = &CompanyOwner, .options = kOptions};
 }
 
 // SKPROMET: the synthetic account must be in SINTETIK, the partner in NAZIVI,
@@ -59,7 +54,7 @@ const dh::db::TableInfo& SKPROMET::def() {
     return d;
 }
 const dh::db::TableInfo& SKPROMETALIAS::def() {
-    static const dh::db::TableInfo d = partnerInfo("SKPROMETALIAS", "SKP1", "SKPROMET", "SKPROMET");
+    static const dh::db::TableInfo d = partnerInfo("SKPROMETAlias", "SKP1", "SKPROMET");
     return d;
 }
 const dh::db::TableInfo& KONSAL::def() {
@@ -77,15 +72,16 @@ const dh::db::TableInfo& SKMATIC::def() {
 
 DH_DEFINE_TABLE(NALOZIS, NLS, 17)
 DH_DEFINE_TABLE_FM(SKPROMET, SKP, 17, SkprometFileManager)
-DH_DEFINE_TABLE_FM(SKPROMETALIAS, SKP1, 24, SkprometFileManager)
+DH_DEFINE_TABLE(SKPROMETALIAS, SKP1, 24)
 DH_DEFINE_TABLE(KONSAL, KON, 17)
 DH_DEFINE_TABLE(SKKONTA, SKK, 17)
 DH_DEFINE_TABLE(SKMATIC, SKM, 17)
 
-// A voucher with entries can be neither deleted nor renumbered.
+// A voucher with foreign-currency or partner entries can be neither deleted
+// nor renumbered.
 DH_TABLE_RELATIONS(NALOZIS) {
+    dh::datalib::AddRelationTo(rm, "SKPDEV", RuleRestrict, RuleRestrict, "SKPD:PO_NALOGU", {{&NLS.BROJ, "SKPD:NALOG"}});
     rm.AddRelation(*RELATE_SKPROMET, RuleRestrict, RuleRestrict, SKP.PO_NALOGU, {{&NLS.BROJ, &SKP.NALOG}});
-    rm.AddRelation(*RELATE_SKPDEV, RuleRestrict, RuleRestrict, SKPD.PO_NALOGU, {{&NLS.BROJ, &SKPD.NALOG}});
 }
 
 // The entries name their voucher, their partner (whose relation manager

@@ -11,7 +11,7 @@
 // SKPROMET and KONSAL by position.
 //
 // What the managers add to the common table layer:
-//   - SKPROMET checks field 2 (SINTETIKA) in SINTETIK, 3 (ANALITIKA) in
+//   - SKPROMET (not its second view) checks field 2 (SINTETIKA) in SINTETIK, 3 (ANALITIKA) in
 //     NAZIVI and 4 (NALOG) in NALOZIS; a blank value passes (message 18
 //     otherwise). Postings write through SQL and are not checked.
 //   - a sub-ledger voucher with entries can be neither deleted nor
@@ -80,7 +80,9 @@ struct SKPROMET : dh::db::Table {
 };
 DH_DECLARE_TABLE(SKPROMET, SKP)
 
-// A second view of the partner entries with a buffer of its own.
+// A second view of the partner entries (label SKPROMETAlias) with a buffer
+// and managers of its own: no field checks and no relations, so the rules of
+// SKPROMET do not apply to rows read or written through it.
 struct SKPROMETALIAS : SKPROMET {
     SKPROMETALIAS() : SKPROMET(def()) {}
     static const dh::db::TableInfo& def();
@@ -136,6 +138,10 @@ DH_DECLARE_TABLE(SKMATIC, SKM)
 
 // ===== The other topics of the area =====
 #include "datalib/tables/partners/balance_work.h"
+#include "datalib/tables/partners/compensations.h"
 #include "datalib/tables/partners/currency_ledger.h"
+#include "datalib/tables/partners/exchange_differences.h"
+#include "datalib/tables/partners/instalment_customers.h"
 #include "datalib/tables/partners/open_items.h"
+#include "datalib/tables/partners/partner_aliases.h"
 #include "datalib/tables/partners/representatives.h"

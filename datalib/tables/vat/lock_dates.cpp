@@ -5,18 +5,15 @@
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 
-using dh::vat::CompanyOwner;
-using dh::vat::kOptions;
+using dh::datalib::sqlTable;
 
 const dh::db::TableInfo& ZPDV::def() {
-    static const dh::db::TableInfo d{
-        .label = "ZPDV", .prefix = "ZPD", .name = "ZPDV", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("ZPDV", "ZPD");
     return d;
 }
 
 const dh::db::TableInfo& ZKPDV::def() {
-    static const dh::db::TableInfo d{
-        .label = "ZKPDV", .prefix = "ZKP", .name = "ZKPDV", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("ZKPDV", "ZKP");
     return d;
 }
 

@@ -1,18 +1,21 @@
 // The VAT record types TIPEVID and their second view TIPEVIDAlias, with the
-// account check and the relations of TIPEVID.
+// account check and the relations of TIPEVID. The second view is checked by
+// the rule of TIPEVID through the table layer.
 #include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/vat/popdv.h"
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_managers.h"
 #include "datalib/tables/vat/vat_records.h"
 
+using dh::datalib::AddPlainRelation;
+using dh::datalib::sqlTable;
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;
 using dh::vat::CompanyOwner;
 using dh::vat::kOptions;
 
 const dh::db::TableInfo& TIPEVID::def() {
-    static const dh::db::TableInfo d{
-        .label = "TIPEVID", .prefix = "TIP", .name = "TIPEVID", .owner = &CompanyOwner, .options = kOptions};
+    static const dh::db::TableInfo d = sqlTable("TIPEVID", "TIP");
     return d;
 }
 
@@ -41,33 +44,23 @@ public:
     }
 };
 
-// TIPEVIDAlias: its fields are checked by the rule of TIPEVID, on a copy of
-// the alias's record put into TIPEVID's buffer for the check; TIPEVID's
-// buffer is put back afterwards.
-class TipevidAliasFileManager : public dh::db::FileManager {
-public:
-    using FileManager::FileManager;
-    int ValidateFieldServer(int n, bool handleErrors) override {
-        const int base = FileManager::ValidateFieldServer(n, handleErrors);
-        if (!ACCESS_TIPEVID) return base;
-        const dh::db::RecordImage saved = TIP.save();
-        TIP.restore(TIPA.save());
-        const int r = ACCESS_TIPEVID->ValidateFieldServer(n, handleErrors);
-        TIP.restore(saved);
-        return r;
-    }
-};
-
 }  // namespace
 
 DH_DEFINE_TABLE_FM(TIPEVID, TIP, 13, TipevidFileManager)
-DH_DEFINE_TABLE_FM(TIPEVIDAlias, TIPA, 23, TipevidAliasFileManager)
+DH_DEFINE_TABLE(TIPEVIDAlias, TIPA, 23)
 
 // A record type named by VAT records can be neither deleted nor renumbered;
-// its account is a link without rules. The other
-// tables that name a type (invoices, costings, cooperative rows, VAT splits,
-// POPDV positions) join this list when they join the library.
+// its account and its POPDV position are links without rules. The invoices,
+// costings and cooperative rows that name a type define their links from
+// their side and join this list when they join the library.
 DH_TABLE_RELATIONS(TIPEVID) {
     rm.AddRelation(*RELATE_SINTETIK, RuleNone, RuleNone, SIN.PO_SINT, {{&TIP.SINTVPP1, &SIN.SINTETIKA}});
     rm.AddRelation(*RELATE_PDVEVID, RuleRestrict, RuleRestrict, PDV.PO_TIP, {{&TIP.TIP, &PDV.TIP}});
+    AddPlainRelation(rm, "ZStavke");
+    AddPlainRelation(rm, "OStavkez");
+    AddPlainRelation(rm, "FAKTURE");
+    AddPlainRelation(rm, "ULKALKUL");
+    AddPlainRelation(rm, "MKALKUL");
+    rm.AddRelation(*RELATE_PDVEVIDX);
+    rm.AddRelation(*RELATE_POPDV, RuleNone, RuleNone, POPDV.PO_ID, {{&TIP.ID_POPDV, &POPDV.ID}});
 }

@@ -7,7 +7,8 @@
 // before every Insert and Update through the file manager (message 18,
 // nothing written); TIPEVIDAlias is checked by the rule of TIPEVID. A record
 // type that VAT records name can be neither deleted nor renumbered through
-// its relation manager (messages 36 and 37).
+// its relation manager (messages 36 and 37); its account (SINTETIK) and its
+// POPDV position (POPDV) are links without rules.
 #pragma once
 #include <cstdint>
 

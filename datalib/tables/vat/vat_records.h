@@ -1,10 +1,12 @@
-// VAT tables: VAT records.
+// VAT tables: VAT records and the VAT split of incoming invoices.
 //
 // One struct per table (its record in field order and its keys) and, per
 // thread, its record object and its two managers.
 //
 // PDVEVID checks PDV:TIP against the record types, also before every Insert
 // and Update through the file manager (message 18, nothing written).
+// PDVEVIDX names a record type by a link without rules: deleting or
+// renumbering a type leaves split rows as they are.
 #pragma once
 #include <cstdint>
 
@@ -47,3 +49,29 @@ struct PDVEVID : dh::db::Table {
     static const dh::db::TableInfo& def();
 };
 DH_DECLARE_TABLE(PDVEVID, PDV)
+
+// One part of the VAT split of an incoming invoice: the invoice (warehouse
+// code and number, "08812345"), the part's number from 1, its record type and
+// its amounts, which the invoice's posting copies into a VAT record of its
+// own. The fields after PDV2 are carried but never given a value.
+struct PDVEVIDX : dh::db::Table {
+    dh::db::Text DOKUMENT{this, "DOKUMENT", 10};                // the incoming invoice
+    dh::db::Byte REDBR{this, "REDBR"};                          // number of the part, from 1
+    dh::db::Short TIP{this, "TIP"};                             // record type of the part
+    dh::db::DecimalField IZNOS{this, "IZNOS", 8, 2};            // total including VAT
+    dh::db::DecimalField OSNOVA1{this, "OSNOVA1", 8, 2};        // base at the special rate
+    dh::db::DecimalField OSNOVA2{this, "OSNOVA2", 8, 2};        // base at the general rate
+    dh::db::DecimalField PDV1{this, "PDV1", 8, 2};              // VAT at the special rate
+    dh::db::DecimalField PDV2{this, "PDV2", 8, 2};              // VAT at the general rate
+    dh::db::Real PRE1{this, "PRE1"};                            // 0; read by nothing
+    dh::db::Real PRE2{this, "PRE2"};                            // 0; read by nothing
+    dh::db::Text IZVOREPP{this, "IZVOREPP", 31};                // blank; read by nothing
+    dh::db::Byte ZBIRNA{this, "ZBIRNA"};                        // 0; read by nothing
+    dh::db::Byte POJEDINACNA{this, "POJEDINACNA"};              // 0; read by nothing
+    dh::db::Text POZICIJAZBIRNA{this, "POZICIJAZBIRNA", 51};    // blank; read by nothing
+    dh::db::Text CALCULATIONNUMBER{this, "CALCULATIONNUMBER", 21};  // blank; read by nothing
+    dh::db::Key PO_DOKUMENTU{this, "PO_DOKUMENTU", dh::db::KeyPrimary | dh::db::KeyNoCase, {&DOKUMENT, &REDBR}};
+    PDVEVIDX() : Table(def()) {}
+    static const dh::db::TableInfo& def();
+};
+DH_DECLARE_TABLE(PDVEVIDX, PDVX)

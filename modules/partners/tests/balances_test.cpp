@@ -214,13 +214,21 @@ TEST_F(BalancesTest, PeriodDialogRefusesAnAccountWithoutSubLedgerAndAnUnknownOne
          EXPECT_EQ(w.value("Izaberi sintetiku:"), "100");
          w.set("Izaberi sintetiku:", "9");
      })
-        .message("SelectSINTETIK")  // the account pick list, not built into this library yet
+        .window("SelectSINTETIK", [](WindowView& w) { w.close(); })  // an unknown account opens the pick list
         .window("OdrediPeriodS", [](WindowView& w) {
             EXPECT_EQ(w.value("Izaberi sintetiku:"), "009");
             w.press("&OK");
         })
         .message("Nepostoji izabrana sintetika!")
-        .window("OdrediPeriodS", [](WindowView& w) { w.press("&Cancel"); });
+        .window("OdrediPeriodS", [](WindowView& w) { w.press("Izaberi sintetiku ..."); })
+        .window("SelectSINTETIK", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 2u) << "accounts with a sub-ledger";
+            w.doubleClick(1);
+        })
+        .window("OdrediPeriodS", [](WindowView& w) {
+            EXPECT_EQ(w.value("Izaberi sintetiku:"), "435");
+            w.press("&Cancel");
+        });
     EXPECT_EQ(driver.run(OdrediPeriodS, u), RequestCancelled);
 }
 

@@ -233,11 +233,12 @@ TEST_F(OpenModeTest, NobodyOpensATableHeldExclusively) {
     OtherUser other({"TGRAD"});
     ASSERT_EQ(other.run([] { return ACCESS_TGRAD->TryOpen(kOpenExclusive); }), LevelOk);
 
-    // The lazy open fails at the first real use, with the open message.
+    // The lazy open fails at the first real use: write access refused
+    // (message 2), then read-only access refused too (the open message).
     ASSERT_EQ(ACCESS_TGRAD->Open(), LevelOk);
     TGR.SIFRA = "11000";
     EXPECT_EQ(ACCESS_TGRAD->Fetch(TGR.PO_SIFRI), LevelFailed);
-    ASSERT_EQ(shown(), std::vector<int>{29});
+    ASSERT_EQ(shown(), (std::vector<int>{2, 29}));
     EXPECT_NE(sink.last().text.find("TGRAD"), std::string::npos);
     EXPECT_NE(sink.last().text.find("Access Denied"), std::string::npos) << sink.last().text;
     EXPECT_EQ(ACCESS_TGRAD->LastError().code, dh::rt::errcode::AccessDenied);
@@ -248,7 +249,7 @@ TEST_F(OpenModeTest, NobodyOpensATableHeldExclusively) {
         EXPECT_EQ(ACCESS_TGRAD->LastError().code, dh::rt::errcode::AccessDenied);
     }
     EXPECT_EQ(ACCESS_TGRADAlias->TryOpen(), LevelFailed);
-    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown().size(), 2u) << "the quiet opens show nothing";
 
     other.run([] { ACCESS_TGRAD->Close(); });
     ASSERT_EQ(ACCESS_TGRAD->TryOpen(), LevelOk) << "the close ended the sole use";
@@ -325,6 +326,35 @@ TEST_F(OpenModeTest, DenyWriteKeepsOtherWritersOutAndLetsReadersIn) {
     EXPECT_EQ(ACCESS_TWORK->TryOpen(kOpenReadOnlyShared), LevelOk);
     ACCESS_TWORK->Close();
     other.run([] { ACCESS_TWORK->Close(); });
+}
+
+// A table whose writers another user keeps out is opened read-only by a
+// user who asked for writing: message 2 says so, and reading works.
+TEST_F(OpenModeTest, WriteAccessRefusedFallsBackToReadOnly) {
+    createTowns();
+    OtherUser other({"TGRAD"});
+    ASSERT_EQ(other.run([] {
+        if (int r = ACCESS_TGRAD->TryOpen(kOpenReadWriteDenyWrite)) return r;
+        TGR.clear();
+        TGR.SIFRA = "11000";
+        TGR.NAZIV = "Beograd";
+        return ACCESS_TGRAD->Insert();
+    }), LevelOk);
+
+    ASSERT_EQ(ACCESS_TGRAD->Open(), LevelOk);
+    TGR.clear();
+    TGR.SIFRA = "11000";
+    EXPECT_EQ(ACCESS_TGRAD->Fetch(TGR.PO_SIFRI), LevelOk);
+    EXPECT_EQ(TGR.NAZIV.text(), "Beograd");
+    ASSERT_EQ(shown(), std::vector<int>{2});
+    EXPECT_NE(sink.last().text.find("TGRAD"), std::string::npos) << sink.last().text;
+    EXPECT_EQ(ACCESS_TGRAD->OpenMode, kOpenReadWriteShared) << "the setting stays; this open is read-only";
+    // The quiet open reports the refusal and does not fall back.
+    ACCESS_TGRAD->Close();
+    EXPECT_EQ(ACCESS_TGRAD->TryOpen(kOpenReadWriteShared), LevelFailed);
+    EXPECT_FALSE(ACCESS_TGRAD->IsOpen());
+    EXPECT_EQ(shown().size(), 1u);
+    other.run([] { ACCESS_TGRAD->Close(); });
 }
 
 // An open table taken for sole use keeps working in its former mode when
@@ -476,11 +506,15 @@ TEST_F(RecoverTest, RefusedOpenSendsTheRecoveryCommandAndTriesOnceMore) {
         int lockRecover;
         int level;
         int opens;
+        std::vector<int> shown;
+        int openMode = kOpenReadWriteShared;
     } cases[] = {
-        {0, 10, LevelOk, 1},      // no refusal: no command
-        {1, 10, LevelOk, 2},      // refused once: recovered
-        {1, 3, LevelOk, 2},       // the value set on the manager is sent
-        {2, 10, LevelFailed, 2},  // refused again: one retry only
+        {0, 10, LevelOk, 1, {}},                            // no refusal: no command
+        {1, 10, LevelOk, 2, {}},                            // refused once: recovered
+        {1, 3, LevelOk, 2, {}},                             // the value set on the manager is sent
+        {2, 10, LevelOk, 3, {2}},                           // refused again: opened read-only
+        {3, 10, LevelFailed, 3, {2, 29}},                   // read-only refused too
+        {2, 10, LevelFailed, 2, {29}, kOpenReadOnlyShared}, // read-only asked: nothing to fall back to
     };
     for (const auto& c : cases) {
         Refusing t;
@@ -488,6 +522,7 @@ TEST_F(RecoverTest, RefusedOpenSendsTheRecoveryCommandAndTriesOnceMore) {
         fm.Init();
         fm.UseFile();
         fm.LockRecover = c.lockRecover;
+        fm.OpenMode = c.openMode;
         RefusingDriver::refusals = c.refusals;
         RefusingDriver::opens = 0;
         RefusingDriver::commands.clear();
@@ -500,13 +535,11 @@ TEST_F(RecoverTest, RefusedOpenSendsTheRecoveryCommandAndTriesOnceMore) {
             c.refusals ? std::vector<std::string>{"Recover=" + std::to_string(c.lockRecover)}
                        : std::vector<std::string>{};
         EXPECT_EQ(RefusingDriver::commands, sent) << c.refusals;
-        if (c.level == LevelFailed) {
-            EXPECT_EQ(fm.LastError().code, dh::rt::errcode::AccessDenied);
-            ASSERT_EQ(sink_.count(), 1u);
-            EXPECT_EQ(sink_.last().number, 29);
-        } else {
-            EXPECT_EQ(sink_.count(), 0u);
-        }
+        std::vector<int> shown;
+        for (const auto& m : sink_.messages()) shown.push_back(m.number);
+        EXPECT_EQ(shown, c.shown) << c.refusals;
+        if (c.level == LevelFailed) EXPECT_EQ(fm.LastError().code, dh::rt::errcode::AccessDenied);
+        if (c.shown == std::vector<int>{2}) EXPECT_EQ(fm.OpenMode, c.openMode) << "the setting stays as it was";
         fm.Close();
         fm.Kill();
     }

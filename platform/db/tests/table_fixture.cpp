@@ -45,6 +45,12 @@ const dh::db::TableInfo& TGRADAlias::def() {
     return d;
 }
 
+const dh::db::TableInfo& TCHKAlias::def() {
+    static const dh::db::TableInfo d{
+        .label = "TCHKAlias", .prefix = "TCA", .name = "TCHK", .owner = &owner, .aliasOf = "TCHK"};
+    return d;
+}
+
 const dh::db::TableInfo& TWORK::def() {
     static const dh::db::TableInfo d{.label = "TWORK",
                                      .prefix = "TWK",
@@ -75,6 +81,7 @@ DH_DEFINE_TABLE(TGRADAlias, TGA, 0)
 DH_DEFINE_TABLE(TWORK, TWK, 0)
 DH_DEFINE_TABLE(TNUM, TNU, 0)
 DH_DEFINE_TABLE_FM(TCHK, TCK, 0, TchkFileManager)
+DH_DEFINE_TABLE(TCHKAlias, TCA, 0)
 DH_DEFINE_TABLE(TDOK, DOK, 1)
 DH_DEFINE_TABLE(TSTAV, STA, 1)
 DH_DEFINE_TABLE(TSUB, SUB, 1)
@@ -99,7 +106,7 @@ DH_TABLE_RELATIONS(TSUB) { rm.AddRelation(*RELATE_TSTAV); }
 DH_TABLE_RELATIONS(TREF) { rm.AddRelation(*RELATE_TDOK); }
 DH_TABLE_RELATIONS(TSREF) { rm.AddRelation(*RELATE_TSTAV); }
 
-const std::vector<std::string> TableTest::kTables = {"TGRAD", "TGRADAlias", "TWORK", "TNUM", "TCHK",
+const std::vector<std::string> TableTest::kTables = {"TGRAD", "TGRADAlias", "TWORK", "TNUM", "TCHK", "TCHKAlias",
                                                      "TDOK",  "TSTAV",      "TSUB",  "TREF", "TSREF", "TSLIKA"};
 
 void TableTest::SetUp() {

@@ -74,10 +74,17 @@ struct TCHK : dh::db::Table {
     dh::db::FixedText GRAD{this, "GRAD", 6};
     dh::db::Byte VRSTA{this, "VRSTA"};
     dh::db::Byte MESEC{this, "MESEC"};
-    TCHK() : Table(def()) {}
+    explicit TCHK(const dh::db::TableInfo& d = def()) : Table(d) {}
     static const dh::db::TableInfo& def();
 };
 DH_DECLARE_TABLE(TCHK, TCK)
+
+// An alias of TCHK without checks of its own.
+struct TCHKAlias : TCHK {
+    TCHKAlias() : TCHK(def()) {}
+    static const dh::db::TableInfo& def();
+};
+DH_DECLARE_TABLE(TCHKAlias, TCA)
 
 // Documents, their lines, the lines' parts, and two tables that refer to
 // them under restrict.

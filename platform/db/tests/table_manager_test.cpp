@@ -266,6 +266,43 @@ TEST_F(TableTest, AutoNumberedKeyGivesMaxPlusOneWithinItsGroup) {
     ACCESS_TNUM->Close();
 }
 
+// An alias has no checks of its own: its fields and its records are checked
+// by the aliased table's rules, on a copy of its record, and the aliased
+// table's buffer stays as it was.
+TEST_F(TableTest, AliasIsCheckedByTheRulesOfItsTable) {
+    ACCESS_TGRAD->Open();
+    ACCESS_TCHKAlias->Open();
+    addTown("NS", "Novi Sad", 1);
+    TCK.GRAD = "in TCHK";
+    TCK.MESEC = 7;
+    const RecordImage tchk = TCK.save();
+
+    TCA.GRAD = "XX";
+    TCA.VRSTA = 1;
+    TCA.MESEC = 5;
+    EXPECT_EQ(ACCESS_TCHKAlias->TryValidateField(1), LevelFailed);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(ACCESS_TCHKAlias->Insert(), LevelFailed);
+    ASSERT_EQ(shown(), std::vector<int>{18});
+    EXPECT_NE(sink.last().text.find("TCK:GRAD"), std::string::npos) << sink.last().text;
+    EXPECT_EQ(ACCESS_TCHKAlias->Records(), 0);
+    EXPECT_TRUE(TCK.equals(tchk));
+
+    sink.clear();
+    TCA.GRAD = "NS";
+    TCA.MESEC = 13;
+    EXPECT_EQ(ACCESS_TCHKAlias->ValidateField(3), LevelFailed);
+    EXPECT_EQ(shown(), std::vector<int>{20});
+    TCA.MESEC = 12;
+    sink.clear();
+    EXPECT_EQ(ACCESS_TCHKAlias->Insert(), LevelOk);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(ACCESS_TCHKAlias->Records(), 1);
+    EXPECT_TRUE(TCK.equals(tchk));
+    ACCESS_TCHKAlias->Close();
+    ACCESS_TGRAD->Close();
+}
+
 TEST_F(TableTest, FieldChecksShowTheirMessagesAndRestoreTheOtherTable) {
     ACCESS_TGRAD->Open();
     ACCESS_TCHK->Open();

@@ -57,19 +57,12 @@ protected:
     }
 };
 
-// Fetches a row into its buffer and takes the relation manager's baseline.
-RelationManager& fetched(RelateRefBase& relate, Key& key) {
-    EXPECT_EQ(relate->Me->Fetch(key), LevelOk);
-    relate->Save();
-    return *relate;
-}
-
 }  // namespace
 
 TEST_F(LedgerRelationTest, RenamingAVoucherRenamesItsLinesOnly) {
     NAL.VRSTA = "FIN";
     NAL.DOKUMENT = "000001";
-    RelationManager& rm = fetched(RELATE_NALOZI, NAL.PO_DOKUM);
+    RelationManager& rm = fetchedForChange(RELATE_NALOZI, NAL.PO_DOKUM);
     NAL.DOKUMENT = "000005";
     ASSERT_EQ(rm.Update(), LevelOk);
     EXPECT_TRUE(shown().empty());
@@ -82,7 +75,7 @@ TEST_F(LedgerRelationTest, RenamingAVoucherRenamesItsLinesOnly) {
 
 TEST_F(LedgerRelationTest, ChangingACostCentreMovesItsPostingsButNotTheMailRegister) {
     TRM.TM = "000001";
-    RelationManager& rm = fetched(RELATE_TRMESTA, TRM.PO_TM);
+    RelationManager& rm = fetchedForChange(RELATE_TRMESTA, TRM.PO_TM);
     TRM.TM = "000011";
     ASSERT_EQ(rm.Update(), LevelOk);
     EXPECT_EQ(count("GKPROMET WHERE TM = '000011'"), 2);
@@ -90,7 +83,7 @@ TEST_F(LedgerRelationTest, ChangingACostCentreMovesItsPostingsButNotTheMailRegis
     EXPECT_EQ(count("GKPROMET WHERE TM = '000002'"), 1);
 
     TRM.TM = "000009";
-    RelationManager& rm9 = fetched(RELATE_TRMESTA, TRM.PO_TM);
+    RelationManager& rm9 = fetchedForChange(RELATE_TRMESTA, TRM.PO_TM);
     TRM.TM = "000019";
     ASSERT_EQ(rm9.Update(), LevelOk);
     EXPECT_EQ(count("POSTA WHERE TM = '000009'"), 1) << "register rows keep their cost centre";
@@ -108,16 +101,16 @@ TEST_F(LedgerRelationTest, RestrictedCodeChangeIsRefusedAndSetBack) {
     };
     const std::vector<Case> cases = {
         {"synthetic account with analytic accounts",
-         [] { SIN.SINTETIKA = "241"; return std::ref(fetched(RELATE_SINTETIK, SIN.PO_SINT)); },
+         [] { SIN.SINTETIKA = "241"; return std::ref(fetchedForChange(RELATE_SINTETIK, SIN.PO_SINT)); },
          [] { SIN.SINTETIKA = "249"; }, [] { return SIN.SINTETIKA.clipped(); }, "241", "ANALITIK"},
         {"analytic account with postings",
-         [] { ANA.SINTETIKA = "242"; ANA.ANALITIKA = "00001"; return std::ref(fetched(RELATE_ANALITIK, ANA.PO_ANALITICI)); },
+         [] { ANA.SINTETIKA = "242"; ANA.ANALITIKA = "00001"; return std::ref(fetchedForChange(RELATE_ANALITIK, ANA.PO_ANALITICI)); },
          [] { ANA.ANALITIKA = "00009"; }, [] { return ANA.ANALITIKA.clipped(); }, "00001", "GKPROMET"},
         {"mail kind with register rows",
-         [] { VPO.VRSTA = 3; return std::ref(fetched(RELATE_VPoste, VPO.PO_VRSTI)); },
+         [] { VPO.VRSTA = 3; return std::ref(fetchedForChange(RELATE_VPoste, VPO.PO_VRSTI)); },
          [] { VPO.VRSTA = 5; }, [] { return std::to_string(VPO.VRSTA.value()); }, "3", "Posta"},
         {"party with register rows",
-         [] { PST.SIFRA = 7; return std::ref(fetched(RELATE_PStranke, PST.PO_SIFRI)); },
+         [] { PST.SIFRA = 7; return std::ref(fetchedForChange(RELATE_PStranke, PST.PO_SIFRI)); },
          [] { PST.SIFRA = 9; }, [] { return std::to_string(PST.SIFRA.value()); }, "7", "Posta"},
     };
     for (const Case& c : cases) {
@@ -144,44 +137,44 @@ TEST_F(LedgerRelationTest, DeleteRulesKeepRowsThatOthersUse) {
     };
     const std::vector<Case> cases = {
         {"synthetic account with analytic accounts and postings",
-         [] { SIN.SINTETIKA = "241"; return std::ref(fetched(RELATE_SINTETIK, SIN.PO_SINT)); }, "ANALITIK",
+         [] { SIN.SINTETIKA = "241"; return std::ref(fetchedForChange(RELATE_SINTETIK, SIN.PO_SINT)); }, "ANALITIK",
          "SINTETIK", "SINTETIKA = '241'"},
         {"unused synthetic account",
-         [] { SIN.SINTETIKA = "243"; return std::ref(fetched(RELATE_SINTETIK, SIN.PO_SINT)); }, nullptr,
+         [] { SIN.SINTETIKA = "243"; return std::ref(fetchedForChange(RELATE_SINTETIK, SIN.PO_SINT)); }, nullptr,
          "SINTETIK", "SINTETIKA = '243'"},
         {"analytic account with postings",
-         [] { ANA.SINTETIKA = "241"; ANA.ANALITIKA = "00001"; return std::ref(fetched(RELATE_ANALITIK, ANA.PO_ANALITICI)); },
+         [] { ANA.SINTETIKA = "241"; ANA.ANALITIKA = "00001"; return std::ref(fetchedForChange(RELATE_ANALITIK, ANA.PO_ANALITICI)); },
          "GKPROMET", "ANALITIK", "SINTETIKA = '241' AND ANALITIKA = '00001'"},
         {"unused analytic account",
-         [] { ANA.SINTETIKA = "241"; ANA.ANALITIKA = "00002"; return std::ref(fetched(RELATE_ANALITIK, ANA.PO_ANALITICI)); },
+         [] { ANA.SINTETIKA = "241"; ANA.ANALITIKA = "00002"; return std::ref(fetchedForChange(RELATE_ANALITIK, ANA.PO_ANALITICI)); },
          nullptr, "ANALITIK", "SINTETIKA = '241' AND ANALITIKA = '00002'"},
         {"cost centre with postings",
-         [] { TRM.TM = "000001"; return std::ref(fetched(RELATE_TRMESTA, TRM.PO_TM)); }, "GKPROMET", "TRMESTA",
+         [] { TRM.TM = "000001"; return std::ref(fetchedForChange(RELATE_TRMESTA, TRM.PO_TM)); }, "GKPROMET", "TRMESTA",
          "TM = '000001'"},
         {"cost centre named only by the mail register",
-         [] { TRM.TM = "000009"; return std::ref(fetched(RELATE_TRMESTA, TRM.PO_TM)); }, nullptr, "TRMESTA",
+         [] { TRM.TM = "000009"; return std::ref(fetchedForChange(RELATE_TRMESTA, TRM.PO_TM)); }, nullptr, "TRMESTA",
          "TM = '000009'"},
         {"voucher with lines",
-         [] { NAL.VRSTA = "FIN"; NAL.DOKUMENT = "000001"; return std::ref(fetched(RELATE_NALOZI, NAL.PO_DOKUM)); },
+         [] { NAL.VRSTA = "FIN"; NAL.DOKUMENT = "000001"; return std::ref(fetchedForChange(RELATE_NALOZI, NAL.PO_DOKUM)); },
          "GKPROMET", "NALOZI", "VRSTA = 'FIN' AND DOKUMENT = '000001'"},
         {"voucher without lines",
-         [] { NAL.VRSTA = "FIN"; NAL.DOKUMENT = "000002"; return std::ref(fetched(RELATE_NALOZI, NAL.PO_DOKUM)); },
+         [] { NAL.VRSTA = "FIN"; NAL.DOKUMENT = "000002"; return std::ref(fetchedForChange(RELATE_NALOZI, NAL.PO_DOKUM)); },
          nullptr, "NALOZI", "VRSTA = 'FIN' AND DOKUMENT = '000002'"},
         {"class used by postings",
-         [] { KLA.KLASA = "2"; return std::ref(fetched(RELATE_KLASE, KLA.BY_KLASA)); }, "GKPROMET", "KLASE",
+         [] { KLA.KLASA = "2"; return std::ref(fetchedForChange(RELATE_KLASE, KLA.BY_KLASA)); }, "GKPROMET", "KLASE",
          "KLASA = '2'"},
         {"class without postings",
-         [] { KLA.KLASA = "3"; return std::ref(fetched(RELATE_KLASE, KLA.BY_KLASA)); }, nullptr, "KLASE",
+         [] { KLA.KLASA = "3"; return std::ref(fetchedForChange(RELATE_KLASE, KLA.BY_KLASA)); }, nullptr, "KLASE",
          "KLASA = '3'"},
         {"mail kind with register rows",
-         [] { VPO.VRSTA = 3; return std::ref(fetched(RELATE_VPoste, VPO.PO_VRSTI)); }, "Posta", "VPOSTE", "VRSTA = 3"},
+         [] { VPO.VRSTA = 3; return std::ref(fetchedForChange(RELATE_VPoste, VPO.PO_VRSTI)); }, "Posta", "VPOSTE", "VRSTA = 3"},
         {"mail kind without rows",
-         [] { VPO.VRSTA = 4; return std::ref(fetched(RELATE_VPoste, VPO.PO_VRSTI)); }, nullptr, "VPOSTE", "VRSTA = 4"},
+         [] { VPO.VRSTA = 4; return std::ref(fetchedForChange(RELATE_VPoste, VPO.PO_VRSTI)); }, nullptr, "VPOSTE", "VRSTA = 4"},
         {"party with register rows",
-         [] { PST.SIFRA = 7; return std::ref(fetched(RELATE_PStranke, PST.PO_SIFRI)); }, "Posta", "PSTRANKE",
+         [] { PST.SIFRA = 7; return std::ref(fetchedForChange(RELATE_PStranke, PST.PO_SIFRI)); }, "Posta", "PSTRANKE",
          "SIFRA = 7"},
         {"party without rows",
-         [] { PST.SIFRA = 8; return std::ref(fetched(RELATE_PStranke, PST.PO_SIFRI)); }, nullptr, "PSTRANKE",
+         [] { PST.SIFRA = 8; return std::ref(fetchedForChange(RELATE_PStranke, PST.PO_SIFRI)); }, nullptr, "PSTRANKE",
          "SIFRA = 8"},
     };
     for (const Case& c : cases) {
@@ -214,9 +207,9 @@ TEST_F(LedgerRelationTest, TrialBalanceRowsSurviveChangesOfTheirCodes) {
     B3.SINTETIKA = "343";
     ASSERT_EQ(ACCESS_B3->Insert(), LevelOk);
     SIN.SINTETIKA = "343";
-    ASSERT_EQ(fetched(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
+    ASSERT_EQ(fetchedForChange(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
     KLA.KLASA = "3";
-    ASSERT_EQ(fetched(RELATE_KLASE, KLA.BY_KLASA).Delete(false), LevelOk);
+    ASSERT_EQ(fetchedForChange(RELATE_KLASE, KLA.BY_KLASA).Delete(false), LevelOk);
     EXPECT_EQ(count("zzz_tmpbil3_rel WHERE KLASA = '3' AND SINTETIKA = '343'"), 1);
     ACCESS_B3->Close();
     ACCESS_B3->RemoveTable();
@@ -224,21 +217,9 @@ TEST_F(LedgerRelationTest, TrialBalanceRowsSurviveChangesOfTheirCodes) {
 
 // Every rule is held once, by its parent, and the child knows the parent.
 TEST_F(LedgerRelationTest, EveryDefinitionHasItsPlainCounterpart) {
-    const char* labels[] = {"KLASE", "SINTETIK", "ANALITIK", "TRMESTA", "NALOZI", "GKPROMET", "B1", "B3",
-                            "Bilans", "MatAOP", "VPoste", "PStranke", "Posta"};
-    int definitions = 0;
-    for (const char* label : labels) {
-        RelationManager& rm = *findTable(label)->relate().get();
-        rm.EnsureRelations();
-        for (const Relation& r : rm.Relations()) {
-            r.related->EnsureRelations();
-            if (!r.isDefinition) continue;
-            ++definitions;
-            EXPECT_EQ(r.related->GetRelationType(rm), 0)
-                << label << " -> " << r.related->Me->Record().label();
-            EXPECT_FALSE(r.links.empty()) << label;
-        }
-    }
+    const int definitions =
+        dh::testing::expectPlainCounterparts({"KLASE", "SINTETIK", "ANALITIK", "TRMESTA", "NALOZI", "GKPROMET", "B1",
+                                              "B3", "Bilans", "MatAOP", "VPoste", "PStranke", "Posta"});
     EXPECT_GE(definitions, 13) << "the ledger's own definitions";
 }
 
@@ -249,20 +230,20 @@ TEST_F(LedgerRelationTest, AnAliasObeysTheRulesOfItsTable) {
     SIN.SINTETIKA = "999";
 
     SIN1.SINTETIKA = "241";
-    fetched(RELATE_SINTETIKAlias, SIN1.PO_SINT);
+    fetchedForChange(RELATE_SINTETIKAlias, SIN1.PO_SINT);
     SIN1.SINTETIKA = "249";
     EXPECT_NE(RELATE_SINTETIKAlias->Update(), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{37});
     EXPECT_EQ(SIN1.SINTETIKA.clipped(), "241") << "the linking field is set back";
 
     sink.clear();
-    fetched(RELATE_SINTETIKAlias, SIN1.PO_SINT);
+    fetchedForChange(RELATE_SINTETIKAlias, SIN1.PO_SINT);
     EXPECT_NE(RELATE_SINTETIKAlias->Delete(false), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{36});
     EXPECT_EQ(count("SINTETIK WHERE SINTETIKA = '241'"), 1);
 
     sink.clear();
-    fetched(RELATE_SINTETIKAlias, SIN1.PO_SINT);
+    fetchedForChange(RELATE_SINTETIKAlias, SIN1.PO_SINT);
     SIN1.NAZIV = "Novi naziv";
     EXPECT_EQ(RELATE_SINTETIKAlias->Update(), LevelOk) << lastText();
     EXPECT_EQ(count("SINTETIK WHERE SINTETIKA = '241' AND NAZIV = 'Novi naziv'"), 1);
@@ -276,7 +257,7 @@ TEST_F(LedgerRelationTest, AnAliasObeysTheRulesOfItsTable) {
 TEST_F(LedgerRelationTest, CascadeOntoAnExistingCodeIsRefusedWhole) {
     NAL.VRSTA = "FIN";
     NAL.DOKUMENT = "000001";
-    RelationManager& voucher = fetched(RELATE_NALOZI, NAL.PO_DOKUM);
+    RelationManager& voucher = fetchedForChange(RELATE_NALOZI, NAL.PO_DOKUM);
     NAL.DOKUMENT = "000002";
     EXPECT_NE(voucher.Update(), LevelOk);
     EXPECT_FALSE(shown().empty()) << "the refusal is shown";
@@ -286,7 +267,7 @@ TEST_F(LedgerRelationTest, CascadeOntoAnExistingCodeIsRefusedWhole) {
 
     sink.clear();
     TRM.TM = "000001";
-    RelationManager& centre = fetched(RELATE_TRMESTA, TRM.PO_TM);
+    RelationManager& centre = fetchedForChange(RELATE_TRMESTA, TRM.PO_TM);
     TRM.TM = "000002";
     EXPECT_NE(centre.Update(), LevelOk);
     EXPECT_FALSE(shown().empty());
@@ -302,7 +283,7 @@ TEST_F(LedgerRelationTest, SyntheticAccountWithPostingsOnlyIsKept) {
     addPosting("FIN", "000002", "244", "", "000001", "C1", 10);
     sink.clear();
     SIN.SINTETIKA = "244";
-    EXPECT_NE(fetched(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
+    EXPECT_NE(fetchedForChange(RELATE_SINTETIK, SIN.PO_SINT).Delete(false), LevelOk);
     EXPECT_EQ(shown(), std::vector<int>{36});
     EXPECT_NE(lastText().find("GKPROMET"), std::string::npos) << lastText();
     EXPECT_EQ(count("SINTETIK WHERE SINTETIKA = '244'"), 1);
@@ -312,7 +293,7 @@ TEST_F(LedgerRelationTest, SyntheticAccountWithPostingsOnlyIsKept) {
 // stay in the buffer, and nothing of the change is stored.
 TEST_F(LedgerRelationTest, RefusedChangeKeepsTheUsersOtherEdits) {
     SIN.SINTETIKA = "241";
-    RelationManager& rm = fetched(RELATE_SINTETIK, SIN.PO_SINT);
+    RelationManager& rm = fetchedForChange(RELATE_SINTETIK, SIN.PO_SINT);
     SIN.SINTETIKA = "249";
     SIN.NAZIV = "Izmenjen naziv";
     EXPECT_NE(rm.Update(), LevelOk);
@@ -321,21 +302,8 @@ TEST_F(LedgerRelationTest, RefusedChangeKeepsTheUsersOtherEdits) {
     EXPECT_EQ(count("SINTETIK WHERE NAZIV = 'Izmenjen naziv'"), 0);
 }
 
-namespace {
-
-// One registration as "LABEL" (plain) or "LABEL u/d KEY mine=theirs,..." (a
-// definition; rules n none, r restrict, c cascade).
-std::string describe(const Relation& r) {
-    std::string s = r.related->Me->Record().label();
-    if (!r.isDefinition) return s;
-    auto rule = [](int v) { return v == RuleRestrict ? "r" : v == RuleCascade ? "c" : v == RuleNone ? "n" : "?"; };
-    s += std::string(" ") + rule(r.updateRule) + "/" + rule(r.deleteRule) + " " + r.relatedKey->fullName() + " ";
-    for (size_t i = 0; i < r.links.size(); ++i)
-        s += (i ? "," : "") + r.links[i].mine->fullName() + "=" + r.links[i].other->fullName();
-    return s;
-}
-
-}  // namespace
+using dh::testing::presentRelations;
+using dh::testing::registeredRelations;
 
 // The registrations of every ledger table, in their order, with the rules,
 // keys and links of its definitions. Registrations of tables the library does
@@ -367,19 +335,8 @@ TEST_F(LedgerRelationTest, EachTableRegistersItsRelationsInOrder) {
         {"PStranke", {"Posta r/r POS:PO_SIFRI PST:SIFRA=POS:SIFRA"}},
         {"Posta", {"VPoste", "PStranke", "TRMESTA n/n TRM:PO_TM POS:TM=TRM:TM"}},
     };
-    for (const auto& [label, expected] : catalogue) {
-        SCOPED_TRACE(label);
-        std::vector<std::string> want;
-        for (const std::string& e : expected) {
-            const TableEntry* other = findTable(e.substr(0, e.find(' ')));
-            if (other && other->created()) want.push_back(e);
-        }
-        RelationManager& rm = *findTable(label)->relate().get();
-        rm.EnsureRelations();
-        std::vector<std::string> got;
-        for (const Relation& r : rm.Relations()) got.push_back(describe(r));
-        EXPECT_EQ(got, want);
-    }
+    for (const auto& [label, expected] : catalogue)
+        EXPECT_EQ(registeredRelations(label), presentRelations(expected)) << label;
     // The tables without relations register none.
     for (const char* label : {"KNALOG", "ZATVKART", "NALFINSTANJE", "KKNJIZ", "MENJAKON", "BS", "POPUNJEN", "BBSA",
                               "BUD5", "Plan", "KIR", "Odluke", "Poslov", "Firma", "Pisma", "MESTA", "SINTETIKAlias"}) {

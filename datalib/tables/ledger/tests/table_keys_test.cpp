@@ -32,23 +32,10 @@ protected:
     }
 };
 
-// Adds the record the callback puts into the buffer; returns the level.
-int insertInto(AccessRefBase& access, const std::function<void()>& fill) {
-    access->Record().clear();
-    fill();
-    return access->Insert();
-}
-
 }  // namespace
 
 TEST_F(LedgerKeyTest, RepeatedUniqueValueIsRefusedNamingTheRegisteredKey) {
-    struct Case {
-        AccessRefBase* access;
-        std::function<void()> first;
-        std::function<void()> second;
-        const char* key;
-    };
-    const std::vector<Case> cases = {
+    expectSecondRowRefused({
         {&ACCESS_BS, [] { BS.AOP = 1; BS.RB = 1; }, [] { BS.AOP = 1; BS.RB = 2; }, "BS:SamoAOP"},
         {&ACCESS_BS, [] { BS.AOP = 2; BS.RB = 3; }, [] { BS.AOP = 3; BS.RB = 3; }, "BS:Po_RB"},
         {&ACCESS_BS, [] { BS.AOP = 0; BS.RB = 5; }, [] { BS.AOP = 0; BS.RB = 6; }, "BS:SamoAOP"},  // 0 too
@@ -80,18 +67,7 @@ TEST_F(LedgerKeyTest, RepeatedUniqueValueIsRefusedNamingTheRegisteredKey) {
         {&ACCESS_OSREZSH, [] { ORSH.RB = 1; ORSH.AOP = 1; }, [] { ORSH.RB = 1; ORSH.AOP = 2; }, "ORSH:PO_RB"},
         {&ACCESS_OSREZ, [] { OSREZ.RB = 1; OSREZ.AOP = 1; }, [] { OSREZ.RB = 1; OSREZ.AOP = 2; }, "OSREZ:PO_RB"},
         {&ACCESS_KEPO, [] { KEP.DATUM = 5; KEP.RECNO = "a"; }, [] { KEP.DATUM = 5; KEP.RECNO = "A"; }, "KEP:Po_Datumu"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        AccessRefBase& a = *c.access;
-        ASSERT_EQ(a->Open(), LevelOk);
-        sink.clear();
-        ASSERT_EQ(insertInto(a, c.first), LevelOk);
-        EXPECT_NE(insertInto(a, c.second), LevelOk);
-        EXPECT_EQ(shown(), std::vector<int>{15});
-        EXPECT_NE(lastText().find(c.key), std::string::npos) << lastText();
-        a->Close();
-    }
+    });
 }
 
 TEST_F(LedgerKeyTest, KeysThatAllowRepeatsTakeThem) {

@@ -38,21 +38,8 @@ FileManager& managerOf(const char* label) { return *findTable(label)->access().g
 using LedgerWorkTableTest = LedgerTest;
 
 TEST_F(LedgerWorkTableTest, EachWorkTableIsCreatedUnderItsNameGlobal) {
-    for (const WorkTable& w : kWorkTables) {
-        SCOPED_TRACE(w.label);
-        const std::string name = std::string("zzz_w_") + w.label;
-        *w.global = name;
-        FileManager& fm = managerOf(w.label);
-        ASSERT_EQ(fm.CreateTable(), LevelOk);
-        EXPECT_TRUE(conn->tableExists(name));
-        // The next name is the one the next open and removal use.
-        *w.global = name + "_2";
-        EXPECT_EQ(fm.RemoveTable(), LevelOk);
-        EXPECT_TRUE(conn->tableExists(name)) << "removal goes by the name the global holds now";
-        *w.global = name;
-        EXPECT_EQ(fm.RemoveTable(), LevelOk);
-        EXPECT_FALSE(conn->tableExists(name));
-    }
+    for (const WorkTable& w : kWorkTables)
+        expectCreatedAndRemovedUnderItsGlobal(w.label, [&w](const std::string& name) { *w.global = name; });
 }
 
 TEST_F(LedgerWorkTableTest, TwoUsersWithTheSameHashNameKeepTheirOwnRows) {

@@ -5,6 +5,7 @@
 
 #include "datalib/tables/ledger/ledger_tables.h"
 #include "platform/db/registry.h"
+#include "platform/testing/testdb.h"
 
 using dh::db::LevelOk;
 
@@ -33,4 +34,14 @@ void VatTest::addRecord(int tip, int datum, const char* dokument) {
     PDV.OSNOVA2 = 100.0;
     PDV.PDV2 = 20.0;
     ASSERT_EQ(ACCESS_PDVEVID->Insert(), LevelOk) << lastText();
+}
+
+void VatTest::useVersionServer() {
+    versionServer = dh::testing::freshDatabase(2000);
+    CONVER = versionServer;
+}
+
+void VatTest::TearDown() {
+    TablesTest::TearDown();
+    if (!versionServer.empty()) dh::testing::dropTestDatabase(versionServer);
 }

@@ -1,0 +1,11 @@
+// The company's bank accounts. See accounts.h.
+#include "datalib/tables/bank/accounts.h"
+
+#include "datalib/runtime/table_defs.h"
+
+const dh::db::TableInfo& RACUNI::def() {
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("RACUNI", "RAC");
+    return d;
+}
+
+DH_DEFINE_TABLE(RACUNI, RAC, 1)

@@ -1,0 +1,3 @@
+// Every table of the bank area.
+#pragma once
+#include "datalib/tables/bank/accounts.h"
