@@ -36,7 +36,7 @@ public:
         AddPrompt("KONTO:");
         AddString(dh::ui::Binding::of(MAG.SINTETIKA), "@s3");
         AddString(dh::ui::Binding::of(MAG.ANALITIKA), "@s5");
-        warehouseList_ = AddDropList("", dh::ui::Binding::of(chosen_, "MAG:SIFRA"), {});
+        warehouseList_ = AddDropList("", dh::ui::Binding::of(chosen_, "MAGACIN"), {});
         C(warehouseList_).tip = "IZABERI MAGACIN";
 
         AddColumn("ARTIKAL", ART.ARTIKAL, "@s7");
@@ -104,12 +104,12 @@ public:
         Hide(showPicture_, !has);
     }
 
-    void TakeAccepted(int control) override {
-        if (control == warehouseList_) {
+    void TakeEvent(const dh::ui::Event& e) override {
+        if (e.kind == dh::ui::EventKind::Accepted && e.control == warehouseList_) {
             ChooseWarehouse(chosen_);
             return;
         }
-        Browse::TakeAccepted(control);
+        Browse::TakeEvent(e);
     }
 
 private:

@@ -76,7 +76,7 @@ public:
         AddField("KATEGORIJA", ART.SHKAT, "@s12");
         AddField("Brand:", ART.PROIZVODJAC, "@s30");
         picFile_ = AddField("Fotografija:", ART.PICFILE, "@s40");
-        file_ = AddButton("...");
+        file_ = AddButton("Izaberi");
         OnTab(sheet, 1);
         AddField("Poreklo:", ART.POREKLO, "@s30");
         AddField("Carinska tarifa:", ART.CARTARIFA, "@s19");

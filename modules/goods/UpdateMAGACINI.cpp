@@ -96,7 +96,7 @@ public:
         Pair("PDV dati avansi", MAG.SINULKAV, nullptr);
         OnTab(sheet, 2);
         AddField("LOGO:", MAG.LOGOFILE, "@s50");
-        file_ = AddButton("...");
+        file_ = AddButton("Izaberi");
         remove_ = AddButton("UKLONI LOGO");
         AddImage(Binding::of(picture_, "logo"));
         EndTab();
@@ -217,6 +217,7 @@ private:
         newPicture_ = false;
         MAG.LOGO = std::vector<unsigned char>{};
         ACCESS_MAGACINI->Sql("UPDATE MAGACINI SET LOGO = NULL WHERE SIFRA = ?", {MAG.SIFRA.clipped()});
+        TakeStoredRow();
     }
 
     std::map<int, int> pads_;

@@ -96,7 +96,7 @@ TEST_F(ArticleFormTest, TheCatalogueCopyIsSkippedWhenAnotherCatalogueArticleHasT
     addArticle({"099", "K1", "Katalog", "020", 50, "8600000000011"});
     Script s;
     s.window("UpdateArtikliROB", [](WindowView& w) {
-        w.set("ART:ARTIKAL", "N2").set("ART:BARCODE", "8600000000011").set("ART:NAZIV", "Drugi").press("&OK");
+        w.set("ART:ARTIKAL", "N2").set("ART:TARIFA", "20").set("ART:BARCODE", "8600000000011").set("ART:NAZIV", "Drugi").press("&OK");
     });
     EXPECT_EQ(runForm(s, dh::ui::InsertRecord), dh::ui::RequestCompleted);
     EXPECT_TRUE(readArticle("001", "N2", [](const ARTIKLI&) {}));
@@ -148,12 +148,12 @@ TEST_F(ArticleFormTest, AFileThatIsNotAPictureIsRefusedAndAPictureIsTaken) {
     std::ofstream(text) << "plain text";
     std::ofstream(jpeg, std::ios::binary) << "\xFF\xD8\xFF\xE0 jpeg body";
     Script s;
-    s.window("UpdateArtikliROB", [](WindowView& w) { w.press("..."); })
+    s.window("UpdateArtikliROB", [](WindowView& w) { w.set("ART:TARIFA", "20").press("Izaberi"); })
         .file(text)
         .message("nije slika", 0)
         .window("UpdateArtikliROB", [](WindowView& w) {
             EXPECT_EQ(w.value("ART:PICFILE"), "");
-            w.press("...");
+            w.press("Izaberi");
         })
         .file(jpeg)
         .window("UpdateArtikliROB", [jpeg](WindowView& w) {

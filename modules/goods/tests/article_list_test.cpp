@@ -32,8 +32,9 @@ TEST_F(ArticleListTest, OffersTheWarehousesUpToTheCatalogueAndListsTheChosenOnes
     Script s;
     s.window("BrowseArtikliROB", [](WindowView& w) {
          EXPECT_EQ(w.caption(), "ARTIKLI");
-         EXPECT_EQ(w.control("MAG:SIFRA").choices,
-                   (std::vector<std::string>{"001 Veleprodaja", "002 Magacin 2", "099 Katalog"}));
+         std::vector<std::string> offered;
+         for (const std::string& c : w.control("MAGACIN").choices) offered.push_back(c.substr(0, c.find_last_not_of(' ') + 1));
+         EXPECT_EQ(offered, (std::vector<std::string>{"001 Veleprodaja", "002 Magacin 2", "099 Katalog"}));
          EXPECT_EQ(codes(w), (std::vector<std::string>{"A1", "A2"}));
          EXPECT_EQ(w.cell(0, 6), "20.00");
          EXPECT_EQ(w.cell(0, 8), "120.00");
@@ -41,7 +42,7 @@ TEST_F(ArticleListTest, OffersTheWarehousesUpToTheCatalogueAndListsTheChosenOnes
          EXPECT_EQ(w.colors(1).text, 0x808080);      // left out of the price list
          EXPECT_NE(w.colors(0).text, 0x808080);
          EXPECT_FALSE(w.visible("&Select"));
-         w.set("MAG:SIFRA", "002 Magacin 2");
+         w.set("MAGACIN", w.control("MAGACIN").choices.at(1));
      }).window("BrowseArtikliROB", [](WindowView& w) {
         EXPECT_EQ(codes(w), (std::vector<std::string>{"B1"}));
         w.close();

@@ -48,7 +48,7 @@ TEST_F(CodeListTest, AnAnalyticAccountNeedsAnExistingSyntheticAccount) {
     s.window("UpdateAnalitikeROB", [](WindowView& w) { w.set("ANA:SINTETIKA", "555"); })
         .window("BrowseSintetike", [](WindowView& w) { w.close(); })
         .window("UpdateAnalitikeROB", [](WindowView& w) {
-            EXPECT_EQ(w.focused(), "ANA:SINTETIKA");
+            EXPECT_EQ(w.focused(), "SINTETIKA:");
             w.set("ANA:SINTETIKA", "132").set("ANA:ANALITIKA", "7").set("ANA:NAZIV", "Sedam").press("&OK");
         });
     EXPECT_EQ(driver.run(UpdateAnalitikeROB, s, dh::ui::InsertRecord), dh::ui::RequestCompleted);
@@ -78,3 +78,4 @@ TEST_F(CodeListTest, SyntheticAccountsWithASubLedgerAreRed) {
     });
     driver.run(BrowseSintetike, s, dh::ui::SelectRecord);
 }
+

@@ -38,7 +38,7 @@ void addWarehouse(const std::string& code, const std::string& name, const std::s
 
 void addArticle(const Article& a) {
     inThread([&] {
-        dh::db::OpenTables open(ACCESS_ARTIKLI);
+        dh::db::OpenTables open(ACCESS_ARTIKLI, ACCESS_MAGACINI, ACCESS_PTARIFE);
         ART.clear();
         ART.SIFRAMAG = a.mag;
         ART.ARTIKAL = a.code;

@@ -101,8 +101,10 @@ TEST_F(GoodsrowStart, NullArgumentsKeepTheOwnObjectsAndArePassedOnAsNull) {
                     bool handlerGiven = false;
                     dh::rt::startThread([&] {
                         GOODSROW_INIT(nullptr, nullptr);
-                        handlerGiven = ACCESS_ARTIKLI->Errors() == own && ACCESS_YCENELOG->Errors() == own &&
-                                       ACCESS_RCENBAK->Errors() == own && ACCESS_ZMAG->Errors() == own;
+                        // Tables of this library alone: partnerbook, started next,
+                        // gives the tables both use its own handler.
+                        handlerGiven = ACCESS_YCENELOG->Errors() == own && ACCESS_RCENBAK->Errors() == own &&
+                                       ACCESS_ARTINFO->Errors() == own;
                     }).join();
                     const std::string file = lib().Ini().FileName().filename().string();
                     const bool nulls = calls.size() == 2 && !calls[0].errors && !calls[0].ini && !calls[1].errors &&

@@ -3,6 +3,7 @@
 // removing one warehouse's logo leaves the others'.
 #include "datalib/runtime/globals.h"
 #include "modules/goods/goods_procedures.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "modules/goods/tests/goods_fixture.h"
 #include "platform/db/scoped.h"
 
@@ -13,6 +14,19 @@ namespace {
 
 class WarehouseTest : public GoodsTest {
 protected:
+    // The posting accounts a new warehouse may get, so that its lookups pass.
+    void SetUp() override {
+        GoodsTest::SetUp();
+        goodstest::inThread([] {
+            dh::db::OpenTables open(ACCESS_SINTETIK);
+            for (const char* a : {"602", "612", "482", "430", "501", "510", "289", "150", "603", "613", "999", "511",
+                                  "243", "499"}) {
+                SIN.clear();
+                SIN.SINTETIKA = a;
+                ASSERT_EQ(ACCESS_SINTETIK->Insert(), 0);
+            }
+        });
+    }
     // Inserts warehouse `code` with stock account `synthetic` through the form.
     void insert(const std::string& code, const std::string& synthetic) {
         Script s;
