@@ -19,6 +19,7 @@ public:
         AddColumn("NAZIV", SIN.NAZIV, "@s50");
         AddTab({"&1) Sintetika", &SIN.PO_SINT, false, dh::ui::LocatorKind::Incremental, &SIN.SINTETIKA, "@n3b"});
         SetUpdateProcedure(UpdateSintetike);
+        AddAction("&ISPIS", 0, [this] { Call(RSintetike); }, false, false);
         UseListFormats("goodsrow");
     }
     void FormatRow(dh::ui::ListRow& row) override {

@@ -20,6 +20,7 @@ public:
         AddColumn("NAZIV", ANA.NAZIV, "@s50");
         AddTab({"&1) Konto", &ANA.PO_ANALITICI, false, dh::ui::LocatorKind::Incremental, &ANA.ANALITIKA, "@s5"});
         SetUpdateProcedure(UpdateAnalitikeROB);
+        AddAction("ISPIS", 0, [this] { Call(RAnalitike); }, false, false);
         UseListFormats("goodsrow");
     }
 };

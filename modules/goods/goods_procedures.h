@@ -15,8 +15,10 @@ void UpdateMAGACINI();
 void IspisMagacina();
 // Code lists of the forms' lookups.
 void BrowseSintetike();
+void RSintetike();
 void UpdateSintetike();
 void IzaberiAnalitikuROB();
+void RAnalitike();
 void UpdateAnalitikeROB();
 void BrowseOpstine();
 void UpdateOpstine();

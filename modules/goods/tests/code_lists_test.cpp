@@ -79,3 +79,35 @@ TEST_F(CodeListTest, SyntheticAccountsWithASubLedgerAreRed) {
     driver.run(BrowseSintetike, s, dh::ui::SelectRecord);
 }
 
+
+TEST_F(CodeListTest, TheAnalyticListShowsOneSyntheticAccountButPrintsTheWholeChart) {
+    goodstest::inThread([] {
+        dh::db::OpenTables open(ACCESS_ANALITIK, ACCESS_SINTETIK);
+        for (auto [s, a] : {std::pair{"132", "00001"}, std::pair{"101", "00002"}}) {
+            ANA.clear();
+            ANA.SINTETIKA = s;
+            ANA.ANALITIKA = a;
+            ANA.NAZIV = std::string("Analitika ") + a;
+            ASSERT_EQ(ACCESS_ANALITIK->Insert(), 0);
+        }
+    });
+    Script s;
+    s.window("IzaberiAnalitikuROB", [](WindowView& w) {
+         EXPECT_EQ(w.rows().size(), 1u);
+         EXPECT_EQ(w.cell(0, 1), "00001");
+         w.press("ISPIS");
+     })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window("IzaberiAnalitikuROB", [](WindowView& w) { w.close(); });
+    driver.run(
+        [] {
+            MAG.SINTETIKA = "132";
+            IzaberiAnalitikuROB();
+        },
+        s, dh::ui::SelectRecord);
+    ASSERT_EQ(driver.reports.size(), 1u);
+    const std::string text = goodstest::reportText(driver.reports.back());
+    EXPECT_NE(text.find("ANALITIČKA KONTA"), std::string::npos);
+    EXPECT_NE(text.find("Analitika 00001"), std::string::npos) << text;
+    EXPECT_NE(text.find("Analitika 00002"), std::string::npos) << text;
+}
