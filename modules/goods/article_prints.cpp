@@ -6,6 +6,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/list_print.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
@@ -90,14 +91,7 @@ int PrintArticles(const ArticlePrint& layout) {
     std::string sql = "UPPER(COALESCE(A.NAZIV, '')) NOT LIKE '%AVANS%'";
     if (layout.priceList) sql += " AND COALESCE(A.LASTUSER, 0) <> 1";
     v.setSqlFilter(sql);
-    rep::ViewFeed rows(v, true);
-    rows.order(ART.PO_KONTU);
-    rep::RowFeed feed = rows.feed(&r);
-    dh::ui::WindowReportUi ui;
-    Library().Use(ui);
-    const int rc = rep::runReport(r, feed, ui);
-    GLOBALRESPONSE = static_cast<uint8_t>(rc);
-    return rc;
+    return RunReport(r, v, ART.PO_KONTU, true);
 }
 
 }  // namespace dh::goodsrow

@@ -56,12 +56,16 @@ int PrintList(const ListPrint& layout, dh::db::AccessRefBase& file, dh::db::Tabl
     f.add(rep::pageNumber(0, 1, 40, "@pStrana <<#p")).withFont({"Arial", 8});
 
     dh::db::View v(table);
-    rep::ViewFeed rows(v, false);
+    return RunReport(r, v, key, false);
+}
+
+int RunReport(dh::report::Report& r, dh::db::View& view, const dh::db::Key& key, bool takeQuery) {
+    dh::report::ViewFeed rows(view, takeQuery);
     rows.order(key);
-    rep::RowFeed feed = rows.feed(&r);
+    dh::report::RowFeed feed = rows.feed(&r);
     dh::ui::WindowReportUi ui;
     Library().Use(ui);
-    const int rc = rep::runReport(r, feed, ui);
+    const int rc = dh::report::runReport(r, feed, ui);
     GLOBALRESPONSE = static_cast<uint8_t>(rc);
     return rc;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/db/file_manager.h"
 #include "platform/db/table.h"
+#include "platform/db/view.h"
 #include "platform/report/model.h"
 
 namespace dh::goodsrow {
@@ -27,6 +28,11 @@ struct ListPrint {
     std::vector<ListPrintColumn> columns;
     bool copyright = false;     // the footer also prints COPYRIGHT
 };
+
+// Runs a report of the library over the rows of `view` in `key` order, with
+// the list's query from QUERYRESULT when takeQuery; the response also goes
+// to GLOBALRESPONSE.
+int RunReport(dh::report::Report& r, dh::db::View& view, const dh::db::Key& key, bool takeQuery);
 
 // Runs the report over the table of `file` (opened here) in `key` order;
 // answers the report's response.
