@@ -3,3 +3,4 @@
 #pragma once
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/goods/special_prices.h"
