@@ -4,4 +4,5 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Cenovnik", "VRSTE POSEBNIH CENOVNIKA", "VrstePosebnihCen"},
                {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"});
