@@ -68,7 +68,8 @@ std::string ExportLine(std::string_view barcode, std::string_view code, std::str
     for (char& c : p)
         if (c == '.') c = ',';
     std::string out;
-    for (std::string_view f : {barcode, code, name, std::string_view(p), dh::rt::clip(tariff) == "001" ? "5" : "4"}) {
+    const std::string_view group = dh::rt::clip(tariff) == "001" ? "5" : "4";
+    for (std::string_view f : {barcode, code, name, std::string_view(p), group}) {
         out += f;
         out += '\t';
     }

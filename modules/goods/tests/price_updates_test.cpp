@@ -58,6 +58,7 @@ protected:
                 ART.SIFRAMAG = a.mag;
                 ART.ARTIKAL = a.art;
                 ART.NAZIV = std::string("Artikal ") + a.art;
+                ART.BARCODE = std::string(a.mag) + a.art;  // barcodes are unique per warehouse
                 ART.CENAEUR = a.eur;
                 ART.CENAVELIKO = a.veliko;
                 ART.CENAMALO = a.malo;
@@ -170,17 +171,22 @@ TEST_F(PriceTest, APercentageChangesBothPricesOfTheRange) {
         add({{"001", "X1", 0, 100, 120, "Alfa"}, {"001", "Y1", 0, 122.345, 150, "Beta"}, {"001", "E1", 0, 100, 120}});
         if (c.onlyProducer) PROIZVODJAC = c.producer;
         Script s;
-        s.window("ObradaRCenov",
-                 [&](WindowView& w) {
-                     EXPECT_EQ(w.caption(), "OBRADA TRENUTNOG CENOVNIKA");
-                     EXPECT_FALSE(w.visible("PROIZVODJAC"));
-                     if (c.onlyProducer) {
-                         w.set("ZBIRNA", "1");
-                         EXPECT_TRUE(w.visible("PROIZVODJAC"));
-                     }
-                     w.set("PROCNIV", c.percent < 0 ? "-100.00" : "10.00").set("ZAOKRUZI", c.rounding).press("&OK");
-                 })
-            .message("nivelaciju na nove cene");
+        auto change = [&](WindowView& w) {
+            w.set("PROCNIV", c.percent < 0 ? "-100.00" : "10.00").set("ZAOKRUZI", c.rounding).press("&OK");
+        };
+        s.window("ObradaRCenov", [&](WindowView& w) {
+            EXPECT_EQ(w.caption(), "OBRADA TRENUTNOG CENOVNIKA");
+            EXPECT_FALSE(w.visible("PROIZVODJAC")) << "the producer shows only with the box ticked";
+            if (c.onlyProducer)
+                w.set("ZBIRNA", "1");
+            else
+                change(w);
+        });
+        if (c.onlyProducer) s.window("ObradaRCenov", [&](WindowView& w) {
+            EXPECT_TRUE(w.visible("PROIZVODJAC"));
+            change(w);
+        });
+        s.message("nivelaciju na nove cene");
         EXPECT_EQ(runForWarehouse(ObradaRCenov, s), dh::ui::RequestCompleted);
         EXPECT_DOUBLE_EQ(price("CENAVELIKO", "001", "X1"), c.x1veliko);
         EXPECT_DOUBLE_EQ(price("CENAMALO", "001", "X1"), c.x1malo);
