@@ -41,8 +41,8 @@ void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
 // Warehouse "001" with `articles` articles priced 100.00 / 120.00.
 void seed(long articles) {
     inThread([&] {
-        ACCESS_MAGACINI->Open();
-        ACCESS_ARTIKLI->Open();
+        ACCESS_MAGACINI->TryOpen();
+        ACCESS_ARTIKLI->TryOpen();  // created now, before the rows are inserted
         MAG.clear();
         MAG.SIFRA = "001";
         ACCESS_MAGACINI->Insert();
