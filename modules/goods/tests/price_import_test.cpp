@@ -16,8 +16,7 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/text.h"
 #include "platform/rt/threads.h"
-#include "platform/testing/testdb.h"
-#include "platform/ui/scripted_driver.h"
+#include "modules/goods/tests/goods_fixture.h"
 
 using dh::goodsrow::ParsePriceLine;
 using dh::ui::Script;
@@ -68,39 +67,18 @@ constexpr const char* kFile = "c:\\morvanta\\temp\\cene.txt";
 
 // Warehouses "001" and "002"; articles A1 (barcode 12345678901, 11
 // characters), A2 (8600000000028) and A300000 of "001", and A1 of "002".
-class ImportTest : public dh::testing::DbTest {
+class ImportTest : public GoodsTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
-        CON = owner;
-        driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
-        dh::rt::startThread([] {
-            ASSERT_EQ(ACCESS_MAGACINI->Open(), 0);
-            ASSERT_EQ(ACCESS_ARTIKLI->Open(), 0);
-            for (const char* m : {"001", "002"}) {
-                MAG.clear();
-                MAG.SIFRA = m;
-                ASSERT_EQ(ACCESS_MAGACINI->Insert(), 0);
-            }
-            struct A {
-                const char *mag, *art, *bar, *naziv;
-                double malo;
-            };
-            for (const A& a : {A{"001", "A1", "12345678901", "Čokolada", 1234.5}, A{"001", "A2", "8600000000028", "Mleko", 99},
-                               A{"001", "A300000", "", "Hleb", 50}, A{"002", "A1", "", "Drugi", 1}}) {
-                ART.clear();
-                ART.SIFRAMAG = a.mag;
-                ART.ARTIKAL = a.art;
-                ART.BARCODE = a.bar;
-                ART.NAZIV = a.naziv;
-                ART.CENAVELIKO = 100;
-                ART.CENAMALO = a.malo;
-                ART.CENAEUR = 1;
-                ASSERT_EQ(ACCESS_ARTIKLI->Insert(), 0);
-            }
-            ACCESS_ARTIKLI->Close();
-            ACCESS_MAGACINI->Close();
-        }).join();
+        GoodsTest::SetUp();
+        add({"001", "002"}, {{.mag = "001", .art = "A1", .naziv = "Čokolada", .eur = 1, .veliko = 100, .malo = 1234.5,
+                              .barcode = "12345678901"},
+                             {.mag = "001", .art = "A2", .naziv = "Mleko", .eur = 1, .veliko = 100, .malo = 99,
+                              .barcode = "8600000000028"},
+                             {.mag = "001", .art = "A300000", .naziv = "Hleb", .eur = 1, .veliko = 100, .malo = 50,
+                              .barcode = ""},
+                             {.mag = "002", .art = "A1", .naziv = "Drugi", .eur = 1, .veliko = 100, .malo = 1,
+                              .barcode = ""}});
         std::filesystem::create_directories(dh::rt::mapPath("c:\\morvanta\\temp"));
     }
     void writeFile(const std::string& text) {
@@ -111,35 +89,8 @@ protected:
         std::ifstream f(dh::rt::mapPath(path), std::ios::binary);
         return dh::rt::fromCp1250(std::string(std::istreambuf_iterator<char>(f), {}));
     }
-    double price(const char* column, const char* mag, const char* art) {
-        auto cur = conn->query(std::string("SELECT ") + column + " FROM ARTIKLI WHERE SIFRAMAG = ? AND ARTIKAL = ?",
-                               {std::string(mag), std::string(art)});
-        EXPECT_TRUE(cur->next());
-        const auto v = cur->value(0);
-        if (auto* d = std::get_if<double>(&v)) return *d;
-        if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-        if (auto* n = std::get_if<dh::db::Numeric>(&v)) return std::stod(n->text);
-        return 0;
-    }
-    std::string text(const char* column, const char* mag, const char* art) {
-        auto cur = conn->query(std::string("SELECT ") + column + " FROM ARTIKLI WHERE SIFRAMAG = ? AND ARTIKAL = ?",
-                               {std::string(mag), std::string(art)});
-        EXPECT_TRUE(cur->next());
-        const auto v = cur->value(0);
-        if (auto* s = std::get_if<std::string>(&v)) return *s;
-        return {};
-    }
-    int inWarehouse001(dh::ui::Procedure p, Script& s) {
-        return driver.run(
-            [p] {
-                ACCESS_MAGACINI->Open();
-                MAG.SIFRA = "001";
-                ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI);
-                p();
-                ACCESS_MAGACINI->Close();
-            },
-            s);
-    }
+    double price(const char* column, const char* mag, const char* art) { return number(column, mag, art); }
+    int inWarehouse001(dh::ui::Procedure p, Script& s) { return inWarehouse("001", p, s); }
     int runImport(bool barcode, const std::string& expected) {
         Script s;
         s.window("UvozCenaROB",
@@ -152,7 +103,6 @@ protected:
             .message(expected);
         return inWarehouse001(UvozCenaROB, s);
     }
-    dh::ui::ScriptedDriver driver;
 };
 
 }  // namespace

@@ -14,14 +14,15 @@
 #include "modules/goods/goodsrow_vars.h"
 #include "modules/goods/price_updates.h"
 #include "platform/rt/threads.h"
-#include "platform/testing/testdb.h"
-#include "platform/ui/scripted_driver.h"
+#include "modules/goods/tests/goods_fixture.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
 
 namespace {
 
+// An article of these tests: warehouse, code, euro, wholesale and retail
+// price, producer, the price-list flag.
 struct Article {
     const char* mag;
     const char* art;
@@ -32,65 +33,23 @@ struct Article {
     int lastUser = 0;
 };
 
-// Warehouses "001" and "002" and the articles each test gives, written in a
-// thread of their own; prices read back by SQL.
-class PriceTest : public dh::testing::DbTest {
+// Warehouses "001" and "002" and the articles each test gives.
+class PriceTest : public GoodsTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
-        CON = owner;
+        GoodsTest::SetUp();
         ODARTIKLA = "";
         PROCNIV = 0;
         PROIZVODJAC = "";
-        driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
     }
     void add(std::initializer_list<Article> articles) {
-        dh::rt::startThread([&] {
-            ASSERT_EQ(ACCESS_MAGACINI->Open(), 0);
-            ASSERT_EQ(ACCESS_ARTIKLI->Open(), 0);
-            for (const char* m : {"001", "002"}) {
-                MAG.clear();
-                MAG.SIFRA = m;
-                if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) ASSERT_EQ(ACCESS_MAGACINI->Insert(), 0);
-            }
-            for (const Article& a : articles) {
-                ART.clear();
-                ART.SIFRAMAG = a.mag;
-                ART.ARTIKAL = a.art;
-                ART.NAZIV = std::string("Artikal ") + a.art;
-                ART.BARCODE = std::string(a.mag) + a.art;  // barcodes are unique per warehouse
-                ART.CENAEUR = a.eur;
-                ART.CENAVELIKO = a.veliko;
-                ART.CENAMALO = a.malo;
-                ART.PROIZVODJAC = a.producer;
-                ART.LASTUSER = a.lastUser;
-                ASSERT_EQ(ACCESS_ARTIKLI->Insert(), 0);
-            }
-            ACCESS_ARTIKLI->Close();
-            ACCESS_MAGACINI->Close();
-        }).join();
+        for (const Article& a : articles)
+            GoodsTest::add({"001", "002"}, {{.mag = a.mag, .art = a.art, .eur = a.eur, .veliko = a.veliko, .malo = a.malo,
+                                             .producer = a.producer, .lastUser = a.lastUser}});
     }
-    double price(const char* column, const char* mag, const char* art) {
-        auto cur = conn->query(std::string("SELECT ") + column + " FROM ARTIKLI WHERE SIFRAMAG = ? AND ARTIKAL = ?",
-                               {std::string(mag), std::string(art)});
-        EXPECT_TRUE(cur->next()) << mag << "/" << art;
-        const auto v = cur->value(0);
-        if (auto* d = std::get_if<double>(&v)) return *d;
-        if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-        return 0;
-    }
+    double price(const char* column, const char* mag, const char* art) { return number(column, mag, art); }
     // Runs a procedure of the article list of warehouse "001".
-    int runForWarehouse(void (*procedure)(), Script& s) {
-        return driver.run(
-            [procedure] {
-                ACCESS_MAGACINI->Open();
-                MAG.SIFRA = "001";
-                ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI);
-                procedure();
-                ACCESS_MAGACINI->Close();
-            },
-            s);
-    }
+    int runForWarehouse(void (*procedure)(), Script& s) { return inWarehouse("001", procedure, s); }
     // A trigger that refuses any update giving a wholesale price of `value`.
     void refuseWholesalePrice(double value) {
         const std::string v = std::to_string(value);
@@ -103,7 +62,6 @@ protected:
             conn->executeScript("CREATE TRIGGER dh_refuse BEFORE UPDATE ON ARTIKLI FOR EACH ROW EXECUTE FUNCTION dh_refuse()");
         }
     }
-    dh::ui::ScriptedDriver driver;
 };
 
 }  // namespace

@@ -13,8 +13,7 @@
 #include "modules/goods/special_price_lists.h"
 #include "platform/rt/text.h"
 #include "platform/rt/threads.h"
-#include "platform/testing/testdb.h"
-#include "platform/ui/scripted_driver.h"
+#include "modules/goods/tests/goods_fixture.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -23,42 +22,22 @@ namespace {
 
 // Kind 7 "Akcija"; the catalogue "099" with articles K1 and K2, warehouse
 // "001" with article K1.
-class SpecialPriceListsTest : public dh::testing::DbTest {
+class SpecialPriceListsTest : public GoodsTest {
 protected:
     void SetUp() override {
-        DbTest::SetUp();
-        CON = owner;
-        driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
+        GoodsTest::SetUp();
+        add({"001", "099"}, {{.mag = "099", .art = "K1", .naziv = "Kafa", .veliko = 10},
+                             {.mag = "099", .art = "K2", .naziv = "Keks", .veliko = 10},
+                             {.mag = "001", .art = "K1", .naziv = "Kafa u magacinu", .veliko = 10}});
         dh::rt::startThread([] {
-            ASSERT_EQ(ACCESS_MAGACINI->Open(), 0);
-            ASSERT_EQ(ACCESS_ARTIKLI->Open(), 0);
             ASSERT_EQ(ACCESS_CENEVRS->Open(), 0);
-            for (const char* m : {"001", "099"}) {
-                MAG.clear();
-                MAG.SIFRA = m;
-                MAG.NAZIV = std::string("Magacin ") + m;
-                ASSERT_EQ(ACCESS_MAGACINI->Insert(), 0);
-            }
-            for (auto [m, a, n] : {std::tuple{"099", "K1", "Kafa"}, std::tuple{"099", "K2", "Keks"},
-                                   std::tuple{"001", "K1", "Kafa u magacinu"}}) {
-                ART.clear();
-                ART.SIFRAMAG = m;
-                ART.ARTIKAL = a;
-                ART.NAZIV = n;
-                ART.BARCODE = std::string(m) + a;  // barcodes are unique per warehouse
-                ART.CENAVELIKO = 10;
-                ASSERT_EQ(ACCESS_ARTIKLI->Insert(), 0);
-            }
             CENV.clear();
             CENV.SHVRSTE = 7;
             CENV.NAZIV = "Akcija";
             ASSERT_EQ(ACCESS_CENEVRS->Insert(), 0);
             ACCESS_CENEVRS->Close();
-            ACCESS_ARTIKLI->Close();
-            ACCESS_MAGACINI->Close();
         }).join();
     }
-    dh::ui::ScriptedDriver driver;
 };
 
 }  // namespace
