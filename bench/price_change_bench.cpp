@@ -15,7 +15,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
-#include "modules/goods/goodsrow_vars.h"
+#include "modules/goods/global_binding.h"
 #include "modules/goods/price_updates.h"
 #include "platform/db/engine.h"
 #include "platform/rt/threads.h"

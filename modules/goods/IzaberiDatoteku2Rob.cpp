@@ -3,7 +3,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/goodsrow_vars.h"
+#include "modules/goods/global_binding.h"
 #include "modules/goods/price_import.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"

@@ -9,13 +9,20 @@
 #include "datalib/runtime/lookup.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/goodsrow_vars.h"
+#include "modules/goods/global_binding.h"
 #include "modules/goods/price_updates.h"
 #include "platform/rt/number.h"
 #include "platform/rt/shared_globals.h"
 #include "platform/rt/text.h"
 #include "platform/ui/library.h"
 #include "platform/ui/window.h"
+
+using dh::goodsrow::ODARTIKLA;
+using dh::goodsrow::DOARTIKLA;
+using dh::goodsrow::ZAOKRUZI;
+using dh::goodsrow::PROCNIV;
+using dh::goodsrow::PROIZVODJAC;
+using dh::goodsrow::ZBIRNA;
 
 namespace {
 

@@ -7,12 +7,16 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/goodsrow_vars.h"
+#include "modules/goods/global_binding.h"
 #include "modules/goods/price_updates.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 #include "platform/ui/library.h"
 #include "platform/ui/window.h"
+
+using dh::goodsrow::ODARTIKLA;
+using dh::goodsrow::DOARTIKLA;
+using dh::goodsrow::ZAOKRUZI;
 
 namespace {
 

@@ -4,5 +4,7 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
+               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
                {"&Cenovnik", "VRSTE POSEBNIH CENOVNIKA", "VrstePosebnihCen"},
                {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"});

@@ -1,44 +1,52 @@
-// The fixture of the goods library's tests: a fresh company-year database on
-// the engine the environment chooses, the scripted driver as the front end,
-// warehouses and articles written in a thread of their own, article columns
-// read back by SQL, and a runner for the procedures the article list of a
-// warehouse starts (its warehouse in the MAGACINI buffer).
+// The fixture of the goods-library tests: a fresh company-year database on
+// the engine the environment chooses, the scripted driver as the front end
+// (it keeps every report it is handed), company globals set as the host sets
+// them, and warehouses, tariffs, accounts and articles written in threads of
+// their own, as every window does.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "datalib/tables/goods/goods_tables.h"
+#include "platform/report/page.h"
 #include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
 namespace goodstest {
 
-// An article of a warehouse; its barcode is the warehouse and code run
-// together unless given (barcodes are unique within a warehouse).
-struct Article {
-    const char* mag;
-    const char* art;
-    const char* naziv = "";
-    double eur = 0, veliko = 0, malo = 0;
-    const char* producer = "";
-    int lastUser = 0;
-    const char* barcode = nullptr;
+class Driver : public dh::ui::ScriptedDriver {
+public:
+    void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override;
+    std::vector<dh::report::Document> reports;
 };
+
+void inThread(const std::function<void()>& f);
+
+// One article as the tests write it.
+struct Article {
+    std::string mag, code, name, tariff = "020";
+    double wholesale = 0;
+    std::string barcode;
+    int lastuser = 0;
+};
+void addArticle(const Article& a);
+void addWarehouse(const std::string& code, const std::string& name, const std::string& synthetic = "132");
+// The stored article (found false when missing); check gets the ART buffer.
+bool readArticle(const std::string& mag, const std::string& code, const std::function<void(const ARTIKLI&)>& check);
+// The stored log rows of an article, in key order.
+std::vector<std::vector<std::string>> logRows(const std::string& mp, const std::string& code);
+std::string reportText(const dh::report::Document& d);
 
 }  // namespace goodstest
 
+// Warehouses 001 "Veleprodaja" and 002 "Magacin 2" on account 132, the
+// catalogue 099, shop 101; tariffs 020 (20 %) and 010 (10 %); synthetic
+// accounts 132 and 101; municipality 07.
 class GoodsTest : public dh::testing::DbTest {
 protected:
     void SetUp() override;
-    // Adds the warehouses that are missing (named "Magacin <code>") and the
-    // articles.
-    void add(std::initializer_list<const char*> warehouses, std::initializer_list<goodstest::Article> articles);
-    // A column of an article as a number or as text.
-    double number(const char* column, const char* mag, const char* art);
-    std::string text(const char* column, const char* mag, const char* art);
-    // Runs a procedure with warehouse `mag` in the MAGACINI buffer.
-    int inWarehouse(const char* mag, dh::ui::Procedure p, dh::ui::Script& s);
-
-    dh::ui::ScriptedDriver driver;
+    goodstest::Driver driver;
 };

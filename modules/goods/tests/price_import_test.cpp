@@ -16,7 +16,7 @@
 #include "platform/rt/paths.h"
 #include "platform/rt/text.h"
 #include "platform/rt/threads.h"
-#include "modules/goods/tests/goods_fixture.h"
+#include "modules/goods/tests/price_fixture.h"
 
 using dh::goodsrow::ParsePriceLine;
 using dh::ui::Script;
@@ -67,10 +67,10 @@ constexpr const char* kFile = "c:\\morvanta\\temp\\cene.txt";
 
 // Warehouses "001" and "002"; articles A1 (barcode 12345678901, 11
 // characters), A2 (8600000000028) and A300000 of "001", and A1 of "002".
-class ImportTest : public GoodsTest {
+class ImportTest : public PriceListTest {
 protected:
     void SetUp() override {
-        GoodsTest::SetUp();
+        PriceListTest::SetUp();
         add({"001", "002"}, {{.mag = "001", .art = "A1", .naziv = "Čokolada", .eur = 1, .veliko = 100, .malo = 1234.5,
                               .barcode = "12345678901"},
                              {.mag = "001", .art = "A2", .naziv = "Mleko", .eur = 1, .veliko = 100, .malo = 99,

@@ -11,10 +11,15 @@
 #include "datalib/system/partners.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
-#include "modules/goods/goodsrow_vars.h"
+#include "modules/goods/global_binding.h"
+#include "modules/goods/goodsrow.h"
 #include "modules/goods/price_updates.h"
 #include "platform/rt/threads.h"
-#include "modules/goods/tests/goods_fixture.h"
+#include "modules/goods/tests/price_fixture.h"
+
+using dh::goodsrow::ODARTIKLA;
+using dh::goodsrow::PROCNIV;
+using dh::goodsrow::PROIZVODJAC;
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -34,17 +39,17 @@ struct Article {
 };
 
 // Warehouses "001" and "002" and the articles each test gives.
-class PriceTest : public GoodsTest {
+class PriceTest : public PriceListTest {
 protected:
     void SetUp() override {
-        GoodsTest::SetUp();
+        PriceListTest::SetUp();
         ODARTIKLA = "";
         PROCNIV = 0;
         PROIZVODJAC = "";
     }
     void add(std::initializer_list<Article> articles) {
         for (const Article& a : articles)
-            GoodsTest::add({"001", "002"}, {{.mag = a.mag, .art = a.art, .eur = a.eur, .veliko = a.veliko, .malo = a.malo,
+            PriceListTest::add({"001", "002"}, {{.mag = a.mag, .art = a.art, .eur = a.eur, .veliko = a.veliko, .malo = a.malo,
                                              .producer = a.producer, .lastUser = a.lastUser}});
     }
     double price(const char* column, const char* mag, const char* art) { return number(column, mag, art); }

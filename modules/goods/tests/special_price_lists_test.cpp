@@ -13,7 +13,7 @@
 #include "modules/goods/special_price_lists.h"
 #include "platform/rt/text.h"
 #include "platform/rt/threads.h"
-#include "modules/goods/tests/goods_fixture.h"
+#include "modules/goods/tests/price_fixture.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -22,10 +22,10 @@ namespace {
 
 // Kind 7 "Akcija"; the catalogue "099" with articles K1 and K2, warehouse
 // "001" with article K1.
-class SpecialPriceListsTest : public GoodsTest {
+class SpecialPriceListsTest : public PriceListTest {
 protected:
     void SetUp() override {
-        GoodsTest::SetUp();
+        PriceListTest::SetUp();
         add({"001", "099"}, {{.mag = "099", .art = "K1", .naziv = "Kafa", .veliko = 10},
                              {.mag = "099", .art = "K2", .naziv = "Keks", .veliko = 10},
                              {.mag = "001", .art = "K1", .naziv = "Kafa u magacinu", .veliko = 10}});
