@@ -6,5 +6,6 @@
 DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
                {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
+               {"&Cenovnik", "KOPIJE CENOVNIKA MAGACINA", "KopijeRobCenov"},
                {"&Cenovnik", "VRSTE POSEBNIH CENOVNIKA", "VrstePosebnihCen"},
                {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"});
