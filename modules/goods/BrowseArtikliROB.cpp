@@ -160,6 +160,7 @@ private:
 
 void BrowseArtikliROB() {
     dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_MAGACINI, ACCESS_PTARIFE);
+    if (open.MakeUsable() != 0) return;  // the warehouse choice reads MAGACINI by SQL
     ArticleList w;
     dh::goodsrow::Library().Run(w);
 }

@@ -4,6 +4,7 @@
 // synthetic account of the warehouse buffer.
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
+#include "modules/goods/code_form.h"
 #include "modules/goods/goods_procedures.h"
 #include "modules/goods/goodsrow.h"
 #include "platform/db/scoped.h"
@@ -12,41 +13,32 @@
 
 namespace {
 
-class AnalyticForm : public dh::ui::Form {
+class AnalyticForm : public dh::goodsrow::CodeForm {
 public:
-    AnalyticForm() : Form("UpdateAnalitikeROB", "Form ANALITIK", ANA, *RELATE_ANALITIK) {
+    AnalyticForm() : CodeForm("UpdateAnalitikeROB", "Form ANALITIK", ANA, *RELATE_ANALITIK, 5, true) {
         const int sheet = AddSheet({"&1) General"});
         OnTab(sheet, 0);
         synthetic_ = AddField("SINTETIKA:", ANA.SINTETIKA, "@N03");
         AddLookup(synthetic_, {ACCESS_SINTETIK.get(), &SIN.PO_SINT, {{&SIN.SINTETIKA, &ANA.SINTETIKA}}, BrowseSintetike,
                                {{&ANA.SINTETIKA, &SIN.SINTETIKA}}, "n03"});
         AddString(dh::ui::Binding::of(SIN.NAZIV), "@s50");
-        code_ = AddField("ANALITIKA:", ANA.ANALITIKA, "@N05");
+        AddCode("ANALITIKA:", ANA.ANALITIKA, "@N05");
         AddField("NAZIV:", ANA.NAZIV, "@s50");
         EndTab();
-        AskOnCancel = dh::ui::CancelQuestion::None;
     }
     void PrimeRecord() override { ANA.SINTETIKA = MAG.SINTETIKA.clipped(); }
-    int Init() override {
-        const int rc = Form::Init();
-        if (rc == 0 && Request() == dh::ui::ChangeRecord) Disable(code_);
-        return rc;
-    }
     void BeforeDisplay() override {
         SIN.SINTETIKA = ANA.SINTETIKA.clipped();
         if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != dh::db::LevelOk) SIN.NAZIV = "";
     }
-    bool CheckField(int entry, bool) override {
-        if (entry == synthetic_) {
-            ANA.SINTETIKA = dh::goodsrow::NumericCode(ANA.SINTETIKA.clipped(), 3);
-            return ACCESS_ANALITIK->TryValidateField(ANA.SINTETIKA.number()) == 0;
-        }
-        if (entry == code_) ANA.ANALITIKA = dh::goodsrow::NumericCode(ANA.ANALITIKA.clipped(), 5);
-        return true;
+    bool CheckField(int entry, bool finalPass) override {
+        if (entry != synthetic_) return CodeForm::CheckField(entry, finalPass);
+        ANA.SINTETIKA = dh::goodsrow::NumericCode(ANA.SINTETIKA.clipped(), 3);
+        return ACCESS_ANALITIK->TryValidateField(ANA.SINTETIKA.number()) == 0;
     }
 
 private:
-    int synthetic_ = 0, code_ = 0;
+    int synthetic_ = 0;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "datalib/runtime/globals.h"
 #include "modules/goods/goods_procedures.h"
 #include "modules/goods/tests/goods_fixture.h"
+#include "platform/db/scoped.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -88,4 +89,23 @@ TEST_F(ArticleListTest, TheNameTabKeepsNamesHoldingTheTypedTextAndAPickAnswersWi
     Script close;
     close.window("BrowseArtikliROB", [](WindowView& w) { w.close(); });
     EXPECT_EQ(driver.run(BrowseArtikliROB, close, dh::ui::SelectRecord), dh::ui::RequestCancelled);
+}
+
+// A company whose goods tables were never made: the list makes them and
+// opens empty.
+class FreshCompanyTest : public dh::testing::DbTest {
+protected:
+    goodstest::Driver driver;
+};
+
+TEST_F(FreshCompanyTest, TheListOpensOnACompanyWithoutGoodsTables) {
+    CON = owner;
+    driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
+    Script s;
+    s.window("BrowseArtikliROB", [](WindowView& w) {
+        EXPECT_TRUE(w.control("MAGACIN").choices.empty());
+        EXPECT_TRUE(w.rows().empty());
+        w.close();
+    });
+    EXPECT_EQ(driver.run(BrowseArtikliROB, s), dh::ui::RequestCompleted);
 }

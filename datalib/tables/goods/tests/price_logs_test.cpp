@@ -22,7 +22,7 @@ TEST(PriceLogTexts, TimeSortsAsTextAndTheDiscriminatorRunsItsPartsTogether) {
     const long clock = dh::rt::makeClock(9, 5, 4, 12);
     EXPECT_EQ(dh::goods::PriceLogTime(day, clock), "2025/03/07 09:05:04");
     const std::string recno = dh::goods::PriceLogRecno("pera  ", day, clock, 7);
-    EXPECT_EQ(recno, "pera" + std::to_string(day) + "0" + std::to_string(clock) + "007");
+    EXPECT_EQ(recno, "pera" + std::to_string(day) + std::to_string(clock) + "007");  // 5 and 7 digits here
     EXPECT_EQ(recno.size(), 4u + 5u + 7u + 3u);
 }
 
