@@ -2,7 +2,7 @@
 // buffer, with each euro price also in dinars at today's rate (not rounded).
 // Without a query from the article list it prints the articles with a euro
 // price that are in the price lists and are not advance payments ("AVANS"
-// in the name); the list's query replaces those three conditions.
+// in the name, any case); the list's query replaces those three conditions.
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
@@ -21,7 +21,7 @@ void CenovnikROBEUR() {
     v.setOrder(ART.PO_KONTU);
     v.addRange(ART.SIFRAMAG, MAG.SIFRA);
     if (dh::rt::clip(QUERYRESULT.get()).empty())
-        v.setFilter("ART:CENAEUR<>0 AND ART:LASTUSER<>1 AND INSTRING('AVANS',ART:NAZIV,1,1)=0");
+        v.setFilter("ART:CENAEUR<>0 AND ART:LASTUSER<>1 AND INSTRING('AVANS',UPPER(ART:NAZIV),1,1)=0");
     thread_local double kurseura = 0;  // KURSEURA: today's rate, set before the first row
     dh::goodsrow::PrintPriceList({.procedure = "CenovnikROBEUR",
                                   .progressTitle = "Report ARTIKLI",
