@@ -9,7 +9,9 @@
 #include "datalib/tables/goods/price_logs.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/price_import.h"
 #include "modules/goods/price_list_copies.h"
+#include "modules/goods/price_list_print.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
@@ -23,7 +25,6 @@
 void IspisKopijeRCenov() {
     namespace rep = dh::report;
     GLOBALREQUEST = 0;
-    GLOBALRESPONSE = 0;
     dh::db::OpenTables open(RELATE_RCENBAK, RELATE_MAGACINI);
     dh::db::View v(RCEB);
     v.setOrder(RCEB.PO_DATUMU);
@@ -63,24 +64,10 @@ void IspisKopijeRCenov() {
     d.height = 5;
     d.add(rep::field(1, 0.5, 22, [] { return rep::Value(RCEB.ARTIKAL.clipped()); }, "@s7"));
     d.add(rep::field(25, 0.5, 110, [] { return rep::Value(RCEB.NAZIV.clipped()); }, "@s40"));
-    d.add(rep::field(width - 41, 0.5, 40, [] {
-        std::string p = dh::rt::format(dh::rt::roundPlaces(RCEB.CENAMALO, 2), "@n12.2");
-        for (char& c : p)
-            if (c == '.') c = ',';
-        return rep::Value(p);
-    }, "@s12")).aligned(rep::Align::Right);
+    d.add(rep::field(width - 41, 0.5, 40, [] { return rep::Value(dh::goodsrow::CommaPrice(RCEB.CENAMALO)); }, "@s12"))
+        .aligned(rep::Align::Right);
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
-
-    rep::ViewFeed rows(v, true);
-    rep::RowFeed feed = rows.feed(&r);
-    dh::ui::WindowReportUi ui;
-    dh::goodsrow::Library().Use(ui);
-    GLOBALRESPONSE = static_cast<uint8_t>(rep::runReport(r, feed, ui));
+    dh::goodsrow::RunPriceReport(r, v);
 }
 
 DH_EXPORT_PROCEDURE(goodsrow, IspisKopijeRCenov);

@@ -60,13 +60,18 @@ std::optional<PriceLine> ParsePriceLine(std::string_view line) {
     return out;
 }
 
-std::string ExportLine(std::string_view barcode, std::string_view code, std::string_view name, double retail,
-                       std::string_view tariff) {
+std::string CommaPrice(double value) {
     char price[64];
-    std::snprintf(price, sizeof price, "%12.2f", dh::rt::roundPlaces(retail, 2));
+    std::snprintf(price, sizeof price, "%12.2f", dh::rt::roundPlaces(value, 2));
     std::string p = price;
     for (char& c : p)
         if (c == '.') c = ',';
+    return p;
+}
+
+std::string ExportLine(std::string_view barcode, std::string_view code, std::string_view name, double retail,
+                       std::string_view tariff) {
+    const std::string p = CommaPrice(retail);
     std::string out;
     const std::string_view group = dh::rt::clip(tariff) == "001" ? "5" : "4";
     for (std::string_view f : {barcode, code, name, std::string_view(p), group}) {

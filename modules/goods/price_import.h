@@ -30,6 +30,10 @@ struct PriceLine {
 // dropped; an empty price reads 0. The article keeps at most 13 characters.
 std::optional<PriceLine> ParsePriceLine(std::string_view line);
 
+// A price in 12 characters, right-aligned, two decimals after a comma, no
+// thousands separator ("     1234,50").
+std::string CommaPrice(double value);
+
 // The article export line: barcode, code, name, the retail price in 12
 // characters with a decimal comma, the tax group ("5" for tariff "001",
 // else "4"), each followed by a tab.

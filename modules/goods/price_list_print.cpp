@@ -92,6 +92,12 @@ int PrintPriceList(const PriceListPrint& print, dh::db::View& view, double* rate
     d.add(rep::field(xs[6] + 1, 0.5, cols[6].width - 2, [dinars] { return rep::Value(dinars()); }, print.dinarPicture))
         .aligned(rep::Align::Right);
 
+    return RunPriceReport(r, view);
+}
+
+int RunPriceReport(dh::report::Report& r, dh::db::View& view) {
+    namespace rep = dh::report;
+    const double width = r.paper.areaWidth();
     rep::Band& f = r.pageFooter;
     f.name = "footer";
     f.height = 7;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/db/view.h"
+#include "platform/report/model.h"
 
 namespace dh::goodsrow {
 
@@ -27,5 +28,11 @@ struct PriceListPrint {
 // given, receives it before the first row. Asks the output first; returns
 // and leaves in GLOBALRESPONSE 1 when printed, 2 when cancelled.
 int PrintPriceList(const PriceListPrint& print, dh::db::View& view, double* rate = nullptr);
+
+// Gives a price report its footer (a rule and "Strana" with the page
+// number) and runs it over the view's rows (a non-blank QUERYRESULT applied
+// and cleared) under the library's report windows. Returns and leaves in
+// GLOBALRESPONSE 1 when printed, 2 when cancelled.
+int RunPriceReport(dh::report::Report& r, dh::db::View& view);
 
 }  // namespace dh::goodsrow
