@@ -3,4 +3,10 @@
 // The forms, pick lists and prints are reached from these lists.
 #include "datalib/runtime/exports.h"
 
-DH_EXPORT_MENU(goodsrow, "&Roba");
+DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},
+               {"&Šifarnici", "KATEGORIJE ARTIKALA", "BrowseKategorijeART"},
+               {"&Šifarnici", "PREUZIMANJE LAGERA DOBAVLJAČA", "PREUZIMANJEDARTIKALA"},
+               {"&Etikete", "ETIKETE SA CENOM I BARKODOM", "IspisEtiketaCenaBR"},
+               {"&Etikete", "ETIKETE SA CENOM", "IspisEtiketaCenaR"},
+               {"&Etikete", "ETIKETE SA BROJEM SPISKA (75x50)", "IspisEteketaL75x50"});
