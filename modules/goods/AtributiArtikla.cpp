@@ -128,6 +128,7 @@ private:
 
 void AtributiArtikla() {
     dh::db::OpenTables open(RELATE_AARTIKLI, RELATE_AKAT, RELATE_ARTIKLI, RELATE_KATARTIK);
+    if (open.MakeUsable() != dh::db::LevelOk) return;
     ArticleAttributes w;
     dh::goodsrow::Library().Run(w);
 }

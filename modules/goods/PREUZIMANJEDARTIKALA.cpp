@@ -49,57 +49,10 @@ std::string lineError(int number, std::string_view what) {
     return "Red " + std::to_string(number) + " datoteke za preuzimanje nije ispravan: " + std::string(what);
 }
 
-}  // namespace
-
-SupplierImport ImportSupplierStock(const std::filesystem::path& file, const std::string& producer) {
-    SupplierImport out;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        out.messages.push_back("Datoteka " + file.string() + " ne postoji ili se ne može pročitati.");
-        return out;
-    }
-    // Read and check every line before anything is written.
-    std::vector<StockLine> lines;
-    std::string raw;
-    int number = 0;
-    while (std::getline(in, raw)) {
-        ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        if (number == 1) continue;
-        const std::string line = rt::fromCp1250(raw);
-        if (line.empty() || line[0] == ';') continue;
-        const std::string head = line.substr(0, 255);
-        size_t sep[3];
-        size_t from = 0;
-        bool ok = true;
-        for (size_t& s : sep) {
-            s = head.find(';', from);
-            if (s == std::string::npos) { ok = false; break; }
-            from = s + 1;
-        }
-        if (!ok) {
-            out.messages.push_back(lineError(number, "nedostaje \";\""));
-            return out;
-        }
-        if (number == 2 && sep[2] >= 250) {
-            out.messages.push_back("Format datoteke za preuzimanje nije ispravan!");
-            return out;
-        }
-        const auto quantity = readNumber(std::string_view(head).substr(sep[0] + 1, sep[1] - sep[0] - 1));
-        const auto price = readNumber(std::string_view(head).substr(sep[1] + 1, sep[2] - sep[1] - 1));
-        if (!quantity || !price) {
-            out.messages.push_back(lineError(number, quantity ? "cena nije broj" : "količina nije broj"));
-            return out;
-        }
-        lines.push_back({number, rt::clip(line.substr(0, std::min<size_t>(sep[0], 13))), *quantity, *price});
-    }
-
-    db::OpenTables open(RELATE_ARTIKLI, ACCESS_DARTIKLI);
-    // The work table is a temporary table of this connection.
-    XDART_DAT.set(OP_SISTEM.get().size() >= 8 && OP_SISTEM.get()[7] == 'X'
-                      ? "#" + dh::datalib::WorkTableName("tmpa_stad")
-                      : std::string("#zzz_tmpa_stad"));
-    if (ACCESS_XDART->Open() != db::LevelOk) return out;
+// Adds the lines to the work table (a repeated barcode is reported with its
+// line number and skipped), then resets, merges, aligns and removes in one
+// transaction.
+void loadAndMerge(const std::vector<StockLine>& lines, const std::string& producer, SupplierImport& out) {
     for (const StockLine& l : lines) {
         XDA.clear();
         XDA.BARCODE = l.barcode;
@@ -148,7 +101,64 @@ SupplierImport ImportSupplierStock(const std::filesystem::path& file, const std:
         ok = false;
     }
     out.applied = ok;
-    ACCESS_XDART->Close();
+}
+
+}  // namespace
+
+SupplierImport ImportSupplierStock(const std::filesystem::path& file, const std::string& producer) {
+    SupplierImport out;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        out.messages.push_back("Datoteka " + file.string() + " ne postoji ili se ne može pročitati.");
+        return out;
+    }
+    // Read and check every line before anything is written.
+    std::vector<StockLine> lines;
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (number == 1) continue;
+        const std::string line = rt::fromCp1250(raw);
+        if (line.empty() || line[0] == ';') continue;
+        const std::string head = line.substr(0, 255);
+        size_t sep[3];
+        size_t from = 0;
+        bool ok = true;
+        for (size_t& s : sep) {
+            s = head.find(';', from);
+            if (s == std::string::npos) { ok = false; break; }
+            from = s + 1;
+        }
+        if (!ok) {
+            out.messages.push_back(lineError(number, "nedostaje \";\""));
+            return out;
+        }
+        if (number == 2 && sep[2] >= 250) {
+            out.messages.push_back("Format datoteke za preuzimanje nije ispravan!");
+            return out;
+        }
+        const auto quantity = readNumber(std::string_view(head).substr(sep[0] + 1, sep[1] - sep[0] - 1));
+        const auto price = readNumber(std::string_view(head).substr(sep[1] + 1, sep[2] - sep[1] - 1));
+        if (!quantity || !price) {
+            out.messages.push_back(lineError(number, quantity ? "cena nije broj" : "količina nije broj"));
+            return out;
+        }
+        lines.push_back({number, rt::clip(line.substr(0, std::min<size_t>(sep[0], 13))), *quantity, *price});
+    }
+
+    db::OpenTables open(RELATE_ARTIKLI, ACCESS_DARTIKLI);
+    if (open.MakeUsable() != db::LevelOk) return out;
+    // The work table is a temporary table of this connection.
+    XDART_DAT.set(OP_SISTEM.get().size() >= 8 && OP_SISTEM.get()[7] == 'X'
+                      ? "#" + dh::datalib::WorkTableName("tmpa_stad")
+                      : std::string("#zzz_tmpa_stad"));
+    {
+        db::OpenTables work(ACCESS_XDART);
+        if (work.MakeUsable() != db::LevelOk) return out;
+        loadAndMerge(lines, producer, out);
+    }
     ACCESS_XDART->RemoveTable();
     return out;
 }

@@ -11,6 +11,7 @@
 #include "modules/goods/categories_windows.h"
 #include "modules/goods/goodsrow.h"
 #include "platform/db/engine.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
@@ -40,6 +41,8 @@ public:
     }
     bool CheckField(int entry, bool finalPass) override {
         if (entry != rb_ || !finalPass || Request() != dh::ui::InsertRecord) return true;
+        dh::db::OpenTables open(ACCESS_AKAT);
+        if (open.MakeUsable() != dh::db::LevelOk) return false;
         dh::db::Connection& c = dh::db::threadConnection(dh::datalib::CompanyOwner());
         if (AKA.RB == 0) {
             auto q = c.query("SELECT COALESCE(MAX(RB) + 1, 1) FROM AKAT WHERE SHKAT = ?", {AKA.SHKAT.clipped()});

@@ -78,6 +78,7 @@ int RunLabels(rep::Report& r, LabelRows rows, rep::ReportUi& ui, const std::func
     case LabelRows::Copies: {
         // The article in the buffer, once per counter row 1 .. BROJDEKLARACIJA.
         db::OpenTables open(ACCESS_BROJ);
+        if (open.MakeUsable() != db::LevelOk) return rep::kCancelled;
         db::View view(BRO1);
         view.setOrder(BRO1.PO_BR);
         view.addRange(BRO1.BR, int64_t{1}, int64_t{BROJDEKLARACIJA.get()});
@@ -85,6 +86,7 @@ int RunLabels(rep::Report& r, LabelRows rows, rep::ReportUi& ui, const std::func
     }
     case LabelRows::Numbers: {
         db::OpenTables open(RELATE_Brojevi);
+        if (open.MakeUsable() != db::LevelOk) return rep::kCancelled;
         db::View view(BRO);
         view.setOrder(BRO.PO_BROJU);
         return runOver(r, view, true, ui, onRow);
@@ -93,6 +95,7 @@ int RunLabels(rep::Report& r, LabelRows rows, rep::ReportUi& ui, const std::func
         // The articles of the warehouse in the article buffer, by code, with
         // their categories; the buffer is the caller's again afterwards.
         db::OpenTables open(RELATE_ARTIKLI, RELATE_KATARTIK);
+        if (open.MakeUsable() != db::LevelOk) return rep::kCancelled;
         const auto article = ART.save();
         const auto category = KART.save();
         db::View view(ART);
@@ -166,6 +169,7 @@ int PrintShelfLabels(const char* name, rep::ReportUi& ui) {
         if (std::string_view(x.name) == name) m = &x;
     if (!m) return rep::kCancelled;
     db::OpenTables open(RELATE_PTARIFE, RELATE_AARTIKLI, RELATE_MAGACINI);
+    if (open.MakeUsable() != db::LevelOk) return rep::kCancelled;
     rep::Report r;
     r.name = m->name;
     r.progressTitle = m->rows == LabelRows::Numbers ? "Report Brojevi" : "Report ARTIKLI";

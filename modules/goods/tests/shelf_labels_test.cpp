@@ -79,7 +79,7 @@ protected:
         ART.clear();
         ART.SIFRAMAG = "001";
         ART.ARTIKAL = code;
-        ART.BARCODE = barcode;
+        ART.BARCODE = barcode.empty() ? code : barcode;  // barcodes are unique in a warehouse
         ART.NAZIV = "Artikal " + code;
         ART.CENAVELIKO = price;
         ART.CENAMALO = price * 2;
@@ -126,9 +126,9 @@ TEST(Ean13, TheFontStringFollowsTheLeadingDigitsParity) {
         {"590123412345", ""},                        // 12 characters
         {"59012341234570", ""},                      // 14 characters
         {"", ""},
-        {" 012345678905", "#!012345-gijaaf!    "},    // a leading blank: digit 0, set A throughout
-        {"40X1234123457", "'!0A1CD4-bcdefh!    "},    // a letter reads as 0 of its position's set
-        {"8600000000011", "+!6AAAAA-aaaabb!    "},
+        {" 012345678905", "#!012345-ghijaf!    "},    // a leading blank: digit 0, set A throughout
+        {"40X1234123457", "'!0A12DE-bcdefh!    "},    // a letter reads as 0 of its position's set
+        {"8600000000011", "+!6A0AA0-aaaabb!    "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -190,7 +190,9 @@ TEST_F(LabelsTest, EachDeclarationLabelCarriesItsOwnEan13) {
 TEST_F(LabelsTest, ThePriceLabelShowsTheVatPriceOfEachArticlesOwnTariff) {
     addArticle("C1", "", 100, "020");
     addArticle("C2", "", 100, "010");
-    addArticle("C3", "", 100, "999");
+    addArticle("C3", "", 100, "020");
+    // A tariff that PTARIFE lacks (the article form would not let it in).
+    ASSERT_EQ(ACCESS_ARTIKLI->Sql("UPDATE ARTIKLI SET TARIFA = '999' WHERE ARTIKAL = 'C3'"), LevelOk);
     ZBIRNA.set(1);
     auto doc = print("IspisEtiketaROBC", "C2");
     ASSERT_TRUE(doc);

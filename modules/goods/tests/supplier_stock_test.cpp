@@ -95,14 +95,15 @@ TEST_F(SupplierStockTest, TheFileIsMergedIntoTheCatalogue) {
 
 TEST_F(SupplierStockTest, ALineThatDoesNotParseChangesNothing) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
         {"H\n8600000000011;10;2.50;\n8600000000028;abc;1;\n", "Red 3"},
         {"H\n8600000000011;10;2.50;\n8600000000028;1;1.2.3;\n", "Red 3"},
         {"H\n8600000000011;10\n", "Red 2"},
-        {("H\n" + std::string(251, 'x') + ";1;1;\n").c_str(), "Format datoteke za preuzimanje nije ispravan!"},
+        {"H\n" + std::string(248, 'x') + ";1;1;\n", "Format datoteke za preuzimanje nije ispravan!"},
+        {"H\n" + std::string(252, 'x') + ";1;1;\n", "Red 2"},  // the third ";" beyond character 255
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
