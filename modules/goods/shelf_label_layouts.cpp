@@ -18,6 +18,10 @@ namespace rep = dh::report;
 
 namespace {
 
+// The Code 39 symbol of the 51 x 29 labels: the bar-code font's field is 50
+// wide from the label's edge; the bars keep a quiet zone inside the frame.
+constexpr double kBarX = 4, kBarW = 43;
+
 rep::Value text(const dh::db::Field& f) { return rep::Value(f.text()); }
 
 rep::Font tnr(double size) { return rep::Font("Times New Roman", size); }
@@ -41,7 +45,7 @@ void addCode(rep::Band& d, double x, double y, double w, rep::Font f, rep::Align
 void LayoutCode39Price(rep::Report& r, LabelVars& v) {
     rep::Band& d = r.detail;
     d.add(rep::box(1, 1, 49, 27));
-    d.add(rep::barcode(1, 6, 50, 7, rep::Symbology::Code39, [&v] { return rep::Value(v.BCODE); })).showText = false;
+    d.add(rep::barcode(kBarX, 6, kBarW, 7, rep::Symbology::Code39, [&v] { return rep::Value(v.BCODE); })).showText = false;
     addName(d, 3, 16, 45, 4, tnr(7));
     addCode(d, 6, 22, 14, tnr(7));
     d.add(rep::field(19, 21, 29, [] { return rep::Value(static_cast<double>(ART.CENAVELIKO)); }, "@n12`2"))
@@ -58,10 +62,10 @@ void LayoutPriceWithVat(rep::Report& r, LabelVars& v, bool copies) {
         .withFont(arial(16, true))
         .aligned(rep::Align::Right);
     const double y = copies ? 21 : 22;
-    d.add(rep::field(1, y, 14, [&v] { return rep::Value(v.VRSTACENE); }, "@s15"))
+    d.add(rep::field(15, y, 17, [&v] { return rep::Value(v.VRSTACENE); }, "@s15"))
         .withFont(greyItalic("Times New Roman", 6))
         .aligned(rep::Align::Right);
-    d.add(rep::field(15, y, 17, [&v] { return rep::Value(v.CENA); }, "@n12`2b"))
+    d.add(rep::field(32, y, 15, [&v] { return rep::Value(v.CENA); }, "@n12`2b"))
         .withFont(greyItalic("Times New Roman", 6))
         .aligned(rep::Align::Right);
 }
@@ -95,6 +99,10 @@ void LayoutDiscount(rep::Report& r, LabelVars& v, bool copies) {
     d.add(rep::field(4, 54, 58, [] { return text(KART.KAT3); }, "@s30")).withFont(arial(8));
 }
 
+// The digits under the EAN-13 bars (the bar-code font drew them in its own
+// small type whatever its size).
+const rep::Font kEanDigits("Arial", 8);
+
 // The warehouse's logo is read once when the report opens; the attribute
 // and the picture are each label's own.
 void LayoutDeclaration(rep::Report& r, LabelVars& v, bool copies) {
@@ -111,7 +119,7 @@ void LayoutDeclaration(rep::Report& r, LabelVars& v, bool copies) {
         company(2, 23, 29, NAZIVFIRME);
         company(2, 26, 29, ADRESA);
         company(2, 30, 29, MESTO);
-        d.add(rep::barcode(3, 36, 28, 12, rep::Symbology::Ean13, code)).withFont(rep::Font("EanGnivc", 12));
+        d.add(rep::barcode(3, 36, 28, 12, rep::Symbology::Ean13, code)).withFont(kEanDigits);
         d.add(rep::line(34, 2, 34, 47));
         addName(d, 36, 3, 29, 4, tnr(7));
         addCode(d, 47, 8, 16, tnr(7));
@@ -126,7 +134,7 @@ void LayoutDeclaration(rep::Report& r, LabelVars& v, bool copies) {
         company(1, 28, 35, NAZIVFIRME);
         company(1, 31, 35, ADRESA);
         company(1, 34, 35, MESTO);
-        d.add(rep::barcode(38, 39, 26, 12, rep::Symbology::Ean13, code)).withFont(rep::Font("EanGnivc", 24));
+        d.add(rep::barcode(38, 39, 26, 12, rep::Symbology::Ean13, code)).withFont(kEanDigits);
     }
 }
 
@@ -137,18 +145,18 @@ void LayoutWarehousePrice(rep::Report& r, LabelVars& v, bool barcode) {
     if (barcode) {
         d.add(rep::line(1, 1, 5, 1));
         d.add(rep::line(50, 1, 50, 4));
-        d.add(rep::barcode(1, 6, 50, 7, rep::Symbology::Code39, [&v] { return rep::Value(v.BCODE); })).showText = false;
+        d.add(rep::barcode(kBarX, 6, kBarW, 7, rep::Symbology::Code39, [&v] { return rep::Value(v.BCODE); })).showText = false;
         addName(d, 3, 16, 45, 4, tnr(7));
         addCode(d, 6, 22, 14, tnr(7));
         d.add(rep::field(19, 21, 29, price, "@n12.2")).withFont(arial(12, true)).aligned(rep::Align::Right);
-        d.add(rep::field(5, 26, 20, note, "@s15")).withFont(greyItalic("Arial", 7)).aligned(rep::Align::Right);
+        d.add(rep::field(25, 26, 20, note, "@s15")).withFont(greyItalic("Arial", 7)).aligned(rep::Align::Right);
     } else {
         d.add(rep::line(1, 1, 6, 1));
         d.add(rep::line(50, 1, 50, 5));
         addCode(d, 17, 3, 20, tnr(12));
         addName(d, 1, 10, 50, 4, tnr(8));
         d.add(rep::field(12, 18, 36, price, "@n12.2")).withFont(arial(16, true)).aligned(rep::Align::Right);
-        d.add(rep::field(7, 25, 20, note, "@s15")).withFont(greyItalic("Arial", 7)).aligned(rep::Align::Right);
+        d.add(rep::field(27, 25, 20, note, "@s15")).withFont(greyItalic("Arial", 7)).aligned(rep::Align::Right);
     }
 }
 
