@@ -9,7 +9,6 @@
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/shelf_labels.h"
 #include "platform/ui/library.h"
-#include "platform/ui/process.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -63,9 +62,7 @@ public:
         } else if (control == ok_) {
             const int k = kind_.empty() ? 0 : std::stoi(kind_);
             if (k >= 1 && k <= static_cast<int>(kKinds.size())) {
-                dh::ui::WindowReportUi ui;
-                dh::goodsrow::Library().Use(ui);
-                dh::goodsrow::PrintShelfLabels(copies_ ? kKinds[k - 1].copies : kKinds[k - 1].marked, ui);
+                dh::goodsrow::PrintShelfLabels(copies_ ? kKinds[k - 1].copies : kKinds[k - 1].marked);
             }
             Close(dh::ui::RequestCompleted);
         } else if (control == cancel_) {

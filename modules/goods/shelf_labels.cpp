@@ -13,6 +13,9 @@
 #include "platform/db/view.h"
 #include "platform/report/view_feed.h"
 #include "platform/rt/text.h"
+#include "modules/goods/goodsrow.h"
+#include "platform/ui/library.h"
+#include "platform/ui/process.h"
 #include "datalib/runtime/lookup.h"
 
 namespace dh::goodsrow {
@@ -236,6 +239,12 @@ int PrintShelfLabels(const char* name, rep::ReportUi& ui) {
         return RunLabels(r, m->rows, ui);
     }
     return RunLabels(r, m->rows, ui, step);
+}
+
+int PrintShelfLabels(const char* name) {
+    dh::ui::WindowReportUi ui;
+    Library().Use(ui);
+    return PrintShelfLabels(name, ui);
 }
 
 }  // namespace dh::goodsrow

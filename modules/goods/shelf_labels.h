@@ -71,5 +71,7 @@ void ComputeDiscount(LabelVars& v);  // CENAPOPUST from POPUST
 
 // Runs one shelf-label member: its format, layout, rows and row step.
 int PrintShelfLabels(const char* name, dh::report::ReportUi& ui);
+// The same through the report windows of the goods library.
+int PrintShelfLabels(const char* name);
 
 }  // namespace dh::goodsrow
