@@ -44,6 +44,7 @@ public:
         option_ = AddOption("Izbor vrste etiketa za ispis", dh::ui::Binding::of(kind_, "VRSTA"), radios);
         discountPrompt_ = AddPrompt("Popust:");
         discount_ = AddEntry("", bindGlobal(POPUST, true), "@n-7.2");
+        C(discount_).label = "Popust:";
         percent_ = AddPrompt("%");
         AddCheck("Ispis cene sa PDVom", bindGlobal(ZBIRNA, false));
         ok_ = AddButton("&OK");
@@ -55,6 +56,9 @@ public:
         const int rc = WindowManager::Init();
         showDiscount();
         return rc;
+    }
+    void TakeNewSelection(int control) override {
+        if (control == option_) showDiscount();
     }
     void TakeAccepted(int control) override {
         if (control == option_) {

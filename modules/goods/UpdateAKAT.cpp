@@ -53,13 +53,18 @@ public:
                          {AKA.SHKAT.clipped(), static_cast<int64_t>(AKA.RB)});
         if (q->next() && asInt(q->value(0)) > 0) {
             dh::ui::Message("Atribut sa tim rednim brojem već postoji!", "", dh::rt::Icon::Exclamation);
-            Select(CancelButton);
+            PostUser(kFocusCancel);  // after the form has put the focus back on the entry
             return false;
         }
         return true;
     }
 
+    void TakeUser(int code) override {
+        if (code == kFocusCancel) Select(CancelButton);
+    }
+
 private:
+    static constexpr int kFocusCancel = 1;
     int rb_ = 0;
 };
 

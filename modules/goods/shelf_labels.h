@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+void IzborEtROB();   // label kind for every marked article, then its print
+void IzborEtROB1();  // label kind for copies of the article in the buffer, then its print
+
 // The 20-character text (16 code characters and four blanks) that an EAN-13
 // bar-code font draws as the symbol of `code`, or "" when `code` is not 13
 // characters long after its trailing blanks.
