@@ -7,6 +7,7 @@ DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},
                {"&Šifarnici", "KATEGORIJE ARTIKALA", "BrowseKategorijeART"},
                {"&Šifarnici", "PREUZIMANJE LAGERA DOBAVLJAČA", "PREUZIMANJEDARTIKALA"},
+               {"&Etikete", "ISPIS ETIKETA ARTIKALA MAGACINA", "IzborEtiketaROB"},
                {"&Etikete", "ETIKETE SA CENOM I BARKODOM", "IspisEtiketaCenaBR"},
                {"&Etikete", "ETIKETE SA CENOM", "IspisEtiketaCenaR"},
                {"&Etikete", "ETIKETE SA BROJEM SPISKA (75x50)", "IspisEteketaL75x50"});

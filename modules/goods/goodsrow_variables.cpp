@@ -13,3 +13,6 @@ dh::rt::ShortGlobal BROJDEKLARACIJA{"BROJDEKLARACIJA"};
 #include "modules/goods/producers.h"
 
 dh::rt::CStringGlobal dh::goodsrow::PROIZVODJAC{"PROIZVODJAC", 31};
+
+// The "SAMO NA STANJU" box of the label selection and the stock windows.
+dh::rt::ByteGlobal dh::goodsrow::ZBIRNA_N{"ZBIRNA_N"};

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+void IzborEtiketaROB();   // "ISPIS ETIKETA ARTIKALA MAGACINA": marks and label prints of a warehouse
+void UpdateIzborEtROB();  // the mark of one article
 void IzborEtROB();   // label kind for every marked article, then its print
 void IzborEtROB1();  // label kind for copies of the article in the buffer, then its print
 
@@ -23,6 +25,7 @@ namespace dh::goodsrow {
 extern dh::rt::ByteGlobal ZBIRNA;            // check box of the calling window (VAT price, in stock only)
 extern dh::rt::RealGlobal POPUST;            // discount in percent of the discount labels
 extern dh::rt::ShortGlobal BROJDEKLARACIJA;  // copies of one article's label
+extern dh::rt::ByteGlobal ZBIRNA_N;          // "SAMO NA STANJU": mark only articles with stock
 
 // The label formats of the shelf-label prints.
 enum class LabelFormat { L51x29, L38x21, L65x60, L70x55Marked, L70x55Copies, L75x50 };

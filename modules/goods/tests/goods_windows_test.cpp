@@ -274,3 +274,58 @@ TEST_F(GoodsWindowsTest, TheLabelKindDialogStartsThePrintOfItsKind) {
     EXPECT_EQ(n, 2u) << text;
     dh::goodsrow::BROJDEKLARACIJA.set(0);
 }
+
+// Marking and clearing act on the chosen warehouse only; TOTAL counts the
+// marks; with "SAMO NA STANJU" the marking needs the stock movements.
+TEST_F(GoodsWindowsTest, TheLabelSelectionMarksOneWarehouse) {
+    inThread([] {
+        ASSERT_EQ(ACCESS_MAGACINI->Open(), LevelOk);
+        ASSERT_EQ(ACCESS_ARTIKLI->Open(), LevelOk);
+        for (const char* m : {"001", "002", "099", "101"}) {
+            MAG.clear();
+            MAG.SIFRA = m;
+            MAG.NAZIV = std::string("Magacin ") + m;
+            ASSERT_EQ(ACCESS_MAGACINI->Insert(), LevelOk);
+            for (const char* a : {"A1", "A2"}) {
+                ART.clear();
+                ART.SIFRAMAG = m;
+                ART.ARTIKAL = a;
+                ART.BARCODE = a;
+                ART.NAZIV = std::string("Artikal ") + a;
+                ASSERT_EQ(ACCESS_ARTIKLI->Insert(), LevelOk);
+            }
+        }
+        ACCESS_ARTIKLI->Close();
+        ACCESS_MAGACINI->Close();
+    });
+    dh::goodsrow::ZBIRNA_N.set(0);
+    Script s;
+    s.window("IzborEtiketaROB", [](WindowView& w) {
+         EXPECT_EQ(w.control("MAGACIN").choices.size(), 3u) << "warehouses up to 099";
+         EXPECT_FALSE(w.enabled("OBELEŽI SVE"));
+         w.set("MAGACIN", "002");
+     })
+        .window("IzborEtiketaROB", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 2u);
+            w.set("TOTAL", "1").press("OBELEŽI SVE");
+        })
+        .window("IzborEtiketaROB", [](WindowView& w) {
+            EXPECT_EQ(w.value("SELEKTOVANO"), "2");
+            w.press("&Insert");
+        })
+        .message("cannot be used to insert", 0)
+        .window("IzborEtiketaROB", [](WindowView& w) { w.set("SAMO NA STANJU", "1").press("OBELEŽI SVE"); })
+        .message("#C", 0)
+        .window("IzborEtiketaROB", [](WindowView& w) { w.press("&Close"); });
+    driver.run(IzborEtiketaROB, s);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARTIKLI WHERE STATUS = 1"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARTIKLI WHERE STATUS = 1 AND SIFRAMAG = '002'"), 2);
+    EXPECT_EQ(dh::goodsrow::BROJDEKLARACIJA.get(), 1);
+    dh::goodsrow::ZBIRNA_N.set(0);
+    Script clear;
+    clear.window("IzborEtiketaROB", [](WindowView& w) { w.set("MAGACIN", "002"); })
+        .window("IzborEtiketaROB", [](WindowView& w) { w.press("OBRIŠI SVE"); })
+        .window("IzborEtiketaROB", [](WindowView& w) { w.press("&Close"); });
+    driver.run(IzborEtiketaROB, clear);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARTIKLI WHERE STATUS = 1"), 0);
+}
