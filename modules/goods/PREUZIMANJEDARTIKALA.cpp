@@ -9,6 +9,7 @@
 #include "datalib/tables/goods/supplier_catalogue.h"
 #include "datalib/runtime/exports.h"
 #include "modules/goods/producers.h"
+#include "modules/goods/supplier_catalogue_windows.h"
 #include "modules/goods/supplier_stock.h"
 #include "platform/rt/paths.h"
 #include "platform/ui/frontend.h"

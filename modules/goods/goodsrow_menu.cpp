@@ -6,7 +6,7 @@
 DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},
                {"&Šifarnici", "KATEGORIJE ARTIKALA", "BrowseKategorijeART"},
-               {"&Šifarnici", "PREUZIMANJE LAGERA DOBAVLJAČA", "PREUZIMANJEDARTIKALA"},
+               {"&Šifarnici", "RASPOLOŽIVI LAGER DOBAVLJAČA", "BrowseDArtikli"},
                {"&Etikete", "ISPIS ETIKETA ARTIKALA MAGACINA", "IzborEtiketaROB"},
                {"&Etikete", "ETIKETE SA CENOM I BARKODOM", "IspisEtiketaCenaBR"},
                {"&Etikete", "ETIKETE SA CENOM", "IspisEtiketaCenaR"},

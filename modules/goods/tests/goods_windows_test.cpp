@@ -11,6 +11,7 @@
 #include "modules/goods/categories_windows.h"
 #include "modules/goods/producers.h"
 #include "modules/goods/shelf_labels.h"
+#include "modules/goods/supplier_catalogue_windows.h"
 #include "platform/report/page.h"
 #include "platform/rt/threads.h"
 #include "platform/testing/library_environment.h"
@@ -328,4 +329,25 @@ TEST_F(GoodsWindowsTest, TheLabelSelectionMarksOneWarehouse) {
         .window("IzborEtiketaROB", [](WindowView& w) { w.press("&Close"); });
     driver.run(IzborEtiketaROB, clear);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARTIKLI WHERE STATUS = 1"), 0);
+}
+
+// A catalogue row entered in the form keeps its warehouse code in three
+// digits; the list filters the first tab by the warehouse code.
+TEST_F(GoodsWindowsTest, ACatalogueRowIsEnteredThroughTheList) {
+    Script s;
+    s.window("BrowseDArtikli", [](WindowView& w) {
+         EXPECT_TRUE(w.rows().empty());
+         EXPECT_FALSE(w.enabled("&ISPIS"));
+         w.press("&Insert");
+     })
+        .window("UpdateDARTIKLI", [](WindowView& w) {
+            w.set("SIFRAMAG", "5").set("BARCODE", "8600000000011").set("PROIZVODJAC", "Alfa").press("&OK");
+        })
+        .window("BrowseDArtikli", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 1u);
+            EXPECT_TRUE(w.enabled("&ISPIS"));
+            w.press("&Close");
+        });
+    driver.run(BrowseDArtikli, s);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DARTIKLI WHERE SIFRAMAG = '005' AND PROIZVODJAC = 'Alfa'"), 1);
 }
