@@ -38,9 +38,14 @@ int PrintProducers(dh::report::ReportUi& ui) {
     rep::Band& d = r.detail;
     d.name = "detail";
     d.height = 5;
+    // The separator stands above each row, so that a web address broken over
+    // several lines keeps its row's height; the last row is closed below.
+    d.add(rep::line(0, 0, width, 0, 0.1));
     d.add(rep::field(1, 0.5, 55, [] { return rep::Value(BRAND.PROIZVODJAC.text()); }, "@s30"));
     d.add(rep::field(60, 0.5, width - 61, [] { return rep::Value(BRAND.URLGARANCIJA.text()); }, "@s255")).wrapped();
-    d.add(rep::line(0, 4.8, width, 4.8, 0.1));
+    r.total.name = "total";
+    r.total.height = 1;
+    r.total.add(rep::line(0, 0, width, 0, 0.1));
     rep::Band& f = r.pageFooter;
     f.name = "footer";
     f.height = 6;
