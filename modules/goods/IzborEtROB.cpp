@@ -16,11 +16,6 @@ namespace {
 using dh::goodsrow::POPUST;
 using dh::goodsrow::ZBIRNA;
 
-// A window control over a process-wide variable.
-dh::ui::Binding bindGlobal(dh::rt::Global& g, bool numeric) {
-    return dh::ui::Binding{[&g] { return g.text(); }, [&g](std::string_view v) { g.setText(v); }, numeric, g.name()};
-}
-
 // The kinds in the option group and the member each dialog starts.
 struct Kind {
     const char* caption;
@@ -43,10 +38,10 @@ public:
         for (size_t i = 0; i < kKinds.size(); ++i) radios.emplace_back(kKinds[i].caption, std::to_string(i + 1));
         option_ = AddOption("Izbor vrste etiketa za ispis", dh::ui::Binding::of(kind_, "VRSTA"), radios);
         discountPrompt_ = AddPrompt("Popust:");
-        discount_ = AddEntry("", bindGlobal(POPUST, true), "@n-7.2");
+        discount_ = AddEntry("", dh::goodsrow::NumberBinding(POPUST), "@n-7.2");
         C(discount_).label = "Popust:";
         percent_ = AddPrompt("%");
-        AddCheck("Ispis cene sa PDVom", bindGlobal(ZBIRNA, false));
+        AddCheck("Ispis cene sa PDVom", dh::goodsrow::FlagBinding(ZBIRNA, "ZBIRNA"));
         ok_ = AddButton("&OK");
         cancel_ = AddButton("&Cancel");
     }

@@ -25,10 +25,6 @@ namespace {
 using dh::goodsrow::BROJDEKLARACIJA;
 using dh::goodsrow::ZBIRNA_N;
 
-dh::ui::Binding bindGlobal(dh::rt::Global& g, bool numeric) {
-    return dh::ui::Binding{[&g] { return g.text(); }, [&g](std::string_view v) { g.setText(v); }, numeric, g.name()};
-}
-
 class LabelSelection : public dh::ui::Browse {
 public:
     LabelSelection() : Browse("IzborEtiketaROB", "ISPIS ETIKETA ARTIKALA MAGACINA", ART) {
@@ -68,11 +64,11 @@ public:
         AddAction("ISPIS &ETIKETE", 0, [this] { Call(IzborEtROB1); });
         AddAction("OBELEŽI SVE", 0, [this] { markAll(); });
         AddAction("OBRIŠI SVE", 0, [this] { run(" #A ", "UPDATE ARTIKLI SET STATUS = 0 WHERE SIFRAMAG = ?"); });
-        AddCheck("SAMO NA STANJU", bindGlobal(ZBIRNA_N, false));
+        AddCheck("SAMO NA STANJU", dh::goodsrow::FlagBinding(ZBIRNA_N, "ZBIRNA_N"));
         total_ = AddCheck("TOTAL", dh::ui::Binding::of(totalOn_, "TOTAL"), "1", "0");
         AddPrompt("Selektovano:");
         SetReadOnly(AddString(dh::ui::Binding::of(selected_, "SELEKTOVANO"), "@n6"));
-        AddEntry("", bindGlobal(BROJDEKLARACIJA, true), "@n4");
+        AddEntry("", dh::goodsrow::NumberBinding(BROJDEKLARACIJA), "@n4");
         UseListFormats("goodsrow");
     }
     int Init() override {

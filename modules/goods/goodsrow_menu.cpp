@@ -4,6 +4,8 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
+               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
                {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},
                {"&Šifarnici", "KATEGORIJE ARTIKALA", "BrowseKategorijeART"},
                {"&Šifarnici", "RASPOLOŽIVI LAGER DOBAVLJAČA", "BrowseDArtikli"},

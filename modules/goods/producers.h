@@ -2,14 +2,9 @@
 // producer picker of the system, its form, its print and the producer
 // question of the supplier stock import.
 #pragma once
-#include "platform/rt/shared_globals.h"
+#include "modules/goods/goodsrow.h"
 
 void BrowseBrand();    // "PROIZVOĐAČI": list and pick list (BRAND buffer)
 void UpdateBRAND();    // "Form BRAND": one producer
 void IspisBrendova();  // printed list of producers; takes QUERYRESULT
 void kojibrand();      // "IZABERI BRAND": the producer, into PROIZVODJAC
-
-namespace dh::goodsrow {
-// The producer last chosen, shared by every window of the process.
-extern dh::rt::CStringGlobal PROIZVODJAC;
-}  // namespace dh::goodsrow

@@ -241,6 +241,10 @@ int PrintShelfLabels(const char* name, rep::ReportUi& ui) {
     return RunLabels(r, m->rows, ui, step);
 }
 
+dh::ui::Binding NumberBinding(dh::rt::Global& g) {
+    return dh::ui::Binding{[&g] { return g.text(); }, [&g](std::string_view v) { g.setText(v); }, true, g.name()};
+}
+
 int PrintShelfLabels(const char* name) {
     dh::ui::WindowReportUi ui;
     Library().Use(ui);

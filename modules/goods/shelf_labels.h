@@ -16,16 +16,14 @@ std::string EAN13(std::string_view code);
 
 #include "platform/report/model.h"
 #include "platform/report/runner.h"
+#include "modules/goods/goodsrow.h"
 #include "platform/rt/shared_globals.h"
+#include "platform/ui/window.h"
 
 namespace dh::goodsrow {
 
-// Goods-library variables the label windows set and the label prints read:
-// one value each for the whole process.
-extern dh::rt::ByteGlobal ZBIRNA;            // check box of the calling window (VAT price, in stock only)
-extern dh::rt::RealGlobal POPUST;            // discount in percent of the discount labels
-extern dh::rt::ShortGlobal BROJDEKLARACIJA;  // copies of one article's label
-extern dh::rt::ByteGlobal ZBIRNA_N;          // "SAMO NA STANJU": mark only articles with stock
+// A window entry over a process-wide number (POPUST, BROJDEKLARACIJA).
+dh::ui::Binding NumberBinding(dh::rt::Global& g);
 
 // The label formats of the shelf-label prints.
 enum class LabelFormat { L51x29, L38x21, L65x60, L70x55Marked, L70x55Copies, L75x50 };
