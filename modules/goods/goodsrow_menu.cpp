@@ -3,4 +3,5 @@
 // The forms, pick lists and prints are reached from these lists.
 #include "datalib/runtime/exports.h"
 
-DH_EXPORT_MENU(goodsrow, "&Roba");
+DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"});
