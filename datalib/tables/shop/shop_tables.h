@@ -1,0 +1,5 @@
+// Every table of the retail shop area: for tests and tools that want the
+// whole area. Procedures include the topic headers they use.
+#pragma once
+#include "datalib/tables/shop/article_cards.h"
+#include "datalib/tables/shop/stocktaking.h"
