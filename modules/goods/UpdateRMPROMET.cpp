@@ -99,12 +99,6 @@ public:
     bool CheckField(int entry, bool finalPass) override {
         if (entry == art_) return CheckArticle(finalPass);
         if (entry == tm_) return CheckCostCentre(false);
-        if (finalPass) return true;
-        if (entry == ulaz_) DUGUJE = ULAZ * RMP.CENA;
-        if (entry == izlaz_) POTRAZUJE = IZLAZ * RMP.CENA;
-        if (entry == ulaz_ && ULAZ != 0) Select(duguje_);
-        if (entry == izlaz_ && IZLAZ != 0) Select(potrazuje_);
-        if (entry == duguje_ && DUGUJE != 0) Select(OkButton);
         return true;
     }
     void TakeAccepted(int control) override {
@@ -125,6 +119,22 @@ public:
         }
         if (control == stock_) {
             NASTANJU = dh::goodsrow::StockQuantity(RMP.ARTIKAL.clipped(), RMP.SIFRAMAG.clipped(), RMP.DATUM);
+            return;
+        }
+        // A quantity left gives the value at the line's price; the focus
+        // moves on to the value, and from a value to OK.
+        if (control == ulaz_) {
+            DUGUJE = ULAZ * RMP.CENA;
+            if (ULAZ != 0) Select(duguje_);
+            return;
+        }
+        if (control == izlaz_) {
+            POTRAZUJE = IZLAZ * RMP.CENA;
+            if (IZLAZ != 0) Select(potrazuje_);
+            return;
+        }
+        if (control == duguje_) {
+            if (DUGUJE != 0) Select(OkButton);
             return;
         }
         if (control == OkButton && Request() != ViewRecord) TakeAmounts();

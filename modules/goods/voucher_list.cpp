@@ -112,13 +112,13 @@ void VoucherList::FormatRow(ListRow& row) {
     row.colors = {kGrey, kDefaultColor, kDefaultColor, kGrey};
 }
 
-void VoucherList::TakeAccepted(int control) {
-    if (control == choice_) {
+void VoucherList::TakeEvent(const Event& e) {
+    if (e.kind == EventKind::Accepted && e.control == choice_) {
         TakeWarehouse();
         ResetList();
         return;
     }
-    Browse::TakeAccepted(control);
+    Browse::TakeEvent(e);
 }
 
 // A lock date entered elsewhere reaches the open list within a minute.

@@ -30,7 +30,7 @@ class VoucherList : public dh::ui::Browse {
 public:
     explicit VoucherList(VoucherListKind k);
     void FormatRow(dh::ui::ListRow& row) override;
-    void TakeAccepted(int control) override;
+    void TakeEvent(const dh::ui::Event& e) override;
     void TakeTimer() override;
     void TakeAlertKey(int keyCode, int control) override;
 

@@ -82,7 +82,7 @@ TEST_F(GoodsPostingTest, BalancedVoucherIsPostedOnceLockedAndCarriesTheDescripti
     EXPECT_EQ(recno.size(), 15u);
     EXPECT_EQ(recno.substr(12), "003");
     EXPECT_EQ(number("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001' AND DOKUMENT = 'K12'"), 1050.5);
-    EXPECT_EQ(scalar("SELECT OPIS FROM NALOZI WHERE VRSTA = '001'"), "Prijem robe od dobavljač");
+    EXPECT_EQ(scalar("SELECT OPIS FROM NALOZI WHERE VRSTA = '001'"), "Prijem robe od dobavljača");
     EXPECT_EQ(state(), "2");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KONNAL WHERE LASTUSER = 0"), "1");
 }
@@ -200,7 +200,6 @@ TEST_F(GoodsPostingTest, ContraLineFormPadsCodesAndRefusesTheComputedLine) {
     });
     again.message("Ova stavka je izračunata i na ovaj način je nemožete menjati.");
     again.window("KontirajROB", [](WindowView& w) { w.press("&Close"); });
-    again.message([](const dh::rt::Message&) { return 0; });
     driver.run(withVoucher("001", "12", KNJIZIROB), again);
 }
 

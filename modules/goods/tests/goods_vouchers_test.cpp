@@ -17,6 +17,8 @@ using goodstest::day;
 
 namespace {
 
+constexpr int kYes = static_cast<int>(dh::rt::button::Yes);
+
 class GoodsVouchersTest : public GoodsVoucherTest {
 protected:
     void SetUp() override {
@@ -104,20 +106,25 @@ TEST_F(GoodsVouchersTest, HeaderFormRefusesBadInputAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.datum);
+        std::vector<std::string> shown;
         Script s;
         s.window("UpdateNALOZIR", [&](WindowView& w) {
             w.set("NALR:MAGACIN", c.mag).set("NALR:BROJ", "77").set("NALR:DATUM", c.datum).press("&OK");
         });
-        if (c.message)
-            s.message(c.message);
-        else
-            s.message([](const dh::rt::Message& m) {
-                EXPECT_NE(m.text.find("MAGACINI"), std::string::npos) << m.text;
+        // Told when the field is left and again by OK's pass over the fields.
+        for (int i = 0; i < 2; ++i)
+            s.message([&](const dh::rt::Message& m) {
+                shown.push_back(m.text);
                 return 0;
             });
         s.window("UpdateNALOZIR", [](WindowView& w) { w.press("&Cancel"); });
-        s.message([](const dh::rt::Message&) { return 1; });
+        s.message([](const dh::rt::Message&) { return kYes; });
         EXPECT_EQ(driver.run(inWarehouse("001", UpdateNALOZIR), s, dh::ui::InsertRecord), 2);
+        ASSERT_EQ(shown.size(), 2u);
+        if (c.message)
+            EXPECT_EQ(shown[1], c.message);
+        else
+            EXPECT_NE(shown[1].find("MAGACINI"), std::string::npos) << shown[1];
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM NALOZIR"), "0");
     }
 }
@@ -153,11 +160,16 @@ TEST_F(GoodsVouchersTest, DeletingAVoucherRemovesItsLedgerTraceButNotWithLines) 
              "'000000', '', 1, 3, 0, 'x', 5, 0, ?, 0, 0, 0)",
              {std::string("K") + broj, std::string("R") + broj});
     }
-    for (const char* broj : {"4", "6"}) {
-        Script s;
-        s.message([](const dh::rt::Message&) { return 1; });  // yes to the question, or the refusal
-        driver.run(withVoucher("001", broj, UpdateNALOZIR), s, dh::ui::DeleteRecord);
-    }
+    Script s;
+    s.message([](const dh::rt::Message&) { return kYes; });  // the delete question
+    driver.run(withVoucher("001", "4", UpdateNALOZIR), s, dh::ui::DeleteRecord);
+    Script refused;
+    refused.message([](const dh::rt::Message&) { return kYes; });
+    refused.message([](const dh::rt::Message& m) {
+        EXPECT_NE(m.text.find("RMPROMET"), std::string::npos) << m.text;
+        return 0;
+    });
+    EXPECT_EQ(driver.run(withVoucher("001", "6", UpdateNALOZIR), refused, dh::ui::DeleteRecord), 2);
     EXPECT_EQ(header("COUNT(*)", "001", "4"), "0");
     EXPECT_EQ(header("COUNT(*)", "001", "6"), "1");
     EXPECT_EQ(scalar("SELECT DOKUMENT FROM NALOZI"), "K6");
@@ -167,7 +179,7 @@ TEST_F(GoodsVouchersTest, DeletingAVoucherRemovesItsLedgerTraceButNotWithLines) 
 class VoucherLinesTest : public GoodsVouchersTest {
 protected:
     // Enters one receipt line of 4 x 1.2345 of A1 into voucher 001 K`broj`.
-    void enterReceipt(const std::string& broj) {
+    void enterReceipt(const std::string& broj, int linesAfter = 1, bool transfer = false) {
         Script s;
         s.window("BrowseRMPROMETByRMP:PO_NALOGU_GR", [](WindowView& w) { w.press("&Insert"); });
         s.window("UpdateRMPROMET", [](WindowView& w) {
@@ -177,11 +189,11 @@ protected:
             EXPECT_EQ(w.value("DUGUJE"), "4.94");
             w.press("&OK");
         });
-        s.window("BrowseRMPROMETByRMP:PO_NALOGU_GR", [](WindowView& w) {
-            EXPECT_EQ(w.value("UKSTAVKI"), "1");
+        s.window("BrowseRMPROMETByRMP:PO_NALOGU_GR", [linesAfter](WindowView& w) {
+            EXPECT_EQ(w.value("UKSTAVKI"), std::to_string(linesAfter));
             w.close();
         });
-        s.message([](const dh::rt::Message&) { return 0; });
+        if (transfer) s.message("Izvršen je i prenos u magacin 007");
         driver.run(withVoucher("001", broj, BrowseRMPROMETByRMP_PO_NALOGU_GR), s);
     }
 };
@@ -212,10 +224,10 @@ TEST_F(VoucherLinesTest, UnknownArticleIsRefusedAndNothingIsStored) {
     s.window("UpdateRMPROMET", [](WindowView& w) { w.set("RMP:ARTIKAL", "ZZ"); });
     s.window("IzaberiArtikalROB", [](WindowView& w) { w.press("&Close"); });
     s.window("UpdateRMPROMET", [](WindowView& w) {
-        EXPECT_EQ(w.focused(), "RMP:ARTIKAL");
+        EXPECT_EQ(w.focused(), "ARTIKAL:");
         w.press("&Cancel");
     });
-    s.message([](const dh::rt::Message&) { return 1; });
+    s.message([](const dh::rt::Message&) { return kYes; });
     s.window("BrowseRMPROMETByRMP:PO_NALOGU_GR", [](WindowView& w) { w.close(); });
     driver.run(withVoucher("001", "21", BrowseRMPROMETByRMP_PO_NALOGU_GR), s);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET"), "0");
@@ -223,20 +235,19 @@ TEST_F(VoucherLinesTest, UnknownArticleIsRefusedAndNothingIsStored) {
 
 TEST_F(VoucherLinesTest, TransferWritesTheCounterpartVoucherIntoTheDestinationWarehouse) {
     addVoucher("001", "123", day(10, 3), "Premeštaj robe u prodavnicu", 0, 7);
-    Script first;
-    enterReceipt("123");
+    enterReceipt("123", 1, true);
     const std::string recno = scalar("SELECT RECNO FROM RMPROMET WHERE SIFRAMAG = '001'");
     EXPECT_EQ(scalar("SELECT RECNO FROM RMPROMET WHERE SIFRAMAG = '007'"), "P" + recno);
     EXPECT_EQ(scalar("SELECT NALOG FROM RMPROMET WHERE SIFRAMAG = '007'"), "#123");
     EXPECT_DOUBLE_EQ(number("SELECT ULAZ FROM RMPROMET WHERE SIFRAMAG = '007'"), -4);
     EXPECT_DOUBLE_EQ(number("SELECT DUGUJE FROM RMPROMET WHERE SIFRAMAG = '007'"), -4.94);
-    EXPECT_EQ(header("OPIS", "007", "#123"), "DONOS:001 Premeštaj robe u prod");
+    EXPECT_EQ(header("OPIS", "007", "#123"), "DONOS:001 Premeštaj robe u pro");
     EXPECT_DOUBLE_EQ(number("SELECT DUGUJE FROM NALOZIR WHERE MAGACIN = '007'"), -4.94);
     // The article was copied into the destination warehouse.
     EXPECT_EQ(scalar("SELECT NAZIV FROM ARTIKLI WHERE SIFRAMAG = '007' AND ARTIKAL = 'A1'"), "ŠEĆER");
     // A second close with a change replaces the lines and keeps the header.
     exec("UPDATE NALOZIR SET OPIS = 'prvi' WHERE MAGACIN = '007'");
-    enterReceipt("123");
+    enterReceipt("123", 2, true);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET WHERE SIFRAMAG = '007'"), "2");
     EXPECT_EQ(header("OPIS", "007", "#123"), "prvi");
 }

@@ -100,6 +100,7 @@ void GoodsVoucherTest::addTariff(const std::string& tarifa, double stopa) {
 void GoodsVoucherTest::setLockDate(int32_t datum) {
     exec("DELETE FROM ZKPDV");
     exec("INSERT INTO ZKPDV (RB, DATUM) VALUES (1, ?)", {static_cast<int64_t>(datum)});
+    ZKDATUM = datum;  // as the voucher lists load it
 }
 
 std::function<void()> GoodsVoucherTest::inWarehouse(const std::string& mag, std::function<void()> proc) {
