@@ -4,4 +4,5 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
-               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"});
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"},
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"});

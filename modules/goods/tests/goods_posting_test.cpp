@@ -204,3 +204,27 @@ TEST_F(GoodsPostingTest, ContraLineFormPadsCodesAndRefusesTheComputedLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GoodsPostingTest, LockHeldByAnotherConnectionRefusesThePostingWithinASecond) {
+    addContra("001", "12", "433", "00010", 0, 1050.5);
+    auto other = dh::db::connect(dh::db::OwnerString::parse(owner));
+    other->begin(1000);
+    other->lockTable("NALOZIR", 1000);
+    Script s;
+    // The embedded engine locks the whole database: the contra lines are
+    // refused already, before their window opens.
+    if (dh::testing::engine() == dh::db::EngineKind::Postgres)
+        s.window("KontirajROB", [](WindowView& w) { w.press("&Close"); });
+    s.message([](const dh::rt::Message& m) {
+        EXPECT_NE(m.text.find("Transaction Error - 001 K12"), std::string::npos) << m.text;
+        return 0;
+    });
+    driver.run(withVoucher("001", "12", KNJIZIROB), s);
+    other->rollback();
+    EXPECT_EQ(ledgerRows(), 0);
+    EXPECT_EQ(state(), "0");
+}
+
+}  // namespace

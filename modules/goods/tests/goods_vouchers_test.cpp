@@ -176,6 +176,45 @@ TEST_F(GoodsVouchersTest, DeletingAVoucherRemovesItsLedgerTraceButNotWithLines) 
     EXPECT_EQ(scalar("SELECT DOKUMENT FROM GKPROMET"), "K6");
 }
 
+TEST_F(GoodsVouchersTest, NewVoucherTakesOverTheDispatchNoteOnce) {
+    exec("INSERT INTO NOTP (SIFRAMAG, BROJ, DATUM, ANALITIKA, OPIS, RABAT, KNJIGA, DATUMF, SHPOSEBAN) "
+         "VALUES ('001', 5, 1, '00001', 'Otpremnica kupcu Marko', 0, 2, 0, 0)");
+    for (const char* recno : {"1", "2"})
+        exec("INSERT INTO OTPSTAV (BROJ, DATUM, ANALITIKA, SIFRAMAG, ARTIKAL, KOLICINA, CENA, RABAT, KNJIGA, RECNO, "
+             "CENAEUR) VALUES (5, 1, '00001', '001', 'A1', 3, 10.5, 5, 2, ?, 0)",
+             {std::string(recno)});
+    addVoucher("001", "50", day(10, 3), "postoji");
+    dh::partnerbook::ReplaceExported("IzaberiOTPROB", [] {
+        NOTP.KNJIGA = 2;
+        NOTP.BROJ = 5;
+        GLOBALRESPONSE = dh::ui::RequestCompleted;
+    });
+    for (const char* broj : {"51", "50"}) {  // the second number exists already
+        SCOPED_TRACE(broj);
+        Script s;
+        s.window("UpdateNALOZIR", [&](WindowView& w) {
+            w.set("NALR:BROJ", broj).set("NALR:DATUM", "12.03.24").set("PREUZMI", "1");
+        });
+        s.window("UpdateNALOZIR", [](WindowView& w) { w.press("Izaberi otpremnicu"); });
+        s.window("UpdateNALOZIR", [](WindowView& w) {
+            EXPECT_EQ(w.value("BROJOTPREMNICE"), "02-00005");
+            w.press("&OK");
+        });
+        if (std::string(broj) == "50") {
+            s.message([](const dh::rt::Message&) { return 0; });  // the duplicate key
+            s.window("UpdateNALOZIR", [](WindowView& w) { w.press("&Cancel"); });
+            s.message([](const dh::rt::Message&) { return kYes; });
+        }
+        driver.run(inWarehouse("001", UpdateNALOZIR), s, dh::ui::InsertRecord);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET WHERE LASTUSER = 49 AND NALOG = '51' AND DUGPOT = 'P'"), "2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET"), "2");
+    EXPECT_DOUBLE_EQ(number("SELECT SUM(POTRAZUJE) FROM RMPROMET"), 63);
+    EXPECT_EQ(scalar("SELECT OPIS FROM RMPROMET WHERE RECNO <> ''"), "Otpremnica kupc");
+    EXPECT_EQ(scalar("SELECT DATUMF FROM NOTP"), std::to_string(day(12, 3)));
+    EXPECT_EQ(header("OPIS", "001", "51"), "$02-00005");
+}
+
 class VoucherLinesTest : public GoodsVouchersTest {
 protected:
     // Enters one receipt line of 4 x 1.2345 of A1 into voucher 001 K`broj`.

@@ -19,7 +19,7 @@ namespace {
     ::testing::AddGlobalTestEnvironment(new dh::testing::LibraryEnvironment("dh_gv"));
 
 // Every table the tests write or read by SQL, made to exist at set-up.
-const char* const kTables[] = {"NALOZIR", "RMPROMET", "KONNAL", "MAGACINI", "ARTIKLI", "PTARIFE", "ZKPDV", "NALOZI", "GKPROMET",
+const char* const kTables[] = {"NALOZIR", "RMPROMET", "KONNAL", "NOTP", "OTPSTAV", "MAGACINI", "ARTIKLI", "PTARIFE", "ZKPDV", "NALOZI", "GKPROMET",
                                "SINTETIK", "ANALITIK", "TRMESTA"};
 
 }  // namespace
