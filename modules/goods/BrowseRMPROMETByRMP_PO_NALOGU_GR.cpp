@@ -135,38 +135,28 @@ private:
 // The header's totals, its state (entered again after a change) and, for an
 // entered voucher, the removal of its ledger postings: one transaction.
 bool CloseVoucher(const VoucherKey& v, bool changed) {
-    dh::db::Transaction tx({ACCESS_NALOZIR.get(), ACCESS_GKPROMET.get()}, 1000, v.Document());
-    if (!tx) {
-        Refuse(tx.Failure());
-        return false;
-    }
-    try {
-        tx.Step(1, "NALOZIR");
-        const std::string sums = " FROM RMPROMET R WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?";
-        const double d = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.DUGUJE)" + sums, {v.mag, v.kind, v.broj});
-        const double p =
-            dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.POTRAZUJE)" + sums, {v.mag, v.kind, v.broj});
-        const int proknj = changed ? 0 : static_cast<int>(NALR.PROKNJ);
-        dh::db::Execute(*ACCESS_NALOZIR,
-                        "UPDATE NALOZIR SET DUGUJE = ?, POTRAZUJE = ?, PROKNJ = ? "
-                        "WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                        {d, p, static_cast<int64_t>(proknj), v.mag, v.kind, v.broj});
-        if (proknj == 0) {
-            tx.Step(2, "GKPROMET");
-            dh::db::Execute(*ACCESS_GKPROMET, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
-                            {v.mag, v.kind + v.broj});
-        }
-        if (!tx.Commit()) {
-            Refuse(tx.Failure());
-            return false;
-        }
-        NALR.DUGUJE = d;
-        NALR.POTRAZUJE = p;
-        NALR.PROKNJ = proknj;
-    } catch (const dh::db::DbError& e) {
-        Refuse(tx.Fail(e));
-        return false;
-    }
+    double d = 0, p = 0;
+    const int proknj = changed ? 0 : static_cast<int>(NALR.PROKNJ);
+    const bool done = dh::goodsrow::InTransaction(
+        {ACCESS_NALOZIR.get(), ACCESS_GKPROMET.get()}, v.Document(), [&](dh::db::Transaction& tx) {
+            tx.Step(1, "NALOZIR");
+            const std::string sums = " FROM RMPROMET R WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?";
+            d = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.DUGUJE)" + sums, {v.mag, v.kind, v.broj});
+            p = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.POTRAZUJE)" + sums, {v.mag, v.kind, v.broj});
+            dh::db::Execute(*ACCESS_NALOZIR,
+                            "UPDATE NALOZIR SET DUGUJE = ?, POTRAZUJE = ?, PROKNJ = ? "
+                            "WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                            {d, p, static_cast<int64_t>(proknj), v.mag, v.kind, v.broj});
+            if (proknj == 0) {
+                tx.Step(2, "GKPROMET");
+                dh::db::Execute(*ACCESS_GKPROMET, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
+                                {v.mag, v.kind + v.broj});
+            }
+        });
+    if (!done) return false;
+    NALR.DUGUJE = d;
+    NALR.POTRAZUJE = p;
+    NALR.PROKNJ = proknj;
     return true;
 }
 
@@ -186,56 +176,44 @@ std::string ArticleCopyList() {
 // warehouse; false after the message when it failed (nothing written then).
 bool WriteCounterpart(const VoucherKey& v, const std::string& destination) {
     const std::string number = v.CounterpartNumber();
-    dh::db::Transaction tx({ACCESS_RMPROMET.get(), ACCESS_ARTIKLI.get(), ACCESS_NALOZIR.get()}, 1000,
-                           v.Document());
-    if (!tx) {
-        Refuse(tx.Failure());
-        return false;
-    }
-    try {
-        tx.Step(1, "RMPROMET");
-        dh::db::Execute(*ACCESS_RMPROMET, "DELETE FROM RMPROMET WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ?",
-                        {destination, v.kind, number});
-        tx.Step(2, "RMPROMET");
-        dh::db::Execute(*ACCESS_RMPROMET,
-                        "INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, SINTPOG, "
-                        "GRUPA, SIMBOL, OPIS, DUGPOT, KOLICINA, CENA, CENAFAK, IZNOS, NIVKOL, KOMIT, RECNO, ULAZ, "
-                        "IZLAZ, DUGUJE, POTRAZUJE, TM) "
-                        "SELECT LASTUSER, ARTIKAL, ?, VRSTAKNJIZ, ?, DATUM, VEZA, SINTPOG, GRUPA, SIMBOL, OPIS, "
-                        "DUGPOT, -KOLICINA, CENA, CENAFAK, -IZNOS, NIVKOL, KOMIT, SUBSTR('P' || RECNO, 1, 39), "
-                        "-ULAZ, -IZLAZ, -DUGUJE, -POTRAZUJE, TM FROM RMPROMET "
-                        "WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ?",
-                        {destination, number, v.mag, v.kind, v.broj});
-        tx.Step(3, "ARTIKLI");
-        // Articles of the lines that the destination warehouse lacks.
-        dh::db::Execute(*ACCESS_ARTIKLI,
-                        "INSERT INTO ARTIKLI SELECT " + ArticleCopyList() +
-                            " FROM ARTIKLI A WHERE A.SIFRAMAG = ? AND A.ARTIKAL IN (SELECT R.ARTIKAL FROM RMPROMET R "
-                            "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?) AND NOT EXISTS (SELECT 1 FROM "
-                            "ARTIKLI D WHERE D.SIFRAMAG = ? AND D.ARTIKAL = A.ARTIKAL)",
-                        {destination, v.mag, v.mag, v.kind, v.broj, destination});
-        tx.Step(4, "NALOZIR");
-        // The header is written the first time only.
-        if (dh::db::SelectNumber(*ACCESS_NALOZIR,
-                                 "SELECT COUNT(*) FROM NALOZIR WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                                 {destination, v.kind, number}) == 0)
-            dh::db::Execute(*ACCESS_NALOZIR,
-                            "INSERT INTO NALOZIR (LASTUSER, MAGACIN, VRSTAKNJIZ, BROJ, DATUM, OPIS, DUGUJE, POTRAZUJE, "
-                            "MODEL, TIPNEVEL, PROKNJ) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
-                            {destination, v.kind, number, static_cast<int64_t>(static_cast<int32_t>(NALR.DATUM)),
-                             dh::rt::sub("DONOS:" + v.mag + " " + dh::rt::sub(NALR.OPIS.clipped(), 1, 20), 1, 30),
-                             -static_cast<double>(NALR.DUGUJE), -static_cast<double>(NALR.POTRAZUJE),
-                             static_cast<int64_t>(static_cast<int>(NALR.MODEL)),
-                             NALR.TIPNEVEL.clipped()});
-        if (!tx.Commit()) {
-            Refuse(tx.Failure());
-            return false;
-        }
-    } catch (const dh::db::DbError& e) {
-        Refuse(tx.Fail(e));
-        return false;
-    }
-    return true;
+    return dh::goodsrow::InTransaction(
+        {ACCESS_RMPROMET.get(), ACCESS_ARTIKLI.get(), ACCESS_NALOZIR.get()}, v.Document(),
+        [&](dh::db::Transaction& tx) {
+            tx.Step(1, "RMPROMET");
+            dh::db::Execute(*ACCESS_RMPROMET,
+                            "DELETE FROM RMPROMET WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ?",
+                            {destination, v.kind, number});
+            tx.Step(2, "RMPROMET");
+            dh::db::Execute(*ACCESS_RMPROMET,
+                            "INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, "
+                            "SINTPOG, GRUPA, SIMBOL, OPIS, DUGPOT, KOLICINA, CENA, CENAFAK, IZNOS, NIVKOL, KOMIT, "
+                            "RECNO, ULAZ, IZLAZ, DUGUJE, POTRAZUJE, TM) "
+                            "SELECT LASTUSER, ARTIKAL, ?, VRSTAKNJIZ, ?, DATUM, VEZA, SINTPOG, GRUPA, SIMBOL, OPIS, "
+                            "DUGPOT, -KOLICINA, CENA, CENAFAK, -IZNOS, NIVKOL, KOMIT, SUBSTR('P' || RECNO, 1, 39), "
+                            "-ULAZ, -IZLAZ, -DUGUJE, -POTRAZUJE, TM FROM RMPROMET "
+                            "WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ?",
+                            {destination, number, v.mag, v.kind, v.broj});
+            tx.Step(3, "ARTIKLI");
+            // Articles of the lines that the destination warehouse lacks.
+            dh::db::Execute(*ACCESS_ARTIKLI,
+                            "INSERT INTO ARTIKLI SELECT " + ArticleCopyList() +
+                                " FROM ARTIKLI A WHERE A.SIFRAMAG = ? AND A.ARTIKAL IN (SELECT R.ARTIKAL FROM "
+                                "RMPROMET R WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?) AND NOT EXISTS "
+                                "(SELECT 1 FROM ARTIKLI D WHERE D.SIFRAMAG = ? AND D.ARTIKAL = A.ARTIKAL)",
+                            {destination, v.mag, v.mag, v.kind, v.broj, destination});
+            tx.Step(4, "NALOZIR");
+            // The header is written the first time only.
+            if (dh::db::SelectNumber(*ACCESS_NALOZIR,
+                                     "SELECT COUNT(*) FROM NALOZIR WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                                     {destination, v.kind, number}) == 0)
+                dh::db::Execute(*ACCESS_NALOZIR,
+                                "INSERT INTO NALOZIR (LASTUSER, MAGACIN, VRSTAKNJIZ, BROJ, DATUM, OPIS, DUGUJE, "
+                                "POTRAZUJE, MODEL, TIPNEVEL, PROKNJ) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
+                                {destination, v.kind, number, static_cast<int64_t>(static_cast<int32_t>(NALR.DATUM)),
+                                 dh::rt::sub("DONOS:" + v.mag + " " + dh::rt::sub(NALR.OPIS.clipped(), 1, 20), 1, 30),
+                                 -static_cast<double>(NALR.DUGUJE), -static_cast<double>(NALR.POTRAZUJE),
+                                 static_cast<int64_t>(static_cast<int>(NALR.MODEL)), NALR.TIPNEVEL.clipped()});
+        });
 }
 
 }  // namespace

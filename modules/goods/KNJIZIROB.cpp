@@ -45,12 +45,7 @@ using dh::goodsrow::VoucherKey;
 // message when the rebuild failed (nothing of it is kept then).
 bool RebuildContraLines(const VoucherKey& v, int destination) {
     auto& fm = *ACCESS_KONNAL;
-    dh::db::Transaction tx({&fm}, 1000, v.Document());
-    if (!tx) {
-        dh::ui::Refuse(tx.Failure());
-        return false;
-    }
-    try {
+    return dh::goodsrow::InTransaction({&fm}, v.Document(), [&](dh::db::Transaction& tx) {
         tx.Step(1, "KONNAL");
         dh::db::Execute(fm, "DELETE FROM KONNAL WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ? AND LASTUSER = 33",
                         {v.mag, v.kind, v.broj});
@@ -60,13 +55,12 @@ bool RebuildContraLines(const VoucherKey& v, int destination) {
         std::string lines =
             "SELECT R.SIFRAMAG AS MAG, R.TM AS TM, R.DUGUJE AS DUGUJE, R.POTRAZUJE AS POTRAZUJE FROM RMPROMET R "
             "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?";
-        dh::db::Params params = {v.mag, v.kind, v.broj};
+        dh::db::Params params = {v.mag, v.kind, v.broj, v.mag, v.kind, v.broj};
         if (destination != 0) {
             lines += " UNION ALL SELECT R.SIFRAMAG, R.TM, R.DUGUJE, R.POTRAZUJE FROM RMPROMET R "
                      "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?";
             params.insert(params.end(), {dh::goodsrow::WarehouseCode(destination), v.kind, v.CounterpartNumber()});
         }
-        params.insert(params.begin(), {v.mag, v.kind, v.broj});
         dh::db::Execute(fm,
                         "INSERT INTO KONNAL (LASTUSER, MAGACIN, VRSTAKNJIZ, BROJ, SINTETIKA, ANALITIKA, OPIS, DUGUJE, "
                         "POTRAZUJE, RECNO, TM, DUGEUR, POTEUR) "
@@ -76,15 +70,7 @@ bool RebuildContraLines(const VoucherKey& v, int destination) {
                             ") L JOIN MAGACINI M ON M.SIFRA = L.MAG "
                             "GROUP BY M.SINTETIKA, M.ANALITIKA, L.TM",
                         params);
-    } catch (const dh::db::DbError& e) {
-        dh::ui::Refuse(tx.Fail(e));
-        return false;
-    }
-    if (!tx.Commit()) {
-        dh::ui::Refuse(tx.Failure());
-        return false;
-    }
-    return true;
+    });
 }
 
 // Debit and credit of the voucher's contra lines in key order, each running
@@ -125,80 +111,67 @@ void KNJIZIROB() {
     dh::ui::CallProcedure(KontirajROB);
 
     progress.Step(50, "Transakcija u toku ...");
-    dh::db::Transaction tx({ACCESS_NALOZIR.get(), ACCESS_GKPROMET.get(), ACCESS_NALOZI.get()}, 1000, v.Document());
-    if (!tx) {
-        progress.Shut();
-        dh::ui::Refuse(tx.Failure());
-        return;
-    }
     const std::string document = v.kind + v.broj;
     double difference = 0;
     int proknj = 0;
-    try {
-        auto& gk = *ACCESS_GKPROMET;
-        auto& nal = *ACCESS_NALOZI;
-        tx.Step(1, "NALOZI");
-        if (dh::db::SelectNumber(nal, "SELECT COUNT(*) FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?",
-                                 {v.mag, document}) == 0)
-            dh::db::Execute(nal,
-                            "INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
-                            "VALUES (0, ?, ?, ?, ?, 0, 0, 0)",
-                            {v.mag, document, static_cast<int64_t>(datum), dh::rt::sub(opis, 1, 25)});
-        const auto [debit, credit] = ContraTotals(v);
-        difference = dh::rt::roundPlaces(debit - credit, 2);
-        tx.Step(2, "GKPROMET");
-        dh::db::Execute(gk, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, document});
-        if (difference == 0) {
-            tx.Step(3, "GKPROMET");
-            // One ledger line per contra line in key order, identified by
-            // today, the clock and the line's running number.
-            const std::string stamp = dh::rt::format(static_cast<long long>(dh::rt::today()), "@N05") +
-                                      dh::rt::format(static_cast<long long>(dh::rt::clock()), "@N07");
-            dh::db::Execute(gk,
-                            "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, "
-                            "SINTPOG, DATUM, MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
-                            "SELECT 0, SUBSTR(SINTETIKA, 1, 1), SINTETIKA, ANALITIKA, ?, ?, TM, '', ?, ?, 0, "
-                            "CASE WHEN LASTUSER = 33 THEN ? ELSE OPIS END, DUGUJE, POTRAZUJE, "
-                            "? || SUBSTR(CAST(1000 + ROW_NUMBER() OVER (ORDER BY SINTETIKA, ANALITIKA, TM) AS TEXT), "
-                            "2, 3), DUGEUR, POTEUR, 0 FROM KONNAL WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                            {v.mag, document, static_cast<int64_t>(datum), static_cast<int64_t>(dh::rt::month(datum)),
-                             dh::rt::sub(opis, 1, 20), stamp, v.mag, v.kind, v.broj});
-            tx.Step(4, "NALOZI");
-            if (dh::db::SelectNumber(gk, "SELECT COUNT(*) FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
-                                     {v.mag, document}) > 0) {
+    const bool done = dh::goodsrow::InTransaction(
+        {ACCESS_NALOZIR.get(), ACCESS_GKPROMET.get(), ACCESS_NALOZI.get()}, v.Document(), [&](dh::db::Transaction& tx) {
+            auto& gk = *ACCESS_GKPROMET;
+            auto& nal = *ACCESS_NALOZI;
+            tx.Step(1, "NALOZI");
+            if (dh::db::SelectNumber(nal, "SELECT COUNT(*) FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?",
+                                     {v.mag, document}) == 0)
                 dh::db::Execute(nal,
-                                "UPDATE NALOZI SET "
-                                "DUGUJE = (SELECT SUM(G.DUGUJE) FROM GKPROMET G WHERE G.VRSTA = ? AND G.DOKUMENT = ?), "
-                                "POTRAZUJE = (SELECT SUM(G.POTRAZUJE) FROM GKPROMET G WHERE G.VRSTA = ? "
-                                "AND G.DOKUMENT = ?), DATUM = ?, OPIS = ? WHERE VRSTA = ? AND DOKUMENT = ?",
-                                {v.mag, document, v.mag, document, static_cast<int64_t>(datum),
-                                 dh::rt::sub(opis, 1, 25), v.mag, document});
-                // A restricted user's posting stays open for correction;
-                // any other is locked at once.
-                proknj = GLO_LIMIT.get() != 0 ? 1 : 2;
+                                "INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
+                                "VALUES (0, ?, ?, ?, ?, 0, 0, 0)",
+                                {v.mag, document, static_cast<int64_t>(datum), dh::rt::sub(opis, 1, 25)});
+            const auto [debit, credit] = ContraTotals(v);
+            difference = dh::rt::roundPlaces(debit - credit, 2);
+            tx.Step(2, "GKPROMET");
+            dh::db::Execute(gk, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, document});
+            if (difference == 0) {
+                tx.Step(3, "GKPROMET");
+                // One ledger line per contra line in key order, identified by
+                // today, the clock and the line's running number.
+                const std::string stamp = dh::rt::format(static_cast<long long>(dh::rt::today()), "@N05") +
+                                          dh::rt::format(static_cast<long long>(dh::rt::clock()), "@N07");
+                dh::db::Execute(gk,
+                                "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, "
+                                "SINTPOG, DATUM, MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
+                                "SELECT 0, SUBSTR(SINTETIKA, 1, 1), SINTETIKA, ANALITIKA, ?, ?, TM, '', ?, ?, 0, "
+                                "CASE WHEN LASTUSER = 33 THEN ? ELSE OPIS END, DUGUJE, POTRAZUJE, "
+                                "? || SUBSTR(CAST(1000 + ROW_NUMBER() OVER (ORDER BY SINTETIKA, ANALITIKA, TM) AS TEXT), "
+                                "2, 3), DUGEUR, POTEUR, 0 FROM KONNAL WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                                {v.mag, document, static_cast<int64_t>(datum), static_cast<int64_t>(dh::rt::month(datum)),
+                                 dh::rt::sub(opis, 1, 20), stamp, v.mag, v.kind, v.broj});
+                tx.Step(4, "NALOZI");
+                if (dh::db::SelectNumber(gk, "SELECT COUNT(*) FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
+                                         {v.mag, document}) > 0) {
+                    dh::db::Execute(nal,
+                                    "UPDATE NALOZI SET "
+                                    "DUGUJE = (SELECT SUM(G.DUGUJE) FROM GKPROMET G WHERE G.VRSTA = ? AND G.DOKUMENT = ?), "
+                                    "POTRAZUJE = (SELECT SUM(G.POTRAZUJE) FROM GKPROMET G WHERE G.VRSTA = ? "
+                                    "AND G.DOKUMENT = ?), DATUM = ?, OPIS = ? WHERE VRSTA = ? AND DOKUMENT = ?",
+                                    {v.mag, document, v.mag, document, static_cast<int64_t>(datum),
+                                     dh::rt::sub(opis, 1, 25), v.mag, document});
+                    // A restricted user's posting stays open for correction;
+                    // any other is locked at once.
+                    proknj = GLO_LIMIT.get() != 0 ? 1 : 2;
+                } else {
+                    dh::db::Execute(nal, "DELETE FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, document});
+                }
             } else {
+                tx.Step(3, "NALOZI");
                 dh::db::Execute(nal, "DELETE FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, document});
             }
-        } else {
-            tx.Step(3, "NALOZI");
-            dh::db::Execute(nal, "DELETE FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, document});
-        }
-        tx.Step(5, "NALOZIR");
-        dh::db::Execute(*ACCESS_NALOZIR, "UPDATE NALOZIR SET PROKNJ = ? WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                        {static_cast<int64_t>(proknj), v.mag, v.kind, v.broj});
-        progress.Step(90, "COMMIT");
-        if (!tx.Commit()) {
-            progress.Shut();
-            dh::ui::Refuse(tx.Failure());
-            return;
-        }
-    } catch (const dh::db::DbError& e) {
-        progress.Shut();
-        dh::ui::Refuse(tx.Fail(e));
-        return;
-    }
-    NALR.PROKNJ = proknj;
+            tx.Step(5, "NALOZIR");
+            dh::db::Execute(*ACCESS_NALOZIR, "UPDATE NALOZIR SET PROKNJ = ? WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                            {static_cast<int64_t>(proknj), v.mag, v.kind, v.broj});
+            progress.Step(90, "COMMIT");
+        });
     progress.Shut();
+    if (!done) return;
+    NALR.PROKNJ = proknj;
     if (difference != 0) dh::ui::Refuse("Nalog nije zatvoren! " + dh::goodsrow::PlainNumber(difference));
 }
 

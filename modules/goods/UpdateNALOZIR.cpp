@@ -52,45 +52,35 @@ std::string NoteText(int book, long number) {
 bool TakeOverNote(const dh::goodsrow::VoucherKey& v, int book, long number) {
     dh::db::OpenTables open(ACCESS_RMPROMET, ACCESS_NOTP, ACCESS_NALOZIR);
     if (open.MakeUsable() != 0) return false;
-    dh::db::Transaction tx({ACCESS_RMPROMET.get(), ACCESS_NOTP.get(), ACCESS_NALOZIR.get()}, 1000, v.Document());
-    if (!tx) {
-        Refuse(tx.Failure());
-        return false;
-    }
     const int64_t datum = static_cast<int32_t>(NALR.DATUM);
     const std::string opis = "$" + NoteText(book, number);
-    try {
-        tx.Step(1, "RMPROMET");
-        dh::db::Execute(*ACCESS_RMPROMET,
-                        "DELETE FROM RMPROMET WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ? AND LASTUSER = 49",
-                        {v.mag, v.kind, v.broj});
-        tx.Step(2, "RMPROMET");
-        dh::db::Execute(*ACCESS_RMPROMET,
-                        "INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, SINTPOG, "
-                        "GRUPA, SIMBOL, OPIS, DUGPOT, KOLICINA, CENA, CENAFAK, IZNOS, NIVKOL, KOMIT, RECNO, ULAZ, "
-                        "IZLAZ, DUGUJE, POTRAZUJE, TM) "
-                        "SELECT 49, S.ARTIKAL, S.SIFRAMAG, ?, ?, ?, ?, '', 0, 0, SUBSTR(N.OPIS, 1, 15), 'P', "
-                        "S.KOLICINA, S.CENA, 0, S.KOLICINA * S.CENA, 0, '', NEWID(), 0, S.KOLICINA, 0, "
-                        "S.KOLICINA * S.CENA, '000000' FROM OTPSTAV S JOIN NOTP N ON N.KNJIGA = S.KNJIGA "
-                        "AND N.BROJ = S.BROJ WHERE S.KNJIGA = ? AND S.BROJ = ?",
-                        {v.kind, v.broj, datum, dh::rt::zeroPad(static_cast<int>(number), 6),
-                         static_cast<int64_t>(book), static_cast<int64_t>(number)});
-        tx.Step(3, "NOTP");
-        dh::db::Execute(*ACCESS_NOTP, "UPDATE NOTP SET DATUMF = ? WHERE KNJIGA = ? AND BROJ = ?",
-                        {datum, static_cast<int64_t>(book), static_cast<int64_t>(number)});
-        tx.Step(4, "NALOZIR");
-        dh::db::Execute(*ACCESS_NALOZIR, "UPDATE NALOZIR SET OPIS = ? WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                        {opis, v.mag, v.kind, v.broj});
-        if (!tx.Commit()) {
-            Refuse(tx.Failure());
-            return false;
-        }
-    } catch (const dh::db::DbError& e) {
-        Refuse(tx.Fail(e));
-        return false;
-    }
-    NALR.OPIS = opis;
-    return true;
+    const bool done = dh::goodsrow::InTransaction(
+        {ACCESS_RMPROMET.get(), ACCESS_NOTP.get(), ACCESS_NALOZIR.get()}, v.Document(), [&](dh::db::Transaction& tx) {
+            tx.Step(1, "RMPROMET");
+            dh::db::Execute(*ACCESS_RMPROMET,
+                            "DELETE FROM RMPROMET WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ? AND LASTUSER = 49",
+                            {v.mag, v.kind, v.broj});
+            tx.Step(2, "RMPROMET");
+            dh::db::Execute(*ACCESS_RMPROMET,
+                            "INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, SINTPOG, "
+                            "GRUPA, SIMBOL, OPIS, DUGPOT, KOLICINA, CENA, CENAFAK, IZNOS, NIVKOL, KOMIT, RECNO, ULAZ, "
+                            "IZLAZ, DUGUJE, POTRAZUJE, TM) "
+                            "SELECT 49, S.ARTIKAL, S.SIFRAMAG, ?, ?, ?, ?, '', 0, 0, SUBSTR(N.OPIS, 1, 15), 'P', "
+                            "S.KOLICINA, S.CENA, 0, S.KOLICINA * S.CENA, 0, '', NEWID(), 0, S.KOLICINA, 0, "
+                            "S.KOLICINA * S.CENA, '000000' FROM OTPSTAV S JOIN NOTP N ON N.KNJIGA = S.KNJIGA "
+                            "AND N.BROJ = S.BROJ WHERE S.KNJIGA = ? AND S.BROJ = ?",
+                            {v.kind, v.broj, datum, dh::rt::zeroPad(static_cast<int>(number), 6),
+                             static_cast<int64_t>(book), static_cast<int64_t>(number)});
+            tx.Step(3, "NOTP");
+            dh::db::Execute(*ACCESS_NOTP, "UPDATE NOTP SET DATUMF = ? WHERE KNJIGA = ? AND BROJ = ?",
+                            {datum, static_cast<int64_t>(book), static_cast<int64_t>(number)});
+            tx.Step(4, "NALOZIR");
+            dh::db::Execute(*ACCESS_NALOZIR,
+                            "UPDATE NALOZIR SET OPIS = ? WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                            {opis, v.mag, v.kind, v.broj});
+        });
+    if (done) NALR.OPIS = opis;
+    return done;
 }
 
 class GoodsVoucherForm : public dh::goodsrow::VoucherHeaderForm {

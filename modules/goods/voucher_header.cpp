@@ -23,20 +23,12 @@ namespace {
 void DeletePostings(const VoucherKey& v) {
     db::OpenTables open(ACCESS_GKPROMET, ACCESS_NALOZI);
     if (open.MakeUsable() != 0) return;
-    db::Transaction tx({ACCESS_GKPROMET.get(), ACCESS_NALOZI.get()}, 1000, v.Document());
-    if (!tx) {
-        Refuse(tx.Failure());
-        return;
-    }
-    try {
+    InTransaction({ACCESS_GKPROMET.get(), ACCESS_NALOZI.get()}, v.Document(), [&](db::Transaction& tx) {
         tx.Step(1, "GKPROMET");
         db::Execute(*ACCESS_GKPROMET, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, v.kind + v.broj});
         tx.Step(2, "NALOZI");
         db::Execute(*ACCESS_NALOZI, "DELETE FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, v.kind + v.broj});
-        if (!tx.Commit()) Refuse(tx.Failure());
-    } catch (const db::DbError& e) {
-        Refuse(tx.Fail(e));
-    }
+    });
 }
 
 }  // namespace

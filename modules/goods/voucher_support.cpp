@@ -18,6 +18,26 @@ namespace dh::goodsrow {
 
 VoucherKey VoucherKey::FromBuffer() { return {NALR.MAGACIN.clipped(), NALR.VRSTAKNJIZ.clipped(), NALR.BROJ.clipped()}; }
 
+bool InTransaction(const std::vector<dh::db::FileManager*>& tables, const std::string& document,
+                   const std::function<void(dh::db::Transaction&)>& work) {
+    dh::db::Transaction tx(tables, 1000, document);
+    if (!tx) {
+        dh::ui::Refuse(tx.Failure());
+        return false;
+    }
+    try {
+        work(tx);
+    } catch (const dh::db::DbError& e) {
+        dh::ui::Refuse(tx.Fail(e));
+        return false;
+    }
+    if (!tx.Commit()) {
+        dh::ui::Refuse(tx.Failure());
+        return false;
+    }
+    return true;
+}
+
 std::string WarehouseCode(int number) { return rt::zeroPad(number, 3); }
 
 std::string ValueText(const dh::db::SqlValue& v) {

@@ -6,9 +6,12 @@
 // The caller must hold: the running thread's NALOZIR buffer.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/db/engine.h"
+#include "platform/db/scoped.h"
 
 namespace dh::goodsrow {
 
@@ -24,6 +27,13 @@ struct VoucherKey {
     // four characters of the number.
     std::string CounterpartNumber() const { return "#" + broj.substr(0, 4); }
 };
+
+// Runs `work` as one transaction over `tables` with a one-second lock wait,
+// failures naming `document` and the step `work` is at, and commits. A
+// failure to begin, of a statement or of the commit rolls everything back,
+// shows its text and gives false.
+bool InTransaction(const std::vector<dh::db::FileManager*>& tables, const std::string& document,
+                   const std::function<void(dh::db::Transaction&)>& work);
 
 // A warehouse code of three digits from its number (7 -> "007").
 std::string WarehouseCode(int number);

@@ -1,8 +1,6 @@
 // The fixture of the goods-voucher tests. See voucher_fixture.h.
 #include "modules/goods/tests/voucher_fixture.h"
 
-#include <variant>
-
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/goods_tables.h"
 #include "datalib/tables/stock/stock_tables.h"
@@ -61,24 +59,6 @@ void GoodsVoucherTest::TearDown() {
     DbTest::TearDown();
 }
 
-void GoodsVoucherTest::exec(const std::string& sql, const dh::db::Params& params) { conn->execute(sql, params); }
-
-std::string GoodsVoucherTest::scalar(const std::string& sql, const dh::db::Params& params) {
-    auto cur = conn->query(sql, params);
-    if (!cur->next()) return {};
-    auto v = cur->value(0);
-    if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
-    if (auto* d = std::get_if<double>(&v)) return std::to_string(*d);
-    if (auto* s = std::get_if<std::string>(&v)) return *s;
-    if (auto* n = std::get_if<dh::db::Numeric>(&v)) return n->text;
-    return {};
-}
-
-double GoodsVoucherTest::number(const std::string& sql, const dh::db::Params& params) {
-    const std::string s = scalar(sql, params);
-    return s.empty() ? 0 : std::stod(s);
-}
-
 void GoodsVoucherTest::addWarehouse(const std::string& sifra, const std::string& naziv, const std::string& sint,
                                     const std::string& anal) {
     // Written by SQL, without the field checks: the accounts need no chart here.
@@ -112,28 +92,6 @@ std::function<void()> GoodsVoucherTest::inWarehouse(const std::string& mag, std:
         ACCESS_MAGACINI->Close();
         proc();
     };
-}
-
-void GoodsVoucherTest::injectFailure(const std::string& table, const std::string& op) {
-    if (dh::testing::engine() == dh::db::EngineKind::SQLite) {
-        conn->executeScript("CREATE TRIGGER dh_inject BEFORE " + op + " ON " + table +
-                            " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
-    } else {
-        conn->executeScript(
-            "CREATE OR REPLACE FUNCTION dh_inject() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected failure'; "
-            "END $$ LANGUAGE plpgsql");
-        conn->executeScript("CREATE TRIGGER dh_inject BEFORE " + op + " ON " + table +
-                            " FOR EACH ROW EXECUTE FUNCTION dh_inject()");
-    }
-    injected_ = table;
-}
-
-void GoodsVoucherTest::removeFailure() {
-    if (dh::testing::engine() == dh::db::EngineKind::SQLite)
-        conn->executeScript("DROP TRIGGER dh_inject");
-    else
-        conn->executeScript("DROP TRIGGER dh_inject ON " + injected_);
-    injected_.clear();
 }
 
 void GoodsVoucherTest::addVoucher(const std::string& mag, const std::string& broj, int32_t datum,

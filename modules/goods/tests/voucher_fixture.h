@@ -25,10 +25,6 @@ class GoodsVoucherTest : public dh::testing::DbTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void exec(const std::string& sql, const dh::db::Params& params = {});
-    // The first value of a query as text ("" when no row or NULL).
-    std::string scalar(const std::string& sql, const dh::db::Params& params = {});
-    double number(const std::string& sql, const dh::db::Params& params = {});
 
     void addWarehouse(const std::string& sifra, const std::string& naziv, const std::string& sint = "",
                       const std::string& anal = "");
@@ -52,16 +48,9 @@ protected:
     // warehouse in the MAGACINI buffer.
     static std::function<void()> withVoucher(const std::string& mag, const std::string& broj,
                                              std::function<void()> proc, const std::string& kind = "K");
-    // Makes every `op` ("INSERT", "UPDATE", "DELETE") on `table` fail in the
-    // database until removeFailure().
-    void injectFailure(const std::string& table, const std::string& op);
-    void removeFailure();
 
     // A procedure run with the warehouse `mag` in the MAGACINI buffer.
     static std::function<void()> inWarehouse(const std::string& mag, std::function<void()> proc);
 
     dh::ui::ScriptedDriver driver;
-
-private:
-    std::string injected_;
 };
