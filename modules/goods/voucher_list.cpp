@@ -21,15 +21,26 @@ using dh::partnerbook::Exported;
 
 namespace {
 
-// The warehouses offered: real warehouses (codes below "099"), and when the
-// host names the user's rights table, only those the user may work with.
+// True when the table of that name exists on the warehouses' connection.
+bool TableExists(const std::string& name) {
+    try {
+        ACCESS_MAGACINI->TransactionConnection()->query("SELECT 1 FROM " + name + " WHERE 1 = 0");
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+// The warehouses offered: real warehouses (codes below "099"), only those
+// the user may work with when the host names the user's rights table (all
+// while that table has not been made yet: no rights are recorded).
 std::vector<std::pair<std::string, std::string>> OfferedWarehouses() {
     std::string sql = "SELECT M.SIFRA, M.NAZIV FROM MAGACINI M";
     const std::string rights = rt::trim(MPRAVAT_DAT.get());
     const bool plainName =
         !rights.empty() &&
         rights.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
-    if (plainName) sql += " JOIN " + rights + " P ON P.SIFRAMAG = M.SIFRA AND P.PRAVO <> 0";
+    if (plainName && TableExists(rights)) sql += " JOIN " + rights + " P ON P.SIFRAMAG = M.SIFRA AND P.PRAVO <> 0";
     sql += " WHERE M.SIFRA < '099' ORDER BY M.SIFRA";
     std::vector<std::pair<std::string, std::string>> out;
     try {

@@ -132,9 +132,9 @@ void DbTest::TearDown() {
     }
 }
 
-void DbTest::exec(const std::string& sql, const db::Params& params) { conn->execute(sql, params); }
+void DbTest::execSql(const std::string& sql, const db::Params& params) { conn->execute(sql, params); }
 
-std::string DbTest::scalar(const std::string& sql, const db::Params& params) {
+std::string DbTest::scalarSql(const std::string& sql, const db::Params& params) {
     auto cur = conn->query(sql, params);
     if (!cur->next()) return {};
     auto v = cur->value(0);
@@ -145,8 +145,8 @@ std::string DbTest::scalar(const std::string& sql, const db::Params& params) {
     return {};
 }
 
-double DbTest::number(const std::string& sql, const db::Params& params) {
-    const std::string s = scalar(sql, params);
+double DbTest::numberSql(const std::string& sql, const db::Params& params) {
+    const std::string s = scalarSql(sql, params);
     return s.empty() ? 0 : std::stod(s);
 }
 

@@ -43,11 +43,11 @@ protected:
     void TearDown() override;
 
     // Runs a statement on the test's connection.
-    void exec(const std::string& sql, const db::Params& params = {});
+    void execSql(const std::string& sql, const db::Params& params = {});
     // The first value of a query as text ("" when no row or NULL), and as a
     // number (0 then).
-    std::string scalar(const std::string& sql, const db::Params& params = {});
-    double number(const std::string& sql, const db::Params& params = {});
+    std::string scalarSql(const std::string& sql, const db::Params& params = {});
+    double numberSql(const std::string& sql, const db::Params& params = {});
     // Makes every `op` ("INSERT", "UPDATE", "DELETE") on `table` fail in the
     // database (a trigger) until removeFailure(): a failure injected into a
     // run's step.

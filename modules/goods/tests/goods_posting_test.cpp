@@ -31,15 +31,15 @@ protected:
         return s;
     }
     std::string state(const std::string& broj = "12") {
-        return scalar("SELECT PROKNJ FROM NALOZIR WHERE MAGACIN = '001' AND BROJ = ?", {broj});
+        return scalarSql("SELECT PROKNJ FROM NALOZIR WHERE MAGACIN = '001' AND BROJ = ?", {broj});
     }
-    long ledgerRows() { return std::stol(scalar("SELECT COUNT(*) FROM GKPROMET WHERE VRSTA = '001'")); }
-    long headers() { return std::stol(scalar("SELECT COUNT(*) FROM NALOZI WHERE VRSTA = '001'")); }
+    long ledgerRows() { return std::stol(scalarSql("SELECT COUNT(*) FROM GKPROMET WHERE VRSTA = '001'")); }
+    long headers() { return std::stol(scalarSql("SELECT COUNT(*) FROM NALOZI WHERE VRSTA = '001'")); }
 };
 
 TEST_F(GoodsPostingTest, OneGeneratedLinePerCostCentreAndUnbalancedVoucherIsRefused) {
     addVoucher("001", "13", day(16, 3), "x", 2);
-    exec("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
+    execSql("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
          "SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
          "VALUES (0, '1', '132', '00001', '001', 'K12', '000000', '', 1, 3, 0, 'staro', 5, 0, 'old', 0, 0, 0)");
     Script s;
@@ -52,12 +52,12 @@ TEST_F(GoodsPostingTest, OneGeneratedLinePerCostCentreAndUnbalancedVoucherIsRefu
     });
     s.message("Nalog nije zatvoren! 1050.5");
     driver.run(withVoucher("001", "12", KNJIZIROB), s);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KONNAL WHERE LASTUSER = 33"), "2");
-    EXPECT_EQ(number("SELECT DUGUJE FROM KONNAL WHERE TM = '000001'"), 1000);
-    EXPECT_EQ(scalar("SELECT SINTETIKA FROM KONNAL WHERE TM = '000002'"), "132");
-    EXPECT_EQ(scalar("SELECT ANALITIKA FROM KONNAL WHERE TM = '000002'"), "00001");
-    EXPECT_EQ(scalar("SELECT OPIS FROM KONNAL WHERE TM = '000002'"), "*** UNETO ***");
-    EXPECT_EQ(scalar("SELECT RECNO FROM KONNAL WHERE TM = '000002'"), "RECNO");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM KONNAL WHERE LASTUSER = 33"), "2");
+    EXPECT_EQ(numberSql("SELECT DUGUJE FROM KONNAL WHERE TM = '000001'"), 1000);
+    EXPECT_EQ(scalarSql("SELECT SINTETIKA FROM KONNAL WHERE TM = '000002'"), "132");
+    EXPECT_EQ(scalarSql("SELECT ANALITIKA FROM KONNAL WHERE TM = '000002'"), "00001");
+    EXPECT_EQ(scalarSql("SELECT OPIS FROM KONNAL WHERE TM = '000002'"), "*** UNETO ***");
+    EXPECT_EQ(scalarSql("SELECT RECNO FROM KONNAL WHERE TM = '000002'"), "RECNO");
     EXPECT_EQ(state(), "0");
     EXPECT_EQ(ledgerRows(), 0);
     EXPECT_EQ(headers(), 0);
@@ -72,19 +72,19 @@ TEST_F(GoodsPostingTest, BalancedVoucherIsPostedOnceLockedAndCarriesTheDescripti
     }
     EXPECT_EQ(ledgerRows(), 3);
     EXPECT_EQ(headers(), 1);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GKPROMET WHERE DOKUMENT = 'K12' AND DATUM = ? AND MESEC = 3",
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM GKPROMET WHERE DOKUMENT = 'K12' AND DATUM = ? AND MESEC = 3",
                      {static_cast<int64_t>(day(15, 3))}),
               "3");
-    EXPECT_EQ(scalar("SELECT OPIS FROM GKPROMET WHERE SINTETIKA = '433'"), "Dobavljač");
-    EXPECT_EQ(scalar("SELECT OPIS FROM GKPROMET WHERE TM = '000002'"), "Prijem robe od dobav");
-    EXPECT_EQ(scalar("SELECT KLASA FROM GKPROMET WHERE SINTETIKA = '433'"), "4");
-    const std::string recno = scalar("SELECT MAX(RECNO) FROM GKPROMET");
+    EXPECT_EQ(scalarSql("SELECT OPIS FROM GKPROMET WHERE SINTETIKA = '433'"), "Dobavljač");
+    EXPECT_EQ(scalarSql("SELECT OPIS FROM GKPROMET WHERE TM = '000002'"), "Prijem robe od dobav");
+    EXPECT_EQ(scalarSql("SELECT KLASA FROM GKPROMET WHERE SINTETIKA = '433'"), "4");
+    const std::string recno = scalarSql("SELECT MAX(RECNO) FROM GKPROMET");
     EXPECT_EQ(recno.size(), 15u);
     EXPECT_EQ(recno.substr(12), "003");
-    EXPECT_EQ(number("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001' AND DOKUMENT = 'K12'"), 1050.5);
-    EXPECT_EQ(scalar("SELECT OPIS FROM NALOZI WHERE VRSTA = '001'"), "Prijem robe od dobavljača");
+    EXPECT_EQ(numberSql("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001' AND DOKUMENT = 'K12'"), 1050.5);
+    EXPECT_EQ(scalarSql("SELECT OPIS FROM NALOZI WHERE VRSTA = '001'"), "Prijem robe od dobavljača");
     EXPECT_EQ(state(), "2");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KONNAL WHERE LASTUSER = 0"), "1");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM KONNAL WHERE LASTUSER = 0"), "1");
 }
 
 TEST_F(GoodsPostingTest, RestrictedUserLeavesThePostedVoucherOpen) {
@@ -98,7 +98,7 @@ TEST_F(GoodsPostingTest, RestrictedUserLeavesThePostedVoucherOpen) {
 
 TEST_F(GoodsPostingTest, VoucherWithoutLinesBalancesAtZeroAndLosesItsHeader) {
     addVoucher("001", "14", day(16, 3), "prazan", 2);
-    exec("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
+    execSql("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
          "VALUES (0, '001', 'K14', 1, 'x', 0, 0, 0)");
     Script s;
     post(s, "14");
@@ -108,7 +108,7 @@ TEST_F(GoodsPostingTest, VoucherWithoutLinesBalancesAtZeroAndLosesItsHeader) {
 }
 
 TEST_F(GoodsPostingTest, TransferPostsTheCounterpartOnTheDestinationAccount) {
-    exec("UPDATE NALOZIR SET LASTUSER = 7 WHERE BROJ = '12'");
+    execSql("UPDATE NALOZIR SET LASTUSER = 7 WHERE BROJ = '12'");
     addLine("007", "#12", "A1", "D", -10, -600, "000001");
     Script s;
     s.window("KontirajROB", [](WindowView& w) {
@@ -117,7 +117,7 @@ TEST_F(GoodsPostingTest, TransferPostsTheCounterpartOnTheDestinationAccount) {
     });
     s.message([](const dh::rt::Message&) { return 0; });
     driver.run(withVoucher("001", "12", KNJIZIROB), s);
-    EXPECT_EQ(number("SELECT DUGUJE FROM KONNAL WHERE SINTETIKA = '134' AND BROJ = '12' AND MAGACIN = '001'"), -600);
+    EXPECT_EQ(numberSql("SELECT DUGUJE FROM KONNAL WHERE SINTETIKA = '134' AND BROJ = '12' AND MAGACIN = '001'"), -600);
 }
 
 // A failure at any step of the posting's transaction leaves the ledger, the
@@ -130,10 +130,10 @@ TEST_F(GoodsPostingTest, FailureAtEveryStepLeavesNothingWritten) {
     post(first);
     ASSERT_EQ(state(), "1");
     // Changed amounts that a second posting would carry to the ledger.
-    exec("UPDATE RMPROMET SET DUGUJE = 100, IZNOS = 100 WHERE ARTIKAL = 'C3'");
-    exec("UPDATE KONNAL SET POTRAZUJE = 1100 WHERE LASTUSER = 0");
-    const std::string ledgerBefore = scalar("SELECT SUM(DUGUJE) FROM GKPROMET");
-    const std::string headerBefore = scalar("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001'");
+    execSql("UPDATE RMPROMET SET DUGUJE = 100, IZNOS = 100 WHERE ARTIKAL = 'C3'");
+    execSql("UPDATE KONNAL SET POTRAZUJE = 1100 WHERE LASTUSER = 0");
+    const std::string ledgerBefore = scalarSql("SELECT SUM(DUGUJE) FROM GKPROMET");
+    const std::string headerBefore = scalarSql("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001'");
     GLO_LIMIT = 0;
     struct Case {
         const char* table;
@@ -151,7 +151,7 @@ TEST_F(GoodsPostingTest, FailureAtEveryStepLeavesNothingWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.when);
-        if (c.withoutHeader) exec("DELETE FROM NALOZI WHERE VRSTA = '001'");
+        if (c.withoutHeader) execSql("DELETE FROM NALOZI WHERE VRSTA = '001'");
         injectFailure(c.table, c.when);
         Script s;
         s.window("KontirajROB", [](WindowView& w) { w.press("&Close"); });
@@ -164,12 +164,12 @@ TEST_F(GoodsPostingTest, FailureAtEveryStepLeavesNothingWritten) {
         removeFailure();
         if (c.withoutHeader) {
             EXPECT_EQ(headers(), 0);
-            exec("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
+            execSql("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
                  "VALUES (0, '001', 'K12', 1, 'x', ?, 0, 0)",
                  {std::stod(headerBefore)});
         }
-        EXPECT_EQ(scalar("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001'"), headerBefore);
-        EXPECT_EQ(scalar("SELECT SUM(DUGUJE) FROM GKPROMET"), ledgerBefore);
+        EXPECT_EQ(scalarSql("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001'"), headerBefore);
+        EXPECT_EQ(scalarSql("SELECT SUM(DUGUJE) FROM GKPROMET"), ledgerBefore);
         EXPECT_EQ(ledgerRows(), 3);
         EXPECT_EQ(state(), "1");
     }
@@ -188,11 +188,11 @@ TEST_F(GoodsPostingTest, ContraLineFormPadsCodesAndRefusesTheComputedLine) {
         w.press("&Close");
     });
     driver.run(withVoucher("001", "12", KNJIZIROB), s);
-    EXPECT_EQ(scalar("SELECT ANALITIKA FROM KONNAL WHERE SINTETIKA = '010'"), "00000");
-    EXPECT_EQ(scalar("SELECT TM FROM KONNAL WHERE SINTETIKA = '010'"), "000000");
+    EXPECT_EQ(scalarSql("SELECT ANALITIKA FROM KONNAL WHERE SINTETIKA = '010'"), "00000");
+    EXPECT_EQ(scalarSql("SELECT TM FROM KONNAL WHERE SINTETIKA = '010'"), "000000");
     EXPECT_EQ(state(), "2");
 
-    exec("UPDATE KONNAL SET LASTUSER = 34 WHERE SINTETIKA = '010'");
+    execSql("UPDATE KONNAL SET LASTUSER = 34 WHERE SINTETIKA = '010'");
     Script again;
     again.window("KontirajROB", [](WindowView& w) {
         w.choose(0);

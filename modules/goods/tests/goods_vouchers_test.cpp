@@ -30,7 +30,7 @@ protected:
         addArticle("001", "B2", "BRAŠNO", "", 50);
     }
     std::string header(const std::string& col, const std::string& mag, const std::string& broj) {
-        return scalar("SELECT " + col + " FROM NALOZIR WHERE MAGACIN = ? AND VRSTAKNJIZ = 'K' AND BROJ = ?",
+        return scalarSql("SELECT " + col + " FROM NALOZIR WHERE MAGACIN = ? AND VRSTAKNJIZ = 'K' AND BROJ = ?",
                       {mag, broj});
     }
 };
@@ -89,7 +89,7 @@ TEST_F(GoodsVouchersTest, CounterpartVoucherAndLockedVoucherAreNotPosted) {
         w.close();
     });
     driver.run(BrowseNaloziROB, s);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KONNAL"), "0");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM KONNAL"), "0");
 }
 
 TEST_F(GoodsVouchersTest, HeaderFormRefusesBadInputAndChangesNothing) {
@@ -125,7 +125,7 @@ TEST_F(GoodsVouchersTest, HeaderFormRefusesBadInputAndChangesNothing) {
             EXPECT_EQ(shown[1], c.message);
         else
             EXPECT_NE(shown[1].find("MAGACINI"), std::string::npos) << shown[1];
-        EXPECT_EQ(scalar("SELECT COUNT(*) FROM NALOZIR"), "0");
+        EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM NALOZIR"), "0");
     }
 }
 
@@ -152,10 +152,10 @@ TEST_F(GoodsVouchersTest, DeletingAVoucherRemovesItsLedgerTraceButNotWithLines) 
     addVoucher("001", "6", day(10, 3), "Ima stavke", 2);
     addLine("001", "6", "A1", "D", 1, 100);
     for (const char* broj : {"4", "6"}) {
-        exec("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
+        execSql("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
              "VALUES (0, '001', ?, 1, 'x', 0, 0, 0)",
              {std::string("K") + broj});
-        exec("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
+        execSql("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
              "SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) VALUES (0, '1', '132', '00001', '001', ?, "
              "'000000', '', 1, 3, 0, 'x', 5, 0, ?, 0, 0, 0)",
              {std::string("K") + broj, std::string("R") + broj});
@@ -172,15 +172,15 @@ TEST_F(GoodsVouchersTest, DeletingAVoucherRemovesItsLedgerTraceButNotWithLines) 
     EXPECT_EQ(driver.run(withVoucher("001", "6", UpdateNALOZIR), refused, dh::ui::DeleteRecord), 2);
     EXPECT_EQ(header("COUNT(*)", "001", "4"), "0");
     EXPECT_EQ(header("COUNT(*)", "001", "6"), "1");
-    EXPECT_EQ(scalar("SELECT DOKUMENT FROM NALOZI"), "K6");
-    EXPECT_EQ(scalar("SELECT DOKUMENT FROM GKPROMET"), "K6");
+    EXPECT_EQ(scalarSql("SELECT DOKUMENT FROM NALOZI"), "K6");
+    EXPECT_EQ(scalarSql("SELECT DOKUMENT FROM GKPROMET"), "K6");
 }
 
 TEST_F(GoodsVouchersTest, NewVoucherTakesOverTheDispatchNoteOnce) {
-    exec("INSERT INTO NOTP (SIFRAMAG, BROJ, DATUM, ANALITIKA, OPIS, RABAT, KNJIGA, DATUMF, SHPOSEBAN) "
+    execSql("INSERT INTO NOTP (SIFRAMAG, BROJ, DATUM, ANALITIKA, OPIS, RABAT, KNJIGA, DATUMF, SHPOSEBAN) "
          "VALUES ('001', 5, 1, '00001', 'Otpremnica kupcu Marko', 0, 2, 0, 0)");
     for (const char* recno : {"1", "2"})
-        exec("INSERT INTO OTPSTAV (BROJ, DATUM, ANALITIKA, SIFRAMAG, ARTIKAL, KOLICINA, CENA, RABAT, KNJIGA, RECNO, "
+        execSql("INSERT INTO OTPSTAV (BROJ, DATUM, ANALITIKA, SIFRAMAG, ARTIKAL, KOLICINA, CENA, RABAT, KNJIGA, RECNO, "
              "CENAEUR) VALUES (5, 1, '00001', '001', 'A1', 3, 10.5, 5, 2, ?, 0)",
              {std::string(recno)});
     addVoucher("001", "50", day(10, 3), "postoji");
@@ -207,11 +207,11 @@ TEST_F(GoodsVouchersTest, NewVoucherTakesOverTheDispatchNoteOnce) {
         }
         driver.run(inWarehouse("001", UpdateNALOZIR), s, dh::ui::InsertRecord);
     }
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET WHERE LASTUSER = 49 AND NALOG = '51' AND DUGPOT = 'P'"), "2");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET"), "2");
-    EXPECT_DOUBLE_EQ(number("SELECT SUM(POTRAZUJE) FROM RMPROMET"), 63);
-    EXPECT_EQ(scalar("SELECT OPIS FROM RMPROMET WHERE RECNO <> ''"), "Otpremnica kupc");
-    EXPECT_EQ(scalar("SELECT DATUMF FROM NOTP"), std::to_string(day(12, 3)));
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET WHERE LASTUSER = 49 AND NALOG = '51' AND DUGPOT = 'P'"), "2");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET"), "2");
+    EXPECT_DOUBLE_EQ(numberSql("SELECT SUM(POTRAZUJE) FROM RMPROMET"), 63);
+    EXPECT_EQ(scalarSql("SELECT OPIS FROM RMPROMET WHERE RECNO <> ''"), "Otpremnica kupc");
+    EXPECT_EQ(scalarSql("SELECT DATUMF FROM NOTP"), std::to_string(day(12, 3)));
     EXPECT_EQ(header("OPIS", "001", "51"), "$02-00005");
 }
 
@@ -239,21 +239,21 @@ protected:
 
 TEST_F(VoucherLinesTest, ReceiptLineKeepsTheUnroundedPriceAndTotalsReachTheHeader) {
     addVoucher("001", "20", day(10, 3), "Prijem", 2);
-    exec("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
+    execSql("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
          "SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) VALUES (0, '1', '132', '00001', '001', 'K20', "
          "'000000', '', 1, 3, 0, 'x', 5, 0, 'R', 0, 0, 0)");
     enterReceipt("20");
-    EXPECT_EQ(scalar("SELECT DUGPOT FROM RMPROMET"), "D");
-    EXPECT_DOUBLE_EQ(number("SELECT IZNOS FROM RMPROMET"), 4.94);
-    EXPECT_DOUBLE_EQ(number("SELECT DUGUJE FROM RMPROMET"), 4.94);
-    EXPECT_NEAR(number("SELECT CENA FROM RMPROMET"), 1.2345, 1e-9);
-    EXPECT_EQ(number("SELECT ULAZ FROM RMPROMET"), 4);
-    EXPECT_EQ(scalar("SELECT DATUM FROM RMPROMET"), std::to_string(day(10, 3)));
-    EXPECT_EQ(scalar("SELECT LENGTH(RECNO) FROM RMPROMET"), "21");  // 15 digits and "tester"
-    EXPECT_DOUBLE_EQ(number("SELECT DUGUJE FROM NALOZIR WHERE BROJ = '20'"), 4.94);
+    EXPECT_EQ(scalarSql("SELECT DUGPOT FROM RMPROMET"), "D");
+    EXPECT_DOUBLE_EQ(numberSql("SELECT IZNOS FROM RMPROMET"), 4.94);
+    EXPECT_DOUBLE_EQ(numberSql("SELECT DUGUJE FROM RMPROMET"), 4.94);
+    EXPECT_NEAR(numberSql("SELECT CENA FROM RMPROMET"), 1.2345, 1e-9);
+    EXPECT_EQ(numberSql("SELECT ULAZ FROM RMPROMET"), 4);
+    EXPECT_EQ(scalarSql("SELECT DATUM FROM RMPROMET"), std::to_string(day(10, 3)));
+    EXPECT_EQ(scalarSql("SELECT LENGTH(RECNO) FROM RMPROMET"), "21");  // 15 digits and "tester"
+    EXPECT_DOUBLE_EQ(numberSql("SELECT DUGUJE FROM NALOZIR WHERE BROJ = '20'"), 4.94);
     // The changed voucher is entered again and its postings are gone.
     EXPECT_EQ(header("PROKNJ", "001", "20"), "0");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GKPROMET"), "0");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM GKPROMET"), "0");
 }
 
 TEST_F(VoucherLinesTest, UnknownArticleIsRefusedAndNothingIsStored) {
@@ -269,25 +269,25 @@ TEST_F(VoucherLinesTest, UnknownArticleIsRefusedAndNothingIsStored) {
     s.message([](const dh::rt::Message&) { return kYes; });
     s.window("BrowseRMPROMETByRMP:PO_NALOGU_GR", [](WindowView& w) { w.close(); });
     driver.run(withVoucher("001", "21", BrowseRMPROMETByRMP_PO_NALOGU_GR), s);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET"), "0");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET"), "0");
 }
 
 TEST_F(VoucherLinesTest, TransferWritesTheCounterpartVoucherIntoTheDestinationWarehouse) {
     addVoucher("001", "123", day(10, 3), "Premeštaj robe u prodavnicu", 0, 7);
     enterReceipt("123", 1, true);
-    const std::string recno = scalar("SELECT RECNO FROM RMPROMET WHERE SIFRAMAG = '001'");
-    EXPECT_EQ(scalar("SELECT RECNO FROM RMPROMET WHERE SIFRAMAG = '007'"), "P" + recno);
-    EXPECT_EQ(scalar("SELECT NALOG FROM RMPROMET WHERE SIFRAMAG = '007'"), "#123");
-    EXPECT_DOUBLE_EQ(number("SELECT ULAZ FROM RMPROMET WHERE SIFRAMAG = '007'"), -4);
-    EXPECT_DOUBLE_EQ(number("SELECT DUGUJE FROM RMPROMET WHERE SIFRAMAG = '007'"), -4.94);
+    const std::string recno = scalarSql("SELECT RECNO FROM RMPROMET WHERE SIFRAMAG = '001'");
+    EXPECT_EQ(scalarSql("SELECT RECNO FROM RMPROMET WHERE SIFRAMAG = '007'"), "P" + recno);
+    EXPECT_EQ(scalarSql("SELECT NALOG FROM RMPROMET WHERE SIFRAMAG = '007'"), "#123");
+    EXPECT_DOUBLE_EQ(numberSql("SELECT ULAZ FROM RMPROMET WHERE SIFRAMAG = '007'"), -4);
+    EXPECT_DOUBLE_EQ(numberSql("SELECT DUGUJE FROM RMPROMET WHERE SIFRAMAG = '007'"), -4.94);
     EXPECT_EQ(header("OPIS", "007", "#123"), "DONOS:001 Premeštaj robe u pro");
-    EXPECT_DOUBLE_EQ(number("SELECT DUGUJE FROM NALOZIR WHERE MAGACIN = '007'"), -4.94);
+    EXPECT_DOUBLE_EQ(numberSql("SELECT DUGUJE FROM NALOZIR WHERE MAGACIN = '007'"), -4.94);
     // The article was copied into the destination warehouse.
-    EXPECT_EQ(scalar("SELECT NAZIV FROM ARTIKLI WHERE SIFRAMAG = '007' AND ARTIKAL = 'A1'"), "ŠEĆER");
+    EXPECT_EQ(scalarSql("SELECT NAZIV FROM ARTIKLI WHERE SIFRAMAG = '007' AND ARTIKAL = 'A1'"), "ŠEĆER");
     // A second close with a change replaces the lines and keeps the header.
-    exec("UPDATE NALOZIR SET OPIS = 'prvi' WHERE MAGACIN = '007'");
+    execSql("UPDATE NALOZIR SET OPIS = 'prvi' WHERE MAGACIN = '007'");
     enterReceipt("123", 2, true);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RMPROMET WHERE SIFRAMAG = '007'"), "2");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET WHERE SIFRAMAG = '007'"), "2");
     EXPECT_EQ(header("OPIS", "007", "#123"), "prvi");
 }
 
@@ -296,10 +296,10 @@ TEST_F(VoucherLinesTest, LedgerViewShowsThePostingOrTellsThereIsNone) {
     Script none;
     none.message("Izabrani nalog nepostoji u glavnoj knjizi!");
     driver.run(withVoucher("001", "30", VidiNalogROB), none);
-    exec("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
+    execSql("INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
          "VALUES (0, '001', 'K30', 1, 'x', 0, 0, 0)");
     for (const char* r : {"R1", "R2"})
-        exec("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
+        execSql("INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
              "SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) VALUES (0, '1', '132', '00001', '001', "
              "'K30', '000000', '', 1, 3, 0, 'x', 0.1, 0.05, ?, 0, 0, 0)",
              {std::string(r)});

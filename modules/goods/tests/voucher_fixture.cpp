@@ -62,24 +62,24 @@ void GoodsVoucherTest::TearDown() {
 void GoodsVoucherTest::addWarehouse(const std::string& sifra, const std::string& naziv, const std::string& sint,
                                     const std::string& anal) {
     // Written by SQL, without the field checks: the accounts need no chart here.
-    exec("INSERT INTO MAGACINI (LASTUSER, SIFRA, SINTETIKA, ANALITIKA, NAZIV) VALUES (0, ?, ?, ?, ?)",
+    execSql("INSERT INTO MAGACINI (LASTUSER, SIFRA, SINTETIKA, ANALITIKA, NAZIV) VALUES (0, ?, ?, ?, ?)",
          {sifra, sint, anal, naziv});
 }
 
 void GoodsVoucherTest::addArticle(const std::string& mag, const std::string& art, const std::string& naziv,
                                   const std::string& tarifa, double cena, const std::string& barcode) {
-    exec("INSERT INTO ARTIKLI (LASTUSER, BARCODE, SIFRAMAG, ARTIKAL, NAZIV, JEDMERE, TARIFA, CENAVELIKO, NABCENA) "
+    execSql("INSERT INTO ARTIKLI (LASTUSER, BARCODE, SIFRAMAG, ARTIKAL, NAZIV, JEDMERE, TARIFA, CENAVELIKO, NABCENA) "
          "VALUES (0, ?, ?, ?, ?, 'KOM', ?, ?, 0)",
          {barcode, mag, art, naziv, tarifa, cena});
 }
 
 void GoodsVoucherTest::addTariff(const std::string& tarifa, double stopa) {
-    exec("INSERT INTO PTARIFE (TARIFA, NAZIV, STOPA) VALUES (?, 'tarifa', ?)", {tarifa, stopa});
+    execSql("INSERT INTO PTARIFE (TARIFA, NAZIV, STOPA) VALUES (?, 'tarifa', ?)", {tarifa, stopa});
 }
 
 void GoodsVoucherTest::setLockDate(int32_t datum) {
-    exec("DELETE FROM ZKPDV");
-    exec("INSERT INTO ZKPDV (RB, DATUM) VALUES (1, ?)", {static_cast<int64_t>(datum)});
+    execSql("DELETE FROM ZKPDV");
+    execSql("INSERT INTO ZKPDV (RB, DATUM) VALUES (1, ?)", {static_cast<int64_t>(datum)});
     ZKDATUM = datum;  // as the voucher lists load it
 }
 
@@ -96,7 +96,7 @@ std::function<void()> GoodsVoucherTest::inWarehouse(const std::string& mag, std:
 
 void GoodsVoucherTest::addVoucher(const std::string& mag, const std::string& broj, int32_t datum,
                                   const std::string& opis, int proknj, int transfer, const std::string& kind) {
-    exec("INSERT INTO NALOZIR (LASTUSER, MAGACIN, VRSTAKNJIZ, BROJ, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL, TIPNEVEL, "
+    execSql("INSERT INTO NALOZIR (LASTUSER, MAGACIN, VRSTAKNJIZ, BROJ, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL, TIPNEVEL, "
          "PROKNJ) VALUES (?, ?, ?, ?, ?, ?, 0, 0, 0, '', ?)",
          {static_cast<int64_t>(transfer), mag, kind, broj, static_cast<int64_t>(datum), opis,
           static_cast<int64_t>(proknj)});
@@ -107,7 +107,7 @@ void GoodsVoucherTest::addLine(const std::string& mag, const std::string& broj, 
                                const std::string& kind) {
     static int n = 0;
     const bool d = dugpot == "D";
-    exec("INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, SINTPOG, GRUPA, SIMBOL, "
+    execSql("INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, SINTPOG, GRUPA, SIMBOL, "
          "OPIS, DUGPOT, KOLICINA, CENA, CENAFAK, IZNOS, NIVKOL, KOMIT, RECNO, ULAZ, IZLAZ, DUGUJE, POTRAZUJE, TM) "
          "VALUES (0, ?, ?, ?, ?, ?, '000001', '', 0, 1, 'stavka', ?, ?, ?, 0, ?, 0, '', ?, ?, ?, ?, ?, ?)",
          {art, mag, kind, broj, static_cast<int64_t>(goodstest::day(10, 3)), dugpot, qty,
@@ -118,7 +118,7 @@ void GoodsVoucherTest::addLine(const std::string& mag, const std::string& broj, 
 void GoodsVoucherTest::addContra(const std::string& mag, const std::string& broj, const std::string& sint,
                                  const std::string& anal, double duguje, double potrazuje, const std::string& opis,
                                  const std::string& tm) {
-    exec("INSERT INTO KONNAL (LASTUSER, MAGACIN, VRSTAKNJIZ, BROJ, SINTETIKA, ANALITIKA, OPIS, DUGUJE, POTRAZUJE, "
+    execSql("INSERT INTO KONNAL (LASTUSER, MAGACIN, VRSTAKNJIZ, BROJ, SINTETIKA, ANALITIKA, OPIS, DUGUJE, POTRAZUJE, "
          "RECNO, TM, DUGEUR, POTEUR) VALUES (0, ?, 'K', ?, ?, ?, ?, ?, ?, '', ?, 0, 0)",
          {mag, broj, sint, anal, opis, duguje, potrazuje, tm});
 }
@@ -138,5 +138,5 @@ std::function<void()> GoodsVoucherTest::withVoucher(const std::string& mag, cons
 }
 
 void GoodsVoucherTest::addSynthetic(const std::string& sint, const std::string& naziv) {
-    exec("INSERT INTO SINTETIK (LASTUSER, SINTETIKA, NAZIV, MODEL) VALUES (0, ?, ?, 0)", {sint, naziv});
+    execSql("INSERT INTO SINTETIK (LASTUSER, SINTETIKA, NAZIV, MODEL) VALUES (0, ?, ?, 0)", {sint, naziv});
 }
