@@ -314,3 +314,25 @@ TEST_F(VoucherLinesTest, LedgerViewShowsThePostingOrTellsThereIsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GoodsVouchersTest, LinePrintShowsTheTransferTheLinesAndTheBalance) {
+    addVoucher("001", "40", day(10, 3), "Premeštaj", 0, 5);
+    addLine("001", "40", "A1", "D", 2, 100.5);
+    addLine("001", "40", "B2", "P", 1, 40);
+    addLine("007", "40", "A1", "D", 9, 999);  // another warehouse's voucher of that number
+    Script s;
+    s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+        .file(std::string("stavke.pdf"));
+    driver.run(withVoucher("001", "40", IspisStavkiNalROB), s);
+    const std::string text = driver.lastReportText();
+    EXPECT_NE(text.find("Prenos u magacin 005"), std::string::npos) << text;
+    EXPECT_NE(text.find("ŠEĆER"), std::string::npos) << text;
+    EXPECT_NE(text.find("100.50"), std::string::npos) << text;
+    EXPECT_NE(text.find("60.50"), std::string::npos) << text;  // the balance: 100.50 - 40.00
+    EXPECT_EQ(text.find("999.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ukupno stavki:"), std::string::npos) << text;
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/db/engine.h"
+#include "platform/report/page.h"
 #include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -18,6 +19,21 @@ int32_t day(int d, int m, int y = 2024);
 
 // Runs f in a thread of its own (its own buffers and connection).
 void inThread(const std::function<void()>& f);
+
+// The scripted driver that also keeps the text of the last report it is
+// handed.
+class Driver : public dh::ui::ScriptedDriver {
+public:
+    void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override {
+        text_.clear();
+        for (const auto& p : document.pages) text_ += dh::report::dumpPage(p, true);
+        ScriptedDriver::deliver(document, choice);
+    }
+    const std::string& lastReportText() const { return text_; }
+
+private:
+    std::string text_;
+};
 
 }  // namespace goodstest
 
@@ -52,5 +68,5 @@ protected:
     // A procedure run with the warehouse `mag` in the MAGACINI buffer.
     static std::function<void()> inWarehouse(const std::string& mag, std::function<void()> proc);
 
-    dh::ui::ScriptedDriver driver;
+    goodstest::Driver driver;
 };
