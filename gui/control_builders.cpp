@@ -22,6 +22,7 @@
 
 #include <algorithm>
 
+#include "gui/button_icons.h"
 #include "gui/window_view.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/picture.h"
@@ -156,9 +157,11 @@ class StringBuilder : public ControlBuilder {
     bool takesPrompt() const override { return true; }
 };
 
+// A button; one the window names by an icon file shows that icon (with the
+// window's tool tip), or the name without its extension when it has none.
 class ButtonBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
-        auto* b = new QPushButton(qs(c.text), &v);
+        auto* b = new QPushButton(&v);
         v.attach(b, c);
         QObject::connect(b, &QPushButton::clicked, &v, [&v, id = c.id] {
             Input in;
@@ -168,9 +171,13 @@ class ButtonBuilder : public ControlBuilder {
         });
         v.addButton(b, c);
     }
-    void show(WindowView&, QWidget* w, const Control& c, const Control*) const override {
+    void show(WindowView&, QWidget* w, const Control& c, const Control* before) const override {
         auto* b = static_cast<QPushButton*>(w);
-        b->setText(qs(c.text));
+        if (!before || before->text != c.text) {
+            const QIcon icon = iconForName(c.text);
+            b->setIcon(icon);
+            b->setText(!icon.isNull() ? QString() : isIconName(c.text) ? captionForIconName(c.text) : qs(c.text));
+        }
         b->setDefault(c.isDefault);
     }
 };

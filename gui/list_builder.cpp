@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "gui/control_builders.h"
+#include "gui/grouped_header.h"
 #include "gui/window_view.h"
 #include "platform/rt/paths.h"
 
@@ -132,12 +133,18 @@ QSize wideEnough(const View* v, QSize hint) {
 }
 
 // A list wants to be as wide as its columns (with its frame and a vertical
-// scroll bar), so that its window opens showing them all; the window is
-// still bounded by the space it opens in.
+// scroll bar), so that its window opens showing them all, and tall enough
+// for a page of rows; the window is still bounded by the space it opens in.
 class ListTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
-    QSize sizeHint() const override { return wideEnough(this, QTableWidget::sizeHint()); }
+    static constexpr int kPageRows = 15;
+    QSize sizeHint() const override {
+        QSize hint = wideEnough(this, QTableWidget::sizeHint());
+        const int rows = kPageRows * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height() +
+                         2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return {hint.width(), std::max(hint.height(), rows)};
+    }
 };
 
 class ListBuilder : public ControlBuilder {
@@ -148,7 +155,7 @@ public:
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
         t->verticalHeader()->hide();
-        t->horizontalHeader()->setHighlightSections(false);  // captions keep their width
+        t->setHorizontalHeader(new GroupedHeader(t));
         t->setItemDelegate(new RowDelegate(t));
         t->setContextMenuPolicy(Qt::CustomContextMenu);
         v.attach(t, c);
@@ -273,33 +280,41 @@ public:
         }
     }
 
-    // Grouped headers ("group\nheader" over the columns of a group), widths
-    // in characters, at least as wide as the header so that no caption is cut.
+    // Headings with their group headings spanning the columns of each group,
+    // widths in characters, at least as wide as the heading so that no
+    // caption is cut; a group's columns together are as wide as its heading.
     static void showHeaders(WindowView& v, QTableWidget* t, const Control& c, const Control* before) {
         const bool columnsChanged = !before || before->columns.size() != c.columns.size() || v.first();
         if (!columnsChanged && sameHeaders(before->columns, c.columns)) return;
-        const bool hasGroups =
-            std::any_of(c.columns.begin(), c.columns.end(), [](const auto& col) { return !col.group.empty(); });
+        auto* header = static_cast<GroupedHeader*>(t->horizontalHeader());
         t->setColumnCount(static_cast<int>(c.columns.size()));
         QStringList headers;
-        std::string lastGroup;
+        std::vector<QString> groups;
         for (const auto& col : c.columns) {
-            QString h = qs(col.header);
-            if (hasGroups) h = (col.group != lastGroup ? qs(col.group) : QString()) + "\n" + h;
-            lastGroup = col.group;
-            headers << h;
+            headers << qs(col.header);
+            groups.push_back(qs(col.group));
         }
+        header->setGroups(groups);
         t->setHorizontalHeaderLabels(headers);
+        const QFontMetrics fm = header->fontMetrics();
         for (size_t i = 0; i < c.columns.size(); ++i) {
             const auto& col = c.columns[i];
-            const int headerWidth =
-                t->horizontalHeader()->fontMetrics().horizontalAdvance(headers[int(i)].section('\n', -1));
+            const int headerWidth = fm.horizontalAdvance(headers[int(i)]);
             if (col.width > 0)
                 t->setColumnWidth(int(i), std::max({24, col.width * charWidth(t) + kColumnPadding,
                                                     headerWidth + kColumnPadding + 6}));
-            t->horizontalHeader()->setSectionResizeMode(int(i),
-                                                        col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+            header->setSectionResizeMode(int(i), col.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
             if (!col.tip.empty()) t->horizontalHeaderItem(int(i))->setToolTip(qs(col.tip));
+        }
+        for (int first = 0; first < t->columnCount();) {
+            const auto [from, last] = header->span(first);
+            const QString& group = groups[size_t(from)];
+            int spanWidth = 0;
+            for (int k = from; k <= last; ++k) spanWidth += t->columnWidth(k);
+            const int wanted = fm.horizontalAdvance(group) + kColumnPadding + 6;
+            if (!group.isEmpty() && spanWidth < wanted)
+                t->setColumnWidth(last, t->columnWidth(last) + wanted - spanWidth);
+            first = last + 1;
         }
     }
 };

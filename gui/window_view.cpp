@@ -3,6 +3,8 @@
 
 #include <QFocusEvent>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <chrono>
 
 #include "gui/control_builders.h"
+#include "gui/pair_grid.h"
 #include "platform/rt/picture.h"
 
 namespace dh::gui {
@@ -141,9 +144,24 @@ void WindowView::update(const WindowModel& m) {
             w->setFocus();
         }
     }
+    if (first_) widenGrids();
     first_ = false;
     updating_ = false;
     answered_.clear();
+}
+
+// A run of shown values opens as wide as what stands above or below it (a
+// list, once it shows its columns), within the screen.
+void WindowView::widenGrids() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableSize().width() : 1024;
+    for (auto& [grid, body] : grids_) {
+        int wanted = 0;
+        for (int i = 0; i < body->count(); ++i)
+            if (QLayoutItem* item = body->itemAt(i); item && item->layout() != grid)
+                wanted = std::max(wanted, item->sizeHint().width());
+        grid->setPreferredWidth(std::min(wanted, screenWidth));
+    }
 }
 
 QSize WindowView::sizeHint() const { return QWidget::sizeHint().expandedTo(minimumSize()); }
@@ -318,33 +336,72 @@ void WindowView::holdPrompt(QLabel* prompt) {
 
 void WindowView::flushPrompt() {
     if (!prompt_) return;
-    if (!form_) {
-        form_ = new QFormLayout;
-        form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-        body_->addLayout(form_);
-    }
-    form_->addRow(prompt_);
+    flushPairs();
+    fieldForm()->addRow(prompt_);
     prompt_ = nullptr;
 }
 
-void WindowView::addField(QWidget* w, const Control& c) {
+// The form of field rows being filled, started below what the body holds.
+QFormLayout* WindowView::fieldForm() {
     if (!form_) {
         form_ = new QFormLayout;
         form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         body_->addLayout(form_);
     }
+    return form_;
+}
+
+// A run of two or more shown values with prompts goes into a grid of its
+// own, side by side; a lone one is a row of the fields' form.
+void WindowView::flushPairs() {
+    if (pairs_.empty()) return;
+    std::vector<Pair> run = std::move(pairs_);
+    pairs_.clear();
+    if (run.size() == 1) {
+        fieldForm()->addRow(run[0].prompt, run[0].value);
+        return;
+    }
+    auto* grid = new PairGrid;
+    for (const Pair& p : run) grid->addPair(p.prompt, p.value, p.width);
+    body_->addLayout(grid);
+    grids_.emplace_back(grid, body_);
+    form_ = nullptr;  // fields after the run start a form below it
+}
+
+void WindowView::addField(QWidget* w, const Control& c) {
+    if (c.kind == ControlKind::String && (prompt_ || !c.label.empty())) {
+        QLabel* prompt = prompt_ ? prompt_ : new QLabel(qs(c.label), this);
+        prompt_ = nullptr;
+        prompt->setBuddy(w);
+        // The value's column holds its picture's width; numbers stand right.
+        int width = 0;
+        try {
+            if (!c.picture.empty())
+                width = int(dh::rt::pictureWidth(c.picture)) * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 4;
+        } catch (const dh::rt::PictureError&) {
+        }
+        const size_t at = !c.picture.empty() && c.picture[0] == '@' ? 1 : 0;
+        if (auto* label = qobject_cast<QLabel*>(w); label && c.picture.size() > at &&
+                                                   (c.picture[at] == 'n' || c.picture[at] == 'N'))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pairs_.push_back({prompt, w, width});
+        return;
+    }
+    flushPairs();
+    QFormLayout* form = fieldForm();
     if (prompt_) {
         prompt_->setBuddy(w);
-        form_->addRow(prompt_, w);
+        form->addRow(prompt_, w);
         prompt_ = nullptr;
     } else if (!c.label.empty()) {
-        form_->addRow(qs(c.label), w);
+        form->addRow(qs(c.label), w);
     } else {
-        form_->addRow(w);
+        form->addRow(w);
     }
 }
 
 void WindowView::addWide(QWidget* w, int stretch) {
+    flushPairs();
     form_ = nullptr;
     body_->addWidget(w, stretch);
 }
@@ -400,6 +457,7 @@ void WindowView::build(const WindowModel& m) {
         if (!areas_.count(wanted)) wanted = windowArea;
         if (wanted != area) {
             flushPrompt();
+            flushPairs();
             areas_[area].form = form_;
             area = wanted;
             body_ = areas_[area].body;
@@ -411,6 +469,7 @@ void WindowView::build(const WindowModel& m) {
         builder.make(*this, c, m);
     }
     flushPrompt();
+    flushPairs();
     // Page fields stay at the top of their page.
     for (auto& [key, a] : areas_)
         if (key.first != 0) a.body->addStretch(1);

@@ -3,7 +3,8 @@
 //
 // Each kind of control is made and shown by its own builder (control_builders.h);
 // the view lays the builders' widgets out (entries in rows with their prompts,
-// buttons in a row below, lists and sheets across the window, tab pages),
+// a run of shown values with their prompts side by side, buttons in a row
+// below, lists and sheets across the window, tab pages),
 // keeps the state the builders share and sends the input.
 //
 // Two rules keep what the user does from being lost:
@@ -35,6 +36,8 @@ class QMdiSubWindow;
 class QVBoxLayout;
 
 namespace dh::gui {
+
+class PairGrid;
 
 class WindowView : public QWidget {
 public:
@@ -91,6 +94,9 @@ private:
     void build(const dh::ui::WindowModel& m);
     void showControl(const dh::ui::Control& c, const dh::ui::Control* before);
     void flushPrompt();
+    void flushPairs();
+    QFormLayout* fieldForm();
+    void widenGrids();
     void chainTabs(const dh::ui::WindowModel& m);
     void showStatus(std::vector<std::string> zones);
     void tickElapsed();
@@ -103,6 +109,15 @@ private:
     QHBoxLayout* buttons_ = nullptr;
     std::vector<int> barButtons_;  // the buttons in the row below the window
     QLabel* prompt_ = nullptr;
+    // Shown values with their prompts not placed yet: a run of them goes
+    // into one PairGrid, side by side.
+    struct Pair {
+        QLabel* prompt = nullptr;
+        QWidget* value = nullptr;
+        int width = 0;
+    };
+    std::vector<Pair> pairs_;
+    std::vector<std::pair<PairGrid*, QVBoxLayout*>> grids_;  // with the body that holds each
     bool onPage_ = false;
     // The body and field layout of the window ({0, -1}) and of each tab page
     // ({sheet id, page}); used while the widgets are made.

@@ -41,6 +41,7 @@
 
 #include "datalib/runtime/runtime.h"
 #include "gui/frame.h"
+#include "gui/grouped_header.h"
 #include "platform/ui/process.h"
 #include "platform/ui/window.h"
 
@@ -193,8 +194,11 @@ TEST_F(FrontEndTest, EveryControlKindBecomesItsWidget) {
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->columnCount(), 4);
     ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Artikal\nŠifra");
-    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "\nNaziv");
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Šifra");
+    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "Naziv");
+    auto* grouped = dynamic_cast<GroupedHeader*>(list->horizontalHeader());
+    ASSERT_NE(grouped, nullptr);
+    EXPECT_EQ(grouped->span(1), std::make_pair(0, 1)) << "\"Artikal\" spans Šifra and Naziv";
     EXPECT_EQ(list->item(0, 1)->text(), "Čokolada");
     EXPECT_EQ(list->item(1, 3)->text(), "95.50");
     EXPECT_EQ(list->item(0, 1)->foreground().color(), QColor(255, 0, 0));

@@ -5,4 +5,6 @@
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"},
-               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"});
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"},
+               {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
+               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"});

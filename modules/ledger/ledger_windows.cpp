@@ -206,7 +206,8 @@ bool BudgetUser() {
 }
 
 int PrintList(std::string_view procedure, std::string_view progressTitle, std::vector<std::string> titles,
-              std::vector<ListColumn> columns, dh::db::View& view) {
+              std::vector<ListColumn> columns, dh::db::View& view,
+              const std::function<void(dh::report::Report&)>& finish) {
     namespace rep = dh::report;
     const std::string query = QUERYRESULT.get();
     if (query.find_first_not_of(' ') != std::string::npos) {
@@ -254,6 +255,7 @@ int PrintList(std::string_view procedure, std::string_view progressTitle, std::v
     f.add(rep::line(0, 0.5, width, 0.5));
     f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
     f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    if (finish) finish(r);
 
     // Rows are read a chunk at a time in the view's order (the query is set
     // on the view already).

@@ -144,8 +144,10 @@ struct ListColumn {
 // Cancel. A non-blank QUERYRESULT is applied as a further filter and then
 // cleared. Leaves the answer (1 printed to the end, 2 cancelled) in
 // GLOBALRESPONSE and returns it. The caller holds the view's tables open.
+// `finish`, when given, may add to the report before it runs (a total line).
 int PrintList(std::string_view procedure, std::string_view progressTitle, std::vector<std::string> titles,
-              std::vector<ListColumn> columns, dh::db::View& view);
+              std::vector<ListColumn> columns, dh::db::View& view,
+              const std::function<void(dh::report::Report&)>& finish = {});
 
 // The company's name (bold), address and town (under townPicture) at the
 // top left of a page header, from its top; returns the height they take.

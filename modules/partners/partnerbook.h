@@ -23,3 +23,15 @@ void SpremiVirman1();
 void SpremiVirman2();
 void IspisVirmana1();
 void IspisVirmana();
+
+// ===== Partner balances =====
+
+void OdrediPeriodS();      // dialog of the balance lists: Sintetika, ODDATUMA, DODATUMA
+void StanjaPeriodSAL();    // partner balances of an account for a period
+void IspisStanjaPeriod();  // print of the caller's STANJA rows
+void IzborKomitentaO();    // partner choice for statements of open items
+void OdDoIOSa();           // dialog: copies and the range of partner codes of a group print
+void IspisGrupeIOSa();     // statements of open items of the range, from the caller's STANJA
+void OdrediPeriodD();       // dialog of the due-date list: Sintetika, DODATUMA, DoDatuma7
+void RacuniKojiDospevaju(); // entries of an account falling due in a window of dates
+void IspisDospelih();       // print of those entries

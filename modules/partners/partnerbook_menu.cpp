@@ -8,4 +8,7 @@ DH_EXPORT_MENU(partnerbook, "&Komitenti",
                {"&Nalozi", "NALOZI", "VidiNalogeSAL"},
                {"&Obrade", "PRESABIR NALOGA I KARTICA", "PRESABIRSAL"},
                {"&Šifarnici", "KOMITENTI", "BrowseNazivi"},
-               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"});
+               {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"},
+               {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"},
+               {"&IOS", "STANJA ANALITIČKIH KARTICA (za traženi period)", "IzborKomitentaO"},
+               {"&Stanja", "RAČUNI KOJI DOSPEVAJU U ZADATOM PERIODU", "RacuniKojiDospevaju"});

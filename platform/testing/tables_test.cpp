@@ -105,6 +105,22 @@ void TablesTest::expectSecondRowRefused(const std::vector<DuplicateCase>& cases)
     }
 }
 
+void TablesTest::expectLookup(db::FileManager& fm, int field, const char* missingIn) {
+    sink.clear();
+    const int quiet = fm.TryValidateField(field);
+    EXPECT_TRUE(shown().empty());
+    const int loud = fm.ValidateField(field);
+    const bool ok = *missingIn == 0;
+    EXPECT_EQ(quiet == 0, ok);
+    EXPECT_EQ(loud == 0, ok);
+    if (ok) {
+        EXPECT_TRUE(shown().empty());
+    } else {
+        EXPECT_EQ(shown(), std::vector<int>{18});
+        EXPECT_NE(lastText().find(missingIn), std::string::npos) << lastText();
+    }
+}
+
 db::RelationManager& TablesTest::fetchedForChange(db::RelateRefBase& relate, db::Key& key) {
     EXPECT_EQ(relate->Me->Fetch(key), db::LevelOk);
     relate->Save();

@@ -57,6 +57,11 @@ protected:
     };
     void expectSecondRowRefused(const std::vector<DuplicateCase>& cases);
 
+    // A field check of `fm`'s record as it stands, quiet and then with its
+    // message: it passes when `missingIn` is "", else both fail and message
+    // 18 names `missingIn`.
+    void expectLookup(db::FileManager& fm, int field, const char* missingIn);
+
     // Fetches a row by `key` into its buffer and takes the relation manager's
     // baseline for a change or deletion through it.
     static db::RelationManager& fetchedForChange(db::RelateRefBase& relate, db::Key& key);

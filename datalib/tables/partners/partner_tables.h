@@ -137,7 +137,11 @@ struct SKMATIC : dh::db::Table {
 DH_DECLARE_TABLE(SKMATIC, SKM)
 
 // ===== The other topics of the area =====
+#include "datalib/tables/partners/balance_work.h"
 #include "datalib/tables/partners/compensations.h"
+#include "datalib/tables/partners/currency_ledger.h"
 #include "datalib/tables/partners/exchange_differences.h"
 #include "datalib/tables/partners/instalment_customers.h"
+#include "datalib/tables/partners/open_items.h"
 #include "datalib/tables/partners/partner_aliases.h"
+#include "datalib/tables/partners/representatives.h"

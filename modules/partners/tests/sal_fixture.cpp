@@ -23,7 +23,7 @@ namespace {
 
 // Every table the tests write or read by SQL, made to exist at set-up.
 const char* const kTables[] = {"NALOZIS", "SKPROMET", "KONSAL", "SKKONTA", "SKMATIC", "NALOZI", "GKPROMET",
-                               "SINTETIK", "ANALITIK", "TRMESTA", "NAZIVI", "YLOG", "ZKPDV"};
+                               "SINTETIK", "ANALITIK", "TRMESTA", "NAZIVI", "YLOG", "ZKPDV", "DSKPROM", "DSMATIC"};
 
 }  // namespace
 

@@ -62,14 +62,8 @@ TEST_F(ShopTablesTest, ACountHeadChecksItsShopAndWorker) {
         SCOPED_TRACE(std::to_string(c.field) + " " + c.value);
         PN.clear();
         PN.field(c.field)->setText(c.value);
-        sink.clear();
-        const int result = ACCESS_POPPRON->ValidateField(c.field);
-        EXPECT_EQ(result == 0, *c.missing == 0);
-        if (*c.missing) {
-            EXPECT_EQ(shown(), std::vector<int>{18});
-            EXPECT_NE(lastText().find(c.missing), std::string::npos) << lastText();
-            EXPECT_NE(lastText().find(c.field == 1 ? "PN:SHPRO" : "PN:ShRad"), std::string::npos) << lastText();
-        }
+        expectLookup(*ACCESS_POPPRON, c.field, c.missing);
+        if (*c.missing) EXPECT_NE(lastText().find(c.field == 1 ? "PN:SHPRO" : "PN:ShRad"), std::string::npos) << lastText();
     }
     sink.clear();
     EXPECT_EQ(insertInto(ACCESS_POPPRON, [] { PN.SHRAD = 1; PN.DATUM = 5; }), LevelOk) << lastText();

@@ -71,6 +71,17 @@ protected:
         fm.Close();
         return out;
     }
+    // Deleting the warehouse and the article "001"/`artikal` through their
+    // relation managers is refused with message 36 each.
+    void expectWarehouseAndArticleKept(const char* warehouse, const char* artikal) {
+        sink.clear();
+        MAG.SIFRA = warehouse;
+        EXPECT_NE(fetchedForChange(RELATE_MAGACINI, MAG.PO_SIFRI).Delete(false), LevelOk);
+        ART.SIFRAMAG = "001";
+        ART.ARTIKAL = artikal;
+        EXPECT_NE(fetchedForChange(RELATE_ARTIKLI, ART.PO_KONTU).Delete(false), LevelOk);
+        EXPECT_EQ(shown(), (std::vector<int>{36, 36}));
+    }
     // A journal row of voucher 001/K/<nalog>.
     static int addJournalRow(const char* nalog, const char* artikal, const char* recno) {
         return insertInto(ACCESS_RMPROMET, [&] {
@@ -197,19 +208,7 @@ TEST_F(StockTablesTest, CodesAreCheckedAgainstTheirTables) {
         fm.Record().clear();
         if (c.warehouseField) fm.Record().field(c.warehouseField)->setText("001");
         fm.Record().field(c.field)->setText(c.value);
-        sink.clear();
-        const int quiet = fm.TryValidateField(c.field);
-        EXPECT_TRUE(shown().empty());
-        const int loud = fm.ValidateField(c.field);
-        const bool ok = *c.missingIn == 0;
-        EXPECT_EQ(quiet == 0, ok);
-        EXPECT_EQ(loud == 0, ok);
-        if (ok) {
-            EXPECT_TRUE(shown().empty());
-        } else {
-            EXPECT_EQ(shown(), std::vector<int>{18});
-            EXPECT_NE(lastText().find(c.missingIn), std::string::npos) << lastText();
-        }
+        expectLookup(fm, c.field, c.missingIn);
     }
     // The article must be in the row's own warehouse: A2 is only in "001".
     RMP.clear();
@@ -323,13 +322,7 @@ TEST_F(StockTablesTest, AVoucherWithJournalRowsIsKept) {
     EXPECT_EQ(shown(), std::vector<int>{37});
     EXPECT_EQ(NALR.BROJ.clipped(), "7");
     // A warehouse or article with journal rows is kept too.
-    sink.clear();
-    MAG.SIFRA = "001";
-    EXPECT_NE(fetchedForChange(RELATE_MAGACINI, MAG.PO_SIFRI).Delete(false), LevelOk);
-    ART.SIFRAMAG = "001";
-    ART.ARTIKAL = "A1";
-    EXPECT_NE(fetchedForChange(RELATE_ARTIKLI, ART.PO_KONTU).Delete(false), LevelOk);
-    EXPECT_EQ(shown(), (std::vector<int>{36, 36}));
+    expectWarehouseAndArticleKept("001", "A1");
     // Once its rows are gone the voucher goes.
     sink.clear();
     conn->execute("DELETE FROM RMPROMET");
@@ -394,13 +387,7 @@ TEST_F(StockTablesTest, AHeaderWithLinesIsKeptUntilItsLinesAreGone) {
     // A warehouse with count vouchers and an article with count lines stay.
     ASSERT_EQ(insertInto(ACCESS_INROB, [] { INR.SIFRA = "099"; INR.BROJ = "1"; }), LevelOk);
     ASSERT_EQ(insertInto(ACCESS_IRSTAV, [] { IRS.SIFRAMAG = "001"; IRS.BROJ = "1"; IRS.ARTIKAL = "A2"; }), LevelOk);
-    sink.clear();
-    MAG.SIFRA = "099";
-    EXPECT_NE(fetchedForChange(RELATE_MAGACINI, MAG.PO_SIFRI).Delete(false), LevelOk);
-    ART.SIFRAMAG = "001";
-    ART.ARTIKAL = "A2";
-    EXPECT_NE(fetchedForChange(RELATE_ARTIKLI, ART.PO_KONTU).Delete(false), LevelOk);
-    EXPECT_EQ(shown(), (std::vector<int>{36, 36}));
+    expectWarehouseAndArticleKept("099", "A2");
 }
 
 // Receivers, workers, partners and warehouses named by notes, returns and

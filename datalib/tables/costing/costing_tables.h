@@ -1,0 +1,3 @@
+// Every table of the purchase and costing area.
+#pragma once
+#include "datalib/tables/costing/costing_documents.h"

@@ -1,0 +1,259 @@
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// How the Qt front end lays a window out: a run of shown values with their
+// prompts stands side by side under a list that keeps its height; group
+// headings span their columns above the columns' own headings; a button
+// named by an icon file shows an icon with the window's tool tip.
+#include "gui/tests/gui_test_support.h"
+#include "gui/qt_frontend.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "gui/frame.h"
+#include "gui/grouped_header.h"
+#include "platform/ui/window.h"
+
+namespace dh::gui {
+namespace {
+
+using dh::gui::testing::ensureApp;
+using dh::gui::testing::waitFor;
+using dh::gui::testing::WindowThread;
+
+struct LayoutTest : ::testing::Test {
+    static void SetUpTestSuite() { ensureApp(); }
+    void SetUp() override {
+        fe.setFrame(&frame);
+        frame.resize(1024, 720);
+        frame.show();
+    }
+    void TearDown() override { fe.setFrame(nullptr); }
+    QtFrontEnd fe;
+    dh::ui::ScopedFrontEnd scoped{fe};
+    MainFrame frame{FrameDescription{}};
+
+    // The widget of the window opened last, once it is shown.
+    QWidget* opened() {
+        QWidget* root = nullptr;
+        waitFor([&] {
+            auto ids = fe.openWindows();
+            root = ids.empty() ? nullptr : fe.windowWidget(ids.back());
+            return root && root->isVisible();
+        });
+        QTest::qWait(50);
+        return root;
+    }
+    template <class W>
+    W* child(QWidget* root, int id) {
+        return root->findChild<W*>(QString("c%1").arg(id));
+    }
+};
+
+// A list with 22 totals below it, as the entrepreneurs' book has.
+struct Totals : dh::ui::WindowManager {
+    Totals() : WindowManager("TestTotalsLayout", "Knjiga") {}
+    std::vector<double> sums = std::vector<double>(22, 1234567.5);
+    std::vector<int> prompts, values;
+    int list = 0;
+    int Init() override {
+        list = AddList();
+        for (int i = 0; i < 12; ++i)
+            C(list).columns.push_back({.header = "Kolona " + std::to_string(i), .picture = "@n-15.2", .width = 12});
+        for (int r = 0; r < 40; ++r) C(list).rows.push_back({std::vector<std::string>(12, "1.00")});
+        const char* names[] = {"Opsta stopa",    "Posebna stopa", "Bez PDV",         "Usluge sa PDV", "Usluge bez PDV",
+                               "Ostali prihodi", "Svega PRIHOD",  "Obracunati PDV",  "Prethodni PDV", "Uplacen PDV",
+                               "Nabav. vred.",   "Vred. proizvoda", "RUC",           "Obracunat PDV", "Prod. vrednost",
+                               "Troskovi",       "Doprinosi",     "Ostalo",          "Svega RASHOD",  "Uplaceno",
+                               "Isplaceno",      "Saldo"};
+        for (int i = 0; i < 22; ++i) {
+            prompts.push_back(AddPrompt(names[i]));
+            values.push_back(AddString(dh::ui::Binding::of(sums[size_t(i)], names[i]), "@n-17.2"));
+        }
+        AddButton("&Close");
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+};
+
+TEST_F(LayoutTest, ManyTotalsStandSideBySideAndTheListKeepsItsHeight) {
+    Totals w;
+    WindowThread t(fe, [&] { w.Run(); });
+    QWidget* root = opened();
+    ASSERT_NE(root, nullptr);
+    auto* list = child<QTableWidget>(root, w.list);
+    ASSERT_TRUE(waitFor([&] { return list && list->rowCount() == 40; }));
+    QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    const QSize area = frame.mdiArea()->viewport()->size();
+
+    // Every total stays in its prompt's row, right of it; several share a row.
+    auto geometryOf = [&](int id) { return child<QWidget>(root, id)->geometry(); };
+    for (size_t i = 0; i < w.prompts.size(); ++i) {
+        EXPECT_EQ(geometryOf(w.prompts[i]).center().y(), geometryOf(w.values[i]).center().y()) << i;
+        EXPECT_LT(geometryOf(w.prompts[i]).right(), geometryOf(w.values[i]).left()) << i;
+        EXPECT_TRUE(root->rect().contains(geometryOf(w.values[i]))) << i << " is outside the window";
+    }
+    EXPECT_EQ(geometryOf(w.prompts[0]).top(), geometryOf(w.prompts[1]).top()) << "the first two totals share a row";
+    int perRow = 1;
+    while (perRow < 22 && geometryOf(w.prompts[size_t(perRow)]).top() == geometryOf(w.prompts[0]).top()) ++perRow;
+    EXPECT_GE(perRow, 3);
+    // The pairs stand in columns: a row's values under the row's above.
+    if (perRow < 22) EXPECT_EQ(geometryOf(w.values[0]).left(), geometryOf(w.values[size_t(perRow)]).left());
+    // No total covers another.
+    for (size_t i = 0; i < w.values.size(); ++i)
+        for (size_t k = i + 1; k < w.values.size(); ++k)
+            EXPECT_FALSE(geometryOf(w.values[i]).intersects(geometryOf(w.prompts[k]))) << i << " and " << k;
+
+    // The window fits the area and its list shows many rows.
+    EXPECT_LE(sub->height(), area.height());
+    const int rowHeight = list->rowHeight(0);
+    EXPECT_GE(list->viewport()->height() / rowHeight, 12) << "the list shows too few rows";
+
+    // Made narrower, the totals take more rows and still cover nothing.
+    sub->resize(520, sub->height());
+    QTest::qWait(50);
+    EXPECT_NE(geometryOf(w.prompts[0]).top(), geometryOf(w.prompts[size_t(perRow)]).top());
+    for (size_t i = 0; i + 1 < w.values.size(); ++i)
+        EXPECT_FALSE(geometryOf(w.values[i]).intersects(geometryOf(w.prompts[i + 1]))) << i;
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
+}
+
+// A list whose columns stand in groups, some with a heading wider than
+// their columns.
+struct Grouped : dh::ui::WindowManager {
+    Grouped() : WindowManager("TestGroupedHeadings", "Izmena") {}
+    int list = 0;
+    int Init() override {
+        list = AddList();
+        C(list).columns = {{.header = "RB", .width = 3},
+                           {.header = "SINTETIKA", .group = "STARI KONTO", .width = 3},
+                           {.header = "ANALITIKA", .group = "STARI KONTO", .width = 5},
+                           {.header = "SINTETIKA", .group = "NOVI KONTO", .width = 3},
+                           {.header = "ANALITIKA", .group = "NOVI KONTO", .width = 5},
+                           {.header = "Opsta", .group = "PRIHOD OD DELATNOSTI (ROBA)", .width = 3},
+                           {.header = "Bez", .group = "PRIHOD OD DELATNOSTI (ROBA)", .width = 3}};
+        C(list).rows = {{{"001", "100", "00001", "200", "00002", "1", "2"}}};
+        AddButton("&Close");
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+};
+
+TEST_F(LayoutTest, GroupHeadingSpansItsColumnsAboveTheirOwnHeadings) {
+    Grouped w;
+    WindowThread t(fe, [&] { w.Run(); });
+    QWidget* root = opened();
+    ASSERT_NE(root, nullptr);
+    auto* list = child<QTableWidget>(root, w.list);
+    ASSERT_TRUE(waitFor([&] { return list && list->rowCount() == 1; }));
+    auto* header = dynamic_cast<GroupedHeader*>(list->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+
+    // Each column's own heading is its text alone.
+    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "SINTETIKA");
+    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "RB");
+    // Two rows of headings.
+    EXPECT_GE(header->height(), 2 * header->fontMetrics().height());
+
+    const struct {
+        int first, last;
+        const char* group;
+    } spans[] = {{1, 2, "STARI KONTO"}, {3, 4, "NOVI KONTO"}, {5, 6, "PRIHOD OD DELATNOSTI (ROBA)"}};
+    for (const auto& s : spans) {
+        for (int c = s.first; c <= s.last; ++c) {
+            EXPECT_EQ(header->span(c), std::make_pair(s.first, s.last)) << s.group;
+            const QRect band = header->groupRect(c);
+            // One band from the group's first column to its last, above
+            // the column's own heading.
+            EXPECT_EQ(band.left(), header->sectionViewportPosition(s.first)) << s.group;
+            EXPECT_EQ(band.right() + 1, header->sectionViewportPosition(s.last) + header->sectionSize(s.last))
+                << s.group;
+            EXPECT_LE(band.bottom(), header->headingRect(c).top()) << s.group;
+            // The group heading fits its band uncut.
+            EXPECT_GT(band.width(), header->fontMetrics().horizontalAdvance(s.group)) << s.group;
+        }
+    }
+    // A column of no group has its heading over both rows.
+    EXPECT_TRUE(header->groupRect(0).isEmpty());
+    EXPECT_EQ(header->headingRect(0).height(), header->height());
+
+    // The band is painted: the header's picture over a group differs from
+    // its picture over the same place of an ungrouped list.
+    const QImage shot = header->grab().toImage();
+    const QRect band = header->groupRect(1);
+    bool inked = false;
+    const QRgb ground = shot.pixel(band.left() + 2, band.top() + 2);
+    for (int x = band.left() + 2; x < band.right() - 2 && !inked; ++x)
+        for (int y = band.top() + 2; y < band.bottom() - 1 && !inked; ++y) inked = shot.pixel(x, y) != ground;
+    EXPECT_TRUE(inked) << "no group heading drawn";
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
+}
+
+// Buttons a window names by icon files.
+struct Icons : dh::ui::WindowManager {
+    Icons() : WindowManager("TestIconButtons", "Nalozi") {}
+    int lock = 0, reel = 0, unknown = 0, close = 0;
+    std::atomic<int> pressed{0};
+    int Init() override {
+        lock = AddButton("4.ico");
+        C(lock).tip = "ZAKLJUČAJ NALOG";
+        reel = AddButton("Video Reel.ico");
+        C(reel).tip = "PROMENE NALOGA";
+        unknown = AddButton("~web_find.ico");
+        close = AddButton("&Close");
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int control) override {
+        if (control == close) Close(dh::ui::RequestCompleted);
+        else pressed = control;
+    }
+};
+
+TEST_F(LayoutTest, ButtonNamedByAnIconShowsTheIconWithItsTip) {
+    Icons w;
+    WindowThread t(fe, [&] { w.Run(); });
+    QWidget* root = opened();
+    ASSERT_NE(root, nullptr);
+    QPushButton *lock = nullptr, *reel = nullptr, *unknown = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        lock = child<QPushButton>(root, w.lock);
+        reel = child<QPushButton>(root, w.reel);
+        unknown = child<QPushButton>(root, w.unknown);
+        return lock && reel && unknown;
+    }));
+    const struct {
+        QPushButton* button;
+        const char* tip;
+    } iconed[] = {{lock, "ZAKLJUČAJ NALOG"}, {reel, "PROMENE NALOGA"}};
+    for (const auto& b : iconed) {
+        EXPECT_FALSE(b.button->icon().isNull()) << b.tip;
+        EXPECT_TRUE(b.button->text().isEmpty()) << b.tip;
+        EXPECT_EQ(b.button->toolTip(), QString::fromUtf8(b.tip));
+    }
+    // The two drawn icons differ.
+    EXPECT_NE(lock->icon().pixmap(16).toImage(), reel->icon().pixmap(16).toImage());
+    // A name without an icon keeps a readable caption.
+    EXPECT_TRUE(unknown->icon().isNull());
+    EXPECT_EQ(unknown->text(), "web_find");
+    // The icon button still reaches its window.
+    QTest::mouseClick(reel, Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return w.pressed == w.reel; }));
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
+}
+
+}  // namespace
+}  // namespace dh::gui

@@ -1,0 +1,124 @@
+// The partner balance work tables and their fill. See partner_balances.h.
+#include "modules/partners/partner_balances.h"
+
+#include "datalib/runtime/exports.h"
+#include "datalib/runtime/globals.h"
+#include "datalib/tables/partners/balance_work.h"
+#include "datalib/tables/partners/open_items.h"
+#include "platform/db/sql.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/process.h"
+#include "platform/ui/window.h"
+
+namespace dh::partnerbook {
+
+dh::rt::FixedTextGlobal Sintetika{"Sintetika", 3};
+dh::rt::LongGlobal DoDatuma7{"DoDatuma7"};
+dh::rt::FixedTextGlobal ODANALITIKE{"ODANALITIKE", 5};
+dh::rt::FixedTextGlobal DOANALITIKE{"DOANALITIKE", 5};
+
+std::string WorkName(std::string_view temporary, std::string_view permanent) {
+    if (dh::rt::sub(OP_SISTEM.get(), 8, 1) == "X") return dh::db::uniqueWorkTableName(permanent);
+    return "#zzz_" + std::string(temporary);
+}
+
+BalanceTables::BalanceTables(std::string stanja, std::string ostavke)
+    : stanja_(std::move(stanja)), ostavke_(std::move(ostavke)) {
+    Name();
+    ACCESS_STANJA->TryCreateTable();
+    ACCESS_OSTAVKE->TryCreateTable();
+}
+
+BalanceTables::~BalanceTables() {
+    Name();
+    ACCESS_STANJA->Close();
+    ACCESS_STANJA->RemoveTable();
+    ACCESS_OSTAVKE->Close();
+    ACCESS_OSTAVKE->RemoveTable();
+}
+
+void BalanceTables::Name() const {
+    STANJA_DAT = stanja_;
+    OSTAVKE_DAT = ostavke_;
+}
+
+namespace {
+
+// Runs one step of a fill through a work table's file; a failure is shown
+// with the engine's text, the step's tag and the runtime's text.
+void Step(dh::db::FileManager& fm, std::string_view tag, const std::string& sql, const dh::db::Params& params = {}) {
+    if (fm.Sql(sql, params) == 0) return;
+    const dh::db::FileError& e = fm.LastError();
+    dh::ui::Refuse(e.driverCode + " " + e.driverMessage + " " + std::string(tag) + " " + e.text);
+}
+
+void Advance(dh::ui::ProgressWindow* progress, int percent) {
+    if (progress) progress->Step(percent, "Obrada u toku...");
+}
+
+}  // namespace
+
+void FillBalances(const BalanceTables& tables, std::string_view account, int32_t from, int32_t to,
+                  dh::ui::ProgressWindow* progress) {
+    const std::string sta = dh::db::sqlTableName(tables.Stanja());
+    const std::string ost = dh::db::sqlTableName(tables.Ostavke());
+    const std::string period = " WHERE S.SINTETIKA = ? AND S.DATUM >= " + std::to_string(from) +
+                               " AND S.DATUM <= " + std::to_string(to);
+    const dh::db::Params acc{std::string(dh::rt::clip(account))};
+    dh::db::FileManager& fsta = *ACCESS_STANJA;
+    dh::db::FileManager& fost = *ACCESS_OSTAVKE;
+    Step(fsta, " #A ",
+         "INSERT INTO " + sta +
+             " (LASTUSER, SINTETIKA, ANALITIKA, NAZIV1, DUGUJE, POTRAZUJE, SALDO)"
+             " SELECT 1, S.SINTETIKA, S.ANALITIKA, N.NAZIV1, SUM(S.DUGUJE), SUM(S.POTRAZUJE),"
+             " SUM(S.DUGUJE - S.POTRAZUJE) AS SALDO FROM SKPROMET AS S JOIN NAZIVI AS N ON N.ANALITIKA = S.ANALITIKA" +
+             period + " GROUP BY S.SINTETIKA, S.ANALITIKA, N.NAZIV1",
+         acc);
+    Advance(progress, 30);
+    // The invoice amount is the debit total, or on supplier accounts (first
+    // digit 4) the credit total; the invoice number "-", or on supplier
+    // accounts empty until the steps below find one. Both are set here
+    // rather than by rewriting every row afterwards.
+    Step(fost, " #B ",
+         "INSERT INTO " + ost +
+             " (LASTUSER, SINTETIKA, ANALITIKA, NALOG, VRSTAVEZE, VEZA, DATUM, VALUTA, SIMBOL, OPIS, DUGPOT, IZNOS,"
+             " IZNOS_R, STATUS, KASNI, DUGUJE, POTRAZUJE, BRRACUNA)"
+             " SELECT 1, S.SINTETIKA, S.ANALITIKA, 'O' AS NALOG, S.VRSTAVEZE, S.VEZA, MIN(S.DATUM) AS DATUM,"
+             " MAX(S.VALUTA) AS VALUTA, 0 AS SIMBOL, SUBSTR(S.VEZA, 2, 5) || '/' || SUBSTR(S.VEZA, 7, 3) AS OPIS,"
+             " 'X' AS DUGPOT, 0 AS IZNOS,"
+             " CASE WHEN SUBSTR(S.SINTETIKA, 1, 1) = '4' THEN SUM(S.POTRAZUJE) ELSE SUM(S.DUGUJE) END AS IZNOS_R,"
+             " 0 AS STATUS, 0 AS KASNI, SUM(S.DUGUJE), SUM(S.POTRAZUJE),"
+             " CASE WHEN SUBSTR(S.SINTETIKA, 1, 1) = '4' THEN '' ELSE '-' END AS BRRACUNA FROM SKPROMET AS S" +
+             period + " GROUP BY S.SINTETIKA, S.ANALITIKA, S.VRSTAVEZE, S.VEZA",
+         acc);
+    Advance(progress, 70);
+    // On supplier accounts the invoice number is first the description of a
+    // credit entry of the link, of any account and partner (empty when none).
+    Step(fost, " #E ",
+         dh::db::updateFromSql(ost, "O", "BRRACUNA = P.OPIS",
+                               "(SELECT VRSTAVEZE, VEZA, MIN(OPIS) AS OPIS FROM SKPROMET WHERE DUGPOT = 'P'"
+                               " GROUP BY VRSTAVEZE, VEZA) AS P",
+                               "P.VEZA = O.VEZA AND P.VRSTAVEZE = O.VRSTAVEZE AND SUBSTR(O.SINTETIKA, 1, 1) = '4'"));
+    // The link names a costing document: kind digit, number in 2-6, warehouse
+    // in 7-9; "1" is a retail document.
+    for (auto [tag, table, kind] : {std::tuple{" #E1 ", "ULKALKUL", "<>"}, std::tuple{" #E2 ", "MKALKUL", "="}})
+        Step(fost, tag,
+             dh::db::updateFromSql(ost, "O", "BRRACUNA = U.BROJ_RN_DOB", std::string(table) + " AS U",
+                                   "U.MAGACIN = SUBSTR(O.VEZA, 7, 3) AND U.VRSTAKNJIZ = 'U' AND U.BROJ = SUBSTR(O.VEZA, 2, 5)"
+                                   " AND SUBSTR(O.SINTETIKA, 1, 1) = '4' AND SUBSTR(O.VEZA, 1, 1) " +
+                                       std::string(kind) + " '1'"));
+    Advance(progress, 100);
+}
+
+std::function<void()> Named(std::string_view name) {
+    return [n = std::string(name)] {
+        for (const auto& p : dh::datalib::exportedProcedures())
+            if (dh::rt::compareNoCase(p.name, n) == 0) return p.run();
+        dh::ui::NotDefined(n);
+    };
+}
+
+int CallNamed(std::string_view name, int request) { return dh::ui::CallProcedure(Named(name), request); }
+
+}  // namespace dh::partnerbook
