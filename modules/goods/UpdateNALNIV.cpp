@@ -11,17 +11,18 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_tables.h"
+#include "modules/goods/goodsrow.h"
 #include "modules/goods/voucher_header.h"
 #include "modules/goods/voucher_procedures.h"
 #include "modules/goods/voucher_support.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
+#include "platform/rt/text.h"
 #include "platform/ui/window.h"
 
 namespace dh::goodsrow {
 
-uint8_t ZBIRNA = 0;
-std::string ODARTIKLA, DOARTIKLA = "ZZZZZZZ", VRSTANIVELACIJE = "Po cenovniku";
+dh::rt::FixedTextGlobal VRSTANIVELACIJE{"VRSTANIVELACIJE", 20, "Po cenovniku"};
 
 }  // namespace dh::goodsrow
 
@@ -30,13 +31,22 @@ namespace {
 using namespace dh::ui;
 using namespace dh::goodsrow;
 
+// An entry's binding to a process-wide text of the library.
+Binding GlobalText(dh::rt::TextGlobal& g, std::string name) {
+    Binding b;
+    b.get = [&g] { return g.get(); };
+    b.set = [&g](std::string_view t) { g = std::string(t); };
+    b.name = std::move(name);
+    return b;
+}
+
 class LevellingVoucherForm : public VoucherHeaderForm {
 public:
     LevellingVoucherForm() : VoucherHeaderForm("UpdateNALNIV", "N") {
-        zbirna_ = AddCheck("ZBIRNA NIVELACIJA", Binding::of(zbirna_value_, "ZBIRNA"));
-        od_ = AddEntry("OD ARTIKLA:", Binding::of(ODARTIKLA, "ODARTIKLA"), "@s7");
-        do_ = AddEntry("DO ARTIKLA:", Binding::of(DOARTIKLA, "DOARTIKLA"), "@s7");
-        basis_ = AddOption("Vrsta nivelacije:", Binding::of(VRSTANIVELACIJE, "VRSTANIVELACIJE"),
+        zbirna_ = AddCheck("ZBIRNA NIVELACIJA", FlagBinding(ZBIRNA, "ZBIRNA"));
+        od_ = AddEntry("OD ARTIKLA:", GlobalText(ODARTIKLA, "ODARTIKLA"), "@s7");
+        do_ = AddEntry("DO ARTIKLA:", GlobalText(DOARTIKLA, "DOARTIKLA"), "@s7");
+        basis_ = AddOption("Vrsta nivelacije:", GlobalText(VRSTANIVELACIJE, "VRSTANIVELACIJE"),
                            {{"Po cenovniku", "Po cenovniku"},
                             {"Poslednja ulazna", "Poslednja ulazna"},
                             {"Poslednja izlazna", "Poslednja izlazna"},
@@ -62,18 +72,17 @@ public:
         if (control == OkButton && Request() == InsertRecord) {
             // The basis of the fill is the voucher's basis; the price list
             // keeps the code the voucher has.
-            if (VRSTANIVELACIJE == "Poslednja ulazna") NALR.TIPNEVEL = "E";
-            if (VRSTANIVELACIJE == "Poslednja izlazna") NALR.TIPNEVEL = "F";
-            if (VRSTANIVELACIJE == "Prosečna cena") NALR.TIPNEVEL = "H";
+            const std::string basis = dh::rt::trim(VRSTANIVELACIJE.get());
+            if (basis == "Poslednja ulazna") NALR.TIPNEVEL = "E";
+            if (basis == "Poslednja izlazna") NALR.TIPNEVEL = "F";
+            if (basis == "Prosečna cena") NALR.TIPNEVEL = "H";
         }
         VoucherHeaderForm::TakeAccepted(control);
     }
 
-    int zbirna_value_ = 0;
-
 private:
     void ShowFill() {
-        const bool on = Request() == InsertRecord && zbirna_value_ != 0;
+        const bool on = Request() == InsertRecord && ZBIRNA.get() != 0;
         for (int id : {od_, do_, basis_}) Hide(id, !on);
     }
 
@@ -85,13 +94,12 @@ private:
 void UpdateNALNIV() {
     const int request = GLOBALREQUEST;
     ZBIRNA = 0;
-    ODARTIKLA.clear();
-    DOARTIKLA = "ZZZZZZZ";
-    VRSTANIVELACIJE = "Po cenovniku";
+    ODARTIKLA = std::string();
+    DOARTIKLA = std::string("ZZZZZZZ");
+    VRSTANIVELACIJE = std::string("Po cenovniku");
     dh::db::OpenTables open(RELATE_NALOZIR, ACCESS_MAGACINI);
     LevellingVoucherForm f;
     RunVoucherHeader(f, request);
-    ZBIRNA = static_cast<uint8_t>(f.zbirna_value_);
     if (GLOBALRESPONSE == RequestCompleted && request == InsertRecord && ZBIRNA != 0) {
         CallProcedure(dh::partnerbook::Exported("NAPUNI_NIVROB"));
         GLOBALRESPONSE = RequestCompleted;

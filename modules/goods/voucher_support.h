@@ -12,6 +12,7 @@
 
 #include "platform/db/engine.h"
 #include "platform/db/scoped.h"
+#include "platform/rt/shared_globals.h"
 
 namespace dh::goodsrow {
 
@@ -53,11 +54,11 @@ std::string NewLineId();
 // (after its message).
 double StockQuantity(const std::string& article, const std::string& warehouse, int32_t upTo);
 
-// The levelling fill's choices, one value per process: fill a new levelling
-// voucher from stock, the article code range and the basis of the new price
-// ("Po cenovniku", "Poslednja ulazna", "Poslednja izlazna", "Prosečna cena").
-extern uint8_t ZBIRNA;
-extern std::string ODARTIKLA, DOARTIKLA, VRSTANIVELACIJE;
+// The basis of the new price of the levelling fill, one value per process
+// ("Po cenovniku", "Poslednja ulazna", "Poslednja izlazna", "Prosečna
+// cena"); the fill's flag and article range are the library's ZBIRNA,
+// ODARTIKLA and DOARTIKLA (goodsrow.h).
+extern dh::rt::FixedTextGlobal VRSTANIVELACIJE;
 
 // The posting lock date ZKDATUM as dd.mm.yyyy.
 std::string LockDateText();

@@ -13,7 +13,7 @@
 
 using dh::ui::Script;
 using dh::ui::WindowView;
-using goodstest::day;
+using vouchertest::day;
 
 namespace {
 

@@ -22,15 +22,15 @@ const char* const kTables[] = {"NALOZIR", "RMPROMET", "KONNAL", "NOTP", "OTPSTAV
 
 }  // namespace
 
-namespace goodstest {
+namespace vouchertest {
 
 int32_t day(int d, int m, int y) { return dh::rt::date(m, d, y); }
 
 void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
 
-}  // namespace goodstest
+}  // namespace vouchertest
 
-using goodstest::inThread;
+using vouchertest::inThread;
 
 void GoodsVoucherTest::SetUp() {
     DbTest::SetUp();
@@ -110,7 +110,7 @@ void GoodsVoucherTest::addLine(const std::string& mag, const std::string& broj, 
     execSql("INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, SINTPOG, GRUPA, SIMBOL, "
          "OPIS, DUGPOT, KOLICINA, CENA, CENAFAK, IZNOS, NIVKOL, KOMIT, RECNO, ULAZ, IZLAZ, DUGUJE, POTRAZUJE, TM) "
          "VALUES (0, ?, ?, ?, ?, ?, '000001', '', 0, 1, 'stavka', ?, ?, ?, 0, ?, 0, '', ?, ?, ?, ?, ?, ?)",
-         {art, mag, kind, broj, static_cast<int64_t>(goodstest::day(10, 3)), dugpot, qty,
+         {art, mag, kind, broj, static_cast<int64_t>(vouchertest::day(10, 3)), dugpot, qty,
           qty != 0 ? value / qty : 0.0, value, "L" + std::to_string(++n), d ? qty : 0.0, d ? 0.0 : qty,
           d ? value : 0.0, d ? 0.0 : value, tm});
 }

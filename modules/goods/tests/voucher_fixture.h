@@ -12,7 +12,7 @@
 #include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
-namespace goodstest {
+namespace vouchertest {
 
 // Day number of a date of 2024.
 int32_t day(int d, int m, int y = 2024);
@@ -35,7 +35,7 @@ private:
     std::string text_;
 };
 
-}  // namespace goodstest
+}  // namespace vouchertest
 
 class GoodsVoucherTest : public dh::testing::DbTest {
 protected:
@@ -68,5 +68,5 @@ protected:
     // A procedure run with the warehouse `mag` in the MAGACINI buffer.
     static std::function<void()> inWarehouse(const std::string& mag, std::function<void()> proc);
 
-    goodstest::Driver driver;
+    vouchertest::Driver driver;
 };
