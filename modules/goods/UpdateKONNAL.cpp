@@ -13,6 +13,7 @@
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/voucher_procedures.h"
+#include "modules/goods/voucher_support.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
 #include "modules/partners/sal_support.h"
@@ -87,7 +88,7 @@ public:
     }
     bool CheckField(int entry, bool finalPass) override {
         if (entry == anal_) return CheckAnalytic(false);
-        if (entry == tm_) return CheckCostCentre(false);
+        if (entry == tm_) return dh::goodsrow::CheckCostCentre(KONR.TM, false);
         return true;
     }
     void TakeAccepted(int control) override {
@@ -96,7 +97,7 @@ public:
             return;
         }
         if (control == tmButton_) {
-            CheckCostCentre(true);
+            dh::goodsrow::CheckCostCentre(KONR.TM, true);
             return;
         }
         Form::TakeAccepted(control);
@@ -115,17 +116,6 @@ private:
         KONR.ANALITIKA = ANA.ANALITIKA;
         return true;
     }
-    // The cost centre; "000000" is none.
-    bool CheckCostCentre(bool pick) {
-        Pad(KONR.TM, "n06");
-        if (!pick && AllZero(KONR.TM.clipped())) return true;
-        TRM.TM = KONR.TM;
-        if (!pick && ACCESS_TRMESTA->TryFetch(TRM.PO_TM) == 0) return true;
-        if (CallProcedure(BrowseTRMesta, SelectRecord) != RequestCompleted) return false;
-        KONR.TM = TRM.TM;
-        return true;
-    }
-
     int sint_ = 0, anal_ = 0, tm_ = 0, analButton_ = 0, tmButton_ = 0;
 };
 

@@ -98,7 +98,7 @@ public:
     }
     bool CheckField(int entry, bool finalPass) override {
         if (entry == art_) return CheckArticle(finalPass);
-        if (entry == tm_) return CheckCostCentre(false);
+        if (entry == tm_) return dh::goodsrow::CheckCostCentre(RMP.TM, false);
         return true;
     }
     void TakeAccepted(int control) override {
@@ -114,7 +114,7 @@ public:
             return;
         }
         if (control == tmButton_) {
-            CheckCostCentre(true);
+            dh::goodsrow::CheckCostCentre(RMP.TM, true);
             return;
         }
         if (control == stock_) {
@@ -172,21 +172,6 @@ private:
         if (RELATE_RMPROMET->Me->ValidateField(RMP.ARTIKAL.number()) != 0) return false;
         if (Request() == InsertRecord && !finalPass) RMP.CENA = ART.CENAVELIKO;
         NASTANJU = 0;
-        return true;
-    }
-    // The cost centre; "000000" is none. A code not found (or the lookup
-    // button) opens the pick list.
-    bool CheckCostCentre(bool pick) {
-        try {
-            RMP.TM = dh::rt::trim(dh::rt::format(dh::rt::deformat(RMP.TM.text(), "n06"), "n06"));
-        } catch (const std::exception&) {
-        }
-        const std::string tm = RMP.TM.clipped();
-        if (!pick && tm.find_first_not_of('0') == std::string::npos) return true;
-        TRM.TM = RMP.TM;
-        if (!pick && ACCESS_TRMESTA->TryFetch(TRM.PO_TM) == 0) return true;
-        if (CallProcedure(BrowseTRMesta, SelectRecord) != RequestCompleted) return false;
-        RMP.TM = TRM.TM;
         return true;
     }
     // The line's side, quantity, value and price from what was typed.

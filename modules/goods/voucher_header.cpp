@@ -76,8 +76,8 @@ bool VoucherHeaderForm::CheckField(int entry, bool) {
         // A warehouse typed as a number shows with leading zeros; it must
         // exist (the table's own check and message).
         const std::string typed = NALR.MAGACIN.clipped();
-        if (!typed.empty() && typed.size() <= 3 && typed.find_first_not_of("0123456789") == std::string::npos)
-            NALR.MAGACIN = WarehouseCode(std::stoi(typed));
+        if (!typed.empty() && typed.find_first_not_of("0123456789") == std::string::npos)
+            NALR.MAGACIN = NumericCode(typed, 3);
         return NALR.MAGACIN.clipped().empty() || RELATE_NALOZIR->Me->ValidateField(NALR.MAGACIN.number()) == 0;
     }
     if (entry == datum_) return CheckDate();

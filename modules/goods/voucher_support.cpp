@@ -8,11 +8,15 @@
 
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/stock/stock_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "modules/goods/goodsrow.h"
+#include "modules/ledger/ledger.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/window.h"
 
 namespace dh::goodsrow {
 
@@ -88,6 +92,16 @@ double StockQuantity(const std::string& article, const std::string& warehouse, i
         dh::ui::Refuse(e.what());
         return 0;
     }
+}
+
+bool CheckCostCentre(dh::db::Field& tm, bool pick) {
+    tm.setText(NumericCode(tm.text(), 6));
+    if (!pick && rt::trim(tm.text()).find_first_not_of('0') == std::string::npos) return true;
+    TRM.TM = tm.text();
+    if (!pick && ACCESS_TRMESTA->TryFetch(TRM.PO_TM) == 0) return true;
+    if (dh::ui::CallProcedure(BrowseTRMesta, dh::ui::SelectRecord) != dh::ui::RequestCompleted) return false;
+    tm.setText(TRM.TM.text());
+    return true;
 }
 
 std::string LockDateText() {

@@ -60,6 +60,11 @@ double StockQuantity(const std::string& article, const std::string& warehouse, i
 // ODARTIKLA and DOARTIKLA (goodsrow.h).
 extern dh::rt::FixedTextGlobal VRSTANIVELACIJE;
 
+// A cost-centre field of a form: rewritten as six digits; "000000" stands
+// for none; a code not found, or `pick` (the lookup button), opens the cost
+// centres' pick list and takes the pick. False when the pick was cancelled.
+bool CheckCostCentre(dh::db::Field& tm, bool pick);
+
 // The posting lock date ZKDATUM as dd.mm.yyyy.
 std::string LockDateText();
 // The checks before a voucher's lines are opened or it is posted, each with
