@@ -7,4 +7,7 @@ DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"},
                {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"},
                {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
-               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"});
+               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
+               {"&Cenovnik", "KOPIJE CENOVNIKA MAGACINA", "KopijeRobCenov"},
+               {"&Cenovnik", "VRSTE POSEBNIH CENOVNIKA", "VrstePosebnihCen"},
+               {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"});
