@@ -4,6 +4,8 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"},
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"},
                {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
                {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
                {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},
