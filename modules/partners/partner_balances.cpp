@@ -17,30 +17,36 @@ dh::rt::FixedTextGlobal Sintetika{"Sintetika", 3};
 dh::rt::LongGlobal DoDatuma7{"DoDatuma7"};
 dh::rt::FixedTextGlobal ODANALITIKE{"ODANALITIKE", 5};
 dh::rt::FixedTextGlobal DOANALITIKE{"DOANALITIKE", 5};
+dh::rt::FixedTextGlobal ODSINTETIKE{"ODSINTETIKE", 3};
+dh::rt::FixedTextGlobal DOSINTETIKE{"DOSINTETIKE", 3};
 
 std::string WorkName(std::string_view temporary, std::string_view permanent) {
     if (dh::rt::sub(OP_SISTEM.get(), 8, 1) == "X") return dh::db::uniqueWorkTableName(permanent);
     return "#zzz_" + std::string(temporary);
 }
 
-BalanceTables::BalanceTables(std::string stanja, std::string ostavke)
-    : stanja_(std::move(stanja)), ostavke_(std::move(ostavke)) {
+WorkTable::WorkTable(dh::db::FileManager& file, dh::rt::FixedTextGlobal& nameGlobal, std::string name)
+    : file_(file), global_(nameGlobal), name_(std::move(name)) {
     Name();
-    ACCESS_STANJA->TryCreateTable();
-    ACCESS_OSTAVKE->TryCreateTable();
+    file_.TryCreateTable();
 }
 
-BalanceTables::~BalanceTables() {
+WorkTable::~WorkTable() {
     Name();
-    ACCESS_STANJA->Close();
-    ACCESS_STANJA->RemoveTable();
-    ACCESS_OSTAVKE->Close();
-    ACCESS_OSTAVKE->RemoveTable();
+    file_.Close();
+    file_.RemoveTable();
 }
+
+BalanceTables::BalanceTables(std::string stanja, std::string ostavke)
+    : stanja_(*ACCESS_STANJA, STANJA_DAT, std::move(stanja)), ostavke_(*ACCESS_OSTAVKE, OSTAVKE_DAT, std::move(ostavke)) {
+    Name();
+}
+
+BalanceTables::~BalanceTables() = default;
 
 void BalanceTables::Name() const {
-    STANJA_DAT = stanja_;
-    OSTAVKE_DAT = ostavke_;
+    stanja_.Name();
+    ostavke_.Name();
 }
 
 namespace {
@@ -109,6 +115,36 @@ void FillBalances(const BalanceTables& tables, std::string_view account, int32_t
                                    " AND SUBSTR(O.SINTETIKA, 1, 1) = '4' AND SUBSTR(O.VEZA, 1, 1) " +
                                        std::string(kind) + " '1'"));
     Advance(progress, 100);
+}
+
+void FillCompensation(const WorkTable& kompenz, std::string_view account1, std::string_view account2, int32_t from,
+                      int32_t to) {
+    kompenz.Name();
+    // One pass over the entries of both accounts: each partner's sums on
+    // account 1 and on account 2 side by side, partners missing from the
+    // register left out.
+    auto on = [](const char* column) {
+        return std::string("SUM(CASE WHEN S.SINTETIKA = ? THEN S.") + column + " ELSE 0 END)";
+    };
+    auto bal = [](const char* n) {
+        return std::string("SUM(CASE WHEN S.SINTETIKA = ") + n + " THEN S.DUGUJE - S.POTRAZUJE ELSE 0 END)";
+    };
+    const std::string a1(dh::rt::clip(account1)), a2(dh::rt::clip(account2));
+    Step(*ACCESS_KOMPENZ, " #B ",
+         "INSERT INTO " + dh::db::sqlTableName(kompenz.TableName()) +
+             " (ANALITIKA, NAZIV1, DUGUJE, POTRAZUJE, SALDO, DUG, POT, SAL, PREBIJENO)"
+             " SELECT S.ANALITIKA, N.NAZIV1, " +
+             on("DUGUJE") + ", " + on("POTRAZUJE") + ", " + bal("?") + ", " + on("DUGUJE") + ", " + on("POTRAZUJE") +
+             ", " + bal("?") + ", " + bal("?") + " + " + bal("?") +
+             " FROM SKPROMET AS S JOIN NAZIVI AS N ON N.ANALITIKA = S.ANALITIKA"
+             " WHERE S.SINTETIKA IN (?, ?) AND S.DATUM >= " +
+             std::to_string(from) + " AND S.DATUM <= " + std::to_string(to) + " GROUP BY S.ANALITIKA, N.NAZIV1",
+         {a1, a1, a1, a2, a2, a2, a1, a2, a1, a2});
+}
+
+std::string PeriodSql(const std::string& alias) {
+    return alias + "DATUM >= " + std::to_string(ODDATUMA.get()) + " AND " + alias +
+           "DATUM <= " + std::to_string(DODATUMA.get());
 }
 
 std::function<void()> Named(std::string_view name) {
