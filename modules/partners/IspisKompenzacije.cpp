@@ -50,6 +50,7 @@ void IspisKompenzacije() {
         "IspisKompenzacije", "Report KOMPENZ",
         {"STANJA ANALITIČKIH KARTICA", "od " + day(ODDATUMA.get()) + " do " + day(DODATUMA.get())}, columns, v,
         [&columns](rep::Report& r) {
+            r.info.title = "STANJA ANALITIČKIH KARTICA";
             r.info.subject = "KOMPENZACIJA";
             r.info.creator = "Knjigovodstvo";
             double x = 0;
@@ -58,10 +59,10 @@ void IspisKompenzacije() {
             r.total.height = 7;
             r.total.add(rep::line(0, 0.5, r.paper.areaWidth(), 0.5));
             r.total.add(rep::text(1, 1.5, "UKUPNO:", 30, 4)).withFont({"Arial", 9, true});
+            // Under the amounts of the lines, in the same picture so that
+            // the figures line up.
             for (size_t i = 3; i < columns.size(); ++i) {
-                r.total.add(rep::field(x - 4, 1.5, columns[i].width + 3, columns[i].value, "@n-17.2"))
-                    .aligned(rep::Align::Right)
-                    .sum();
+                r.total.add(rep::field(x + 1, 1.5, columns[i].width - 2, columns[i].value, columns[i].picture)).sum();
                 x += columns[i].width;
             }
         });

@@ -63,9 +63,7 @@ void SALIspisPrometa() {
                                       .withFont({"Arial", 9, true})
                                       .sum();
                                   for (size_t i = columns.size() - 2; i < columns.size(); ++i, x += w)
-                                      r.total.add(rep::field(x + 1, 1.5, w - 2, columns[i].value, "@n-17.2B"))
-                                          .aligned(rep::Align::Right)
-                                          .sum();
+                                      r.total.add(rep::field(x + 1, 1.5, w - 2, columns[i].value, "@n-17.2B")).sum();
                               });
 }
 

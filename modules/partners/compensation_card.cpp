@@ -28,8 +28,9 @@ public:
         : Browse(sortable ? "Kartica1" : "Kartica2", "KARTICA", SKP), account_(account), sortable_(sortable) {
         AddTab({"&1) Konto", &SKP.PO_KONTU_GR, false, LocatorKind::Incremental, &SKP.DATUM, "@d5"});
         Limit();
-        AddString(Binding{[this] { return dh::rt::clip(account_.get()); }, {}, false, account_.name()}, "@n03");
-        AddString(Binding::of(KOM.ANALITIKA), "@n05");
+        C(AddString(Binding{[this] { return dh::rt::clip(account_.get()); }, {}, false, account_.name()}, "@n03"))
+            .label = "Konto:";
+        C(AddString(Binding::of(KOM.ANALITIKA), "@n05")).label = "Komitent:";
         AddString(Binding::of(NAZ.NAZIV1), "@s30");
         AddString(Binding::of(NAZ.ADRESA), "@s30");
         AddString(Binding::of(NAZ.SEDISTE), "@s30");
