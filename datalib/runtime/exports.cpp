@@ -77,6 +77,12 @@ std::vector<LibraryExport> exportedLibraries() {
     return r.libraries;
 }
 
+std::optional<LibraryExport> findExportedLibrary(std::string_view name) {
+    for (auto& l : exportedLibraries())
+        if (l.name == name) return l;
+    return std::nullopt;
+}
+
 std::vector<ProcedureExport> exportedProcedures() {
     Registry& r = registry();
     std::lock_guard lock(r.m);

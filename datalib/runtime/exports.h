@@ -22,6 +22,7 @@
 // Every function may be called from any thread.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,9 @@ bool registerMenu(std::string_view library, std::string_view caption, std::vecto
 
 // Every registered library, in registration order.
 std::vector<LibraryExport> exportedLibraries();
+// The registered library of that name; nullopt when the program does not
+// link it.
+std::optional<LibraryExport> findExportedLibrary(std::string_view name);
 // Every registered procedure, grouped by library (libraries in registration
 // order, then libraries that registered procedures only, by name) and by name
 // within a library (without regard to case).

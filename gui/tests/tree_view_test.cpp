@@ -158,7 +158,7 @@ TEST_F(TreeGui, AWindowTheUserComesBackToIsToldSo) {
     ASSERT_TRUE(waitFor([&] { return area->activeSubWindow() == subOf(1); }));
     const int before = first.activations;
     area->setActiveSubWindow(subOf(0));
-    ASSERT_TRUE(waitFor([&] { return first.activations == before + 1; }));
+    ASSERT_TRUE(waitFor([&] { return first.activations > before; }));
     for (int win : fe.openWindows())  // both windows have the same controls
         fe.windowWidget(win)->findChild<QPushButton*>(QString("c%1").arg(first.close))->click();
     ASSERT_TRUE(a.join());

@@ -87,10 +87,11 @@ TEST_F(HostModuleMenus, EveryEntryStartsAnExportedProcedureAndLibrariesGoByTheir
             for (const auto& g : m.groups) shown += g.commands.size();
     }
     EXPECT_EQ(shown, registeredEntries) << "an entry names a procedure its library does not export";
-    ASSERT_GE(captions.size(), 3u);
+    ASSERT_GE(captions.size(), 4u);
     EXPECT_EQ(captions[0], "&Glavna knjiga");
     EXPECT_EQ(captions[1], "&Komitenti");
-    EXPECT_EQ(captions[2], "&PDV");
+    EXPECT_EQ(captions[2], "&Roba");
+    EXPECT_EQ(captions[3], "&PDV");
 }
 
 TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {

@@ -3,4 +3,6 @@
 // The forms, pick lists and prints are reached from these lists.
 #include "datalib/runtime/exports.h"
 
-DH_EXPORT_MENU(goodsrow, "&Roba");
+DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
+               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"});

@@ -6,7 +6,6 @@
 // registry of exported libraries, so a program that does not link them
 // simply has nothing to start there.
 #include <iterator>
-#include <optional>
 #include <string_view>
 
 #include "datalib/runtime/exports.h"
@@ -40,14 +39,6 @@ static_assert(std::size(kTables) == 125);
 // The libraries started and stopped with this one, in that order.
 constexpr std::string_view kStartedWith[] = {"costline", "shopline"};
 
-// The registered library of that name; nullptr when the program does not
-// link it.
-std::optional<dh::datalib::LibraryExport> linkedLibrary(std::string_view name) {
-    for (auto& l : dh::datalib::exportedLibraries())
-        if (l.name == name) return l;
-    return std::nullopt;
-}
-
 }  // namespace
 
 // The partner library's lists answer every call as cancelled in view mode.
@@ -59,14 +50,14 @@ DH_DEFINE_MODULE_LIBRARY_OBJECT(partnerbook, kTables, dh::ui::ViewModeCalls::Ans
 void PARTNERBOOK_INIT(dh::rt::ErrorClass* errors, dh::rt::IniManager* ini) {
     if (!dh::partnerbook::Library().Start(errors, ini)) return;
     for (std::string_view name : kStartedWith)
-        if (auto l = linkedLibrary(name); l && l->init) l->init(errors, ini);
+        if (auto l = dh::datalib::findExportedLibrary(name); l && l->init) l->init(errors, ini);
 }
 
 // Stops the other libraries once, whether or not this one was started.
 void PARTNERBOOK_KILL() {
     if (!dh::partnerbook::Library().Stop()) return;
     for (std::string_view name : kStartedWith)
-        if (auto l = linkedLibrary(name); l && l->kill) l->kill();
+        if (auto l = dh::datalib::findExportedLibrary(name); l && l->kill) l->kill();
 }
 
 DH_EXPORT_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL);

@@ -206,6 +206,17 @@ bool Form::ReadStored() {
     return rm_.Me->Reget(storedPosition_) == 0;
 }
 
+void Form::TakeStoredRow() {
+    if (stored_.empty()) return;
+    const db::RecordImage mine = record_.save();
+    if (ReadStored()) {
+        stored_ = record_.save();
+        storedPosition_ = rm_.Me->Position();
+        rm_.Save();
+    }
+    record_.restore(mine);
+}
+
 // Writes the changed record over the row read at opening, unless another
 // station changed that row in the meantime (see form.h). The stored row is
 // read and compared just before the relation manager's framed write; a

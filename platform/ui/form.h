@@ -119,6 +119,11 @@ public:
     void TakeToolbar(unsigned action) override;
     bool TakeCloseRequest() override;
 
+    // After the form itself changed the stored row (a statement it ran):
+    // that row, read again, is what a save compares with; the buffer keeps
+    // what the user typed.
+    void TakeStoredRow();
+
     // The record the form last saved in this thread (empty before the first).
     static const db::RecordImage* History(const std::string& procedure);
 

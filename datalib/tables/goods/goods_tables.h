@@ -1,5 +1,7 @@
 // Every table of the goods master data: for tests and tools that want the
 // whole area. Procedures include the topic headers they use.
 #pragma once
+#include "datalib/tables/goods/article_info.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/price_logs.h"
 #include "datalib/tables/goods/warehouses.h"

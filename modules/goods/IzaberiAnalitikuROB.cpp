@@ -1,0 +1,34 @@
+// IzaberiAnalitikuROB: the analytic accounts of the synthetic account in
+// the warehouse buffer (MAG:SINTETIKA, read at every filling), as the
+// warehouse form's pick list; a new row starts in that synthetic account.
+#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "modules/goods/goods_procedures.h"
+#include "modules/goods/goodsrow.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/browse.h"
+#include "platform/ui/library.h"
+
+namespace {
+
+class AnalyticList : public dh::ui::Browse {
+public:
+    AnalyticList() : Browse("IzaberiAnalitikuROB", "ANALITIČKA KONTA ZA ODABRANU SINTETIKU", ANA) {
+        AddRange(ANA.SINTETIKA, MAG.SINTETIKA);
+        AddColumn("SINTETIKA", ANA.SINTETIKA, "@N03", 'R', "Konto");
+        AddColumn("ANALITIKA", ANA.ANALITIKA, "@N05", 'R', "Konto");
+        AddColumn("NAZIV", ANA.NAZIV, "@s50");
+        AddTab({"&1) Konto", &ANA.PO_ANALITICI, false, dh::ui::LocatorKind::Incremental, &ANA.ANALITIKA, "@s5"});
+        SetUpdateProcedure(UpdateAnalitikeROB);
+        AddAction("ISPIS", 0, [this] { Call(RAnalitike); }, false, false);
+        UseListFormats("goodsrow");
+    }
+};
+
+}  // namespace
+
+void IzaberiAnalitikuROB() {
+    dh::db::OpenTables open(RELATE_ANALITIK, ACCESS_MAGACINI, ACCESS_SINTETIK);
+    AnalyticList w;
+    dh::goodsrow::Library().Run(w);
+}
