@@ -84,8 +84,11 @@ void FillBalances(const BalanceTables& tables, std::string_view account, int32_t
     Advance(progress, 30);
     // The invoice amount is the debit total, or on supplier accounts (first
     // digit 4) the credit total; the invoice number "-", or on supplier
-    // accounts empty until the steps below find one. Both are set here
-    // rather than by rewriting every row afterwards.
+    // accounts the description of a credit entry of the link, of any account
+    // and partner (empty when none), until the steps below find a costing
+    // document. Both are set here rather than by rewriting every row
+    // afterwards: on the server a rewrite of every row of the new table
+    // costs more than the grouping itself.
     Step(fost, " #B ",
          "INSERT INTO " + ost +
              " (LASTUSER, SINTETIKA, ANALITIKA, NALOG, VRSTAVEZE, VEZA, DATUM, VALUTA, SIMBOL, OPIS, DUGPOT, IZNOS,"
@@ -95,17 +98,14 @@ void FillBalances(const BalanceTables& tables, std::string_view account, int32_t
              " 'X' AS DUGPOT, 0 AS IZNOS,"
              " CASE WHEN SUBSTR(S.SINTETIKA, 1, 1) = '4' THEN SUM(S.POTRAZUJE) ELSE SUM(S.DUGUJE) END AS IZNOS_R,"
              " 0 AS STATUS, 0 AS KASNI, SUM(S.DUGUJE), SUM(S.POTRAZUJE),"
-             " CASE WHEN SUBSTR(S.SINTETIKA, 1, 1) = '4' THEN '' ELSE '-' END AS BRRACUNA FROM SKPROMET AS S" +
+             " CASE WHEN SUBSTR(S.SINTETIKA, 1, 1) <> '4' THEN '-' WHEN MIN(P.VEZA) IS NULL THEN ''"
+             " ELSE MIN(P.OPIS) END AS BRRACUNA FROM SKPROMET AS S"
+             " LEFT JOIN (SELECT VRSTAVEZE, VEZA, MIN(OPIS) AS OPIS FROM SKPROMET WHERE DUGPOT = 'P'"
+             " GROUP BY VRSTAVEZE, VEZA) AS P ON P.VEZA = S.VEZA AND P.VRSTAVEZE = S.VRSTAVEZE"
+             " AND SUBSTR(S.SINTETIKA, 1, 1) = '4'" +
              period + " GROUP BY S.SINTETIKA, S.ANALITIKA, S.VRSTAVEZE, S.VEZA",
          acc);
     Advance(progress, 70);
-    // On supplier accounts the invoice number is first the description of a
-    // credit entry of the link, of any account and partner (empty when none).
-    Step(fost, " #E ",
-         dh::db::updateFromSql(ost, "O", "BRRACUNA = P.OPIS",
-                               "(SELECT VRSTAVEZE, VEZA, MIN(OPIS) AS OPIS FROM SKPROMET WHERE DUGPOT = 'P'"
-                               " GROUP BY VRSTAVEZE, VEZA) AS P",
-                               "P.VEZA = O.VEZA AND P.VRSTAVEZE = O.VRSTAVEZE AND SUBSTR(O.SINTETIKA, 1, 1) = '4'"));
     // The link names a costing document: kind digit, number in 2-6, warehouse
     // in 7-9; "1" is a retail document.
     for (auto [tag, table, kind] : {std::tuple{" #E1 ", "ULKALKUL", "<>"}, std::tuple{" #E2 ", "MKALKUL", "="}})
