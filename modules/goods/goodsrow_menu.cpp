@@ -5,4 +5,7 @@
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
-               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"});
+               {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
+               {"&Cenovnik", "KOPIJE CENOVNIKA MAGACINA", "KopijeRobCenov"},
+               {"&Cenovnik", "VRSTE POSEBNIH CENOVNIKA", "VrstePosebnihCen"},
+               {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"});

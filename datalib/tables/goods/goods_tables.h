@@ -5,3 +5,4 @@
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/price_logs.h"
 #include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/goods/special_prices.h"
