@@ -7,27 +7,6 @@
 
 namespace dh::gui {
 
-ButtonRow::~ButtonRow() {
-    for (QLayoutItem* item : items_) delete item;
-}
-
-void ButtonRow::addItem(QLayoutItem* item) {
-    items_.push_back(item);
-    invalidate();
-}
-
-QLayoutItem* ButtonRow::itemAt(int index) const {
-    return index >= 0 && index < int(items_.size()) ? items_[size_t(index)] : nullptr;
-}
-
-QLayoutItem* ButtonRow::takeAt(int index) {
-    if (index < 0 || index >= int(items_.size())) return nullptr;
-    QLayoutItem* item = items_[size_t(index)];
-    items_.erase(items_.begin() + index);
-    invalidate();
-    return item;
-}
-
 int ButtonRow::gap() const { return std::max(6, spacing()); }
 
 // Fills each row in the window's order with as many buttons as fit; a
@@ -49,8 +28,6 @@ ButtonRow::Rows ButtonRow::split(int width) const {
     }
     return r;
 }
-
-int ButtonRow::rowsFor(int width) const { return int(split(width).starts.size()); }
 
 int ButtonRow::heightForWidth(int width) const {
     const Rows r = split(width);

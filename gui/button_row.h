@@ -3,24 +3,14 @@
 // fit the width it wraps onto further rows, each to the right, so that no
 // caption is ever cut; a row that fits looks as a plain row of buttons.
 #pragma once
-#include <QLayout>
+#include "gui/item_list_layout.h"
 
 #include <vector>
 
 namespace dh::gui {
 
-class ButtonRow : public QLayout {
+class ButtonRow : public ItemListLayout {
 public:
-    ButtonRow() = default;
-    ~ButtonRow() override;
-
-    // How many rows the buttons take at this width.
-    int rowsFor(int width) const;
-
-    void addItem(QLayoutItem* item) override;
-    int count() const override { return int(items_.size()); }
-    QLayoutItem* itemAt(int index) const override;
-    QLayoutItem* takeAt(int index) override;
     // All buttons in one row.
     QSize sizeHint() const override;
     // As narrow as the widest button; as short as one row (made narrower,
@@ -41,7 +31,6 @@ private:
     };
     Rows split(int width) const;
     int gap() const;
-    std::vector<QLayoutItem*> items_;
 };
 
 }  // namespace dh::gui

@@ -302,20 +302,29 @@ int checkButtons(QWidget* root, QWidget* list, const std::vector<QPushButton*>& 
     return int(tops.size());
 }
 
-TEST_F(LayoutTest, ButtonRowTooWideForItsWindowWrapsWithEveryCaptionWhole) {
+// Opens a ButtonBar and finds its list, its buttons and its window.
+struct ButtonRowTest : LayoutTest {
+    QWidget* root = nullptr;
+    QTableWidget* list = nullptr;
+    std::vector<QPushButton*> buttons;
+    QMdiSubWindow* sub = nullptr;
+    bool open(const ButtonBar& w) {
+        root = opened();
+        if (!root) return false;
+        list = child<QTableWidget>(root, w.list);
+        if (!waitFor([&] { return list && list->rowCount() == 30; })) return false;
+        for (int id : w.buttons) buttons.push_back(child<QPushButton>(root, id));
+        sub = frame.mdiArea()->activeSubWindow();
+        return sub && std::count(buttons.begin(), buttons.end(), nullptr) == 0;
+    }
+};
+
+TEST_F(ButtonRowTest, TooWideForItsWindowItWrapsWithEveryCaptionWhole) {
     ButtonBar w({"&ISPIS", "&CENOVNIK", "CENOVNIK (&EUR)", "OBRAČUN CENA (EUR)", "OBRADA CENOVNIKA", "KREIRAJ KOPIJU",
                  "CENE PO KOMITENTIMA", "&ATRIBUTI", "UVOZ CENA", "EKSPORT >>> .txt", "&UPIT", "&Insert", "&Close",
                  "&Help"});
     WindowThread t(fe, [&] { w.Run(); });
-    QWidget* root = opened();
-    ASSERT_NE(root, nullptr);
-    auto* list = child<QTableWidget>(root, w.list);
-    ASSERT_TRUE(waitFor([&] { return list && list->rowCount() == 30; }));
-    std::vector<QPushButton*> buttons;
-    for (int id : w.buttons) buttons.push_back(child<QPushButton>(root, id));
-    ASSERT_EQ(std::count(buttons.begin(), buttons.end(), nullptr), 0);
-    QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
-    ASSERT_NE(sub, nullptr);
+    ASSERT_TRUE(open(w));
 
     // The window opens within the area, as wide as it holds; the buttons
     // need more than its width and take further rows.
@@ -336,22 +345,14 @@ TEST_F(LayoutTest, ButtonRowTooWideForItsWindowWrapsWithEveryCaptionWhole) {
     ASSERT_TRUE(t.join());
 }
 
-TEST_F(LayoutTest, FewButtonsStandInOneRowAtTheRight) {
+TEST_F(ButtonRowTest, FewButtonsStandInOneRowAtTheRight) {
     ButtonBar w({"&Insert", "&Close", "&Help"});
     WindowThread t(fe, [&] { w.Run(); });
-    QWidget* root = opened();
-    ASSERT_NE(root, nullptr);
-    auto* list = child<QTableWidget>(root, w.list);
-    ASSERT_TRUE(waitFor([&] { return list && list->rowCount() == 30; }));
-    std::vector<QPushButton*> buttons;
-    for (int id : w.buttons) buttons.push_back(child<QPushButton>(root, id));
-    ASSERT_EQ(std::count(buttons.begin(), buttons.end(), nullptr), 0);
+    ASSERT_TRUE(open(w));
     EXPECT_EQ(checkButtons(root, list, buttons, "opened"), 1);
     // The last button ends where the list does, at the window's right.
     EXPECT_EQ(buttons.back()->geometry().right(), list->geometry().right());
     // Narrowed while they still fit, they keep their one row.
-    QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
-    ASSERT_NE(sub, nullptr);
     sub->resize(520, sub->height());
     QTest::qWait(50);
     EXPECT_EQ(checkButtons(root, list, buttons, "narrowed"), 1);
