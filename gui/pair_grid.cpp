@@ -7,10 +7,6 @@
 
 namespace dh::gui {
 
-PairGrid::~PairGrid() {
-    for (QLayoutItem* item : items_) delete item;
-}
-
 void PairGrid::addPair(QWidget* prompt, QWidget* value, int valueWidth) {
     addChildWidget(prompt);
     addChildWidget(value);
@@ -28,21 +24,13 @@ void PairGrid::setPreferredWidth(int width) {
 // Items come in pairs only (addPair); a lone item is kept as a prompt
 // without a value.
 void PairGrid::addItem(QLayoutItem* item) {
-    items_.push_back(item);
+    ItemListLayout::addItem(item);
     if (items_.size() % 2 == 0) valueWidths_.push_back(0);
-    invalidate();
-}
-
-QLayoutItem* PairGrid::itemAt(int index) const {
-    return index >= 0 && index < int(items_.size()) ? items_[size_t(index)] : nullptr;
 }
 
 QLayoutItem* PairGrid::takeAt(int index) {
-    if (index < 0 || index >= int(items_.size())) return nullptr;
-    QLayoutItem* item = items_[size_t(index)];
-    items_.erase(items_.begin() + index);
+    QLayoutItem* item = ItemListLayout::takeAt(index);
     valueWidths_.resize(items_.size() / 2);
-    invalidate();
     return item;
 }
 

@@ -4,17 +4,14 @@
 // every value in its column. A list with many totals below it keeps its
 // height for its rows instead of giving one row of the window to each total.
 #pragma once
-#include <QLayout>
+#include "gui/item_list_layout.h"
 
 #include <vector>
 
 namespace dh::gui {
 
-class PairGrid : public QLayout {
+class PairGrid : public ItemListLayout {
 public:
-    PairGrid() = default;
-    ~PairGrid() override;
-
     // A prompt and its value; the value's column is at least valueWidth wide.
     void addPair(QWidget* prompt, QWidget* value, int valueWidth);
     // The width the grid prefers to fill (the list above or below it);
@@ -24,8 +21,6 @@ public:
     int columnsFor(int width) const;
 
     void addItem(QLayoutItem* item) override;
-    int count() const override { return int(items_.size()); }
-    QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -42,8 +37,8 @@ private:
     int shownPairs() const;
     int gap() const;
     int widthOf(int columns, const Columns& m) const;
-    std::vector<QLayoutItem*> items_;  // prompt, value, prompt, value ...
-    std::vector<int> valueWidths_;     // by pair
+    // items_: prompt, value, prompt, value ...
+    std::vector<int> valueWidths_;  // by pair
     int preferred_ = 0;
 };
 

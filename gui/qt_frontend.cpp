@@ -49,6 +49,18 @@ QRect usableGeometry(const dh::rt::WindowGeometry& kept, QSize wanted, QSize spa
     return {QPoint(x, y), size};
 }
 
+// The geometry a window opens with (see usableGeometry); `frame` is what its
+// frame adds to the view's size. When the space is narrower than the window
+// wants, it opens tall enough for the rows its buttons then wrap onto.
+static QRect openingGeometry(const WindowView& view, QSize frame, const dh::rt::WindowGeometry& kept, QSize space) {
+    QSize wanted = view.sizeHint() + frame;
+    const QRect r = usableGeometry(kept, wanted, space);
+    const int extra = view.wrapHeight(r.width() - frame.width());
+    if (extra == 0) return r;
+    wanted.rheight() += extra;
+    return usableGeometry(kept, wanted, space);
+}
+
 QtFrontEnd::QtFrontEnd(QObject* parent) : QObject(parent) {}
 
 QtFrontEnd::~QtFrontEnd() {
@@ -130,7 +142,7 @@ void QtFrontEnd::openInMain(const WindowModel& model) {
         // before it is shown, without giving it the area's size: it starts
         // as a normal window of its own size and is maximised when shown.
         sub->setWindowState(Qt::WindowNoState);
-        sub->setGeometry(usableGeometry(g, sub->sizeHint(), area->viewport()->size()));
+        sub->setGeometry(openingGeometry(*view, sub->sizeHint() - view->sizeHint(), g, area->viewport()->size()));
         if (maximised) sub->showMaximized();
         else sub->show();
         area->setActiveSubWindow(sub);
@@ -139,7 +151,7 @@ void QtFrontEnd::openInMain(const WindowModel& model) {
         view->setProperty("dhWindow", id);
         view->installEventFilter(this);
         const QScreen* screen = QGuiApplication::primaryScreen();
-        view->setGeometry(usableGeometry(g, view->sizeHint(), screen ? screen->availableSize() : QSize(1024, 768)));
+        view->setGeometry(openingGeometry(*view, QSize(0, 0), g, screen ? screen->availableSize() : QSize(1024, 768)));
         view->show();
     }
     auto* timer = new QTimer(view);

@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -15,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "gui/button_row.h"
 #include "gui/control_builders.h"
 #include "gui/pair_grid.h"
 #include "platform/rt/picture.h"
@@ -165,6 +165,12 @@ void WindowView::widenGrids() {
 }
 
 QSize WindowView::sizeHint() const { return QWidget::sizeHint().expandedTo(minimumSize()); }
+
+int WindowView::wrapHeight(int width) const {
+    if (!buttons_ || !layout()) return 0;
+    const QMargins m = layout()->contentsMargins();
+    return std::max(0, buttons_->heightForWidth(width - m.left() - m.right()) - buttons_->sizeHint().height());
+}
 
 void WindowView::showStatus(std::vector<std::string> zones) {
     if (!status_) return;
@@ -445,8 +451,7 @@ void WindowView::build(const WindowModel& m) {
     auto* outer = new QVBoxLayout(this);
     body_ = new QVBoxLayout;
     outer->addLayout(body_, 1);
-    buttons_ = new QHBoxLayout;
-    buttons_->addStretch(1);
+    buttons_ = new ButtonRow;
     // Where controls go: the window's own body, or the page of a sheet (a
     // control whose sheet has no page widget stays in the body).
     const std::pair<int, int> windowArea{0, -1};

@@ -4,7 +4,8 @@
 // Each kind of control is made and shown by its own builder (control_builders.h);
 // the view lays the builders' widgets out (entries in rows with their prompts,
 // a run of shown values with their prompts side by side, buttons in a row
-// below, lists and sheets across the window, tab pages),
+// below that wraps when it does not fit, lists and sheets across the window,
+// tab pages),
 // keeps the state the builders share and sends the input.
 //
 // Two rules keep what the user does from being lost:
@@ -30,13 +31,13 @@
 #include "platform/ui/model.h"
 
 class QFormLayout;
-class QHBoxLayout;
 class QLabel;
 class QMdiSubWindow;
 class QVBoxLayout;
 
 namespace dh::gui {
 
+class ButtonRow;
 class PairGrid;
 
 class WindowView : public QWidget {
@@ -86,6 +87,9 @@ public:
 
     // What the layout wants, and never less than the window's minimum.
     QSize sizeHint() const override;
+    // How much taller than its size hint the window must be at this width
+    // for the further rows its buttons wrap onto (0 when they fit one row).
+    int wrapHeight(int width) const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -106,7 +110,7 @@ private:
     std::map<int, QWidget*> widgets_;
     QVBoxLayout* body_ = nullptr;
     QFormLayout* form_ = nullptr;
-    QHBoxLayout* buttons_ = nullptr;
+    ButtonRow* buttons_ = nullptr;
     std::vector<int> barButtons_;  // the buttons in the row below the window
     QLabel* prompt_ = nullptr;
     // Shown values with their prompts not placed yet: a run of them goes

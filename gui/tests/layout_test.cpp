@@ -2,7 +2,8 @@
 // How the Qt front end lays a window out: a run of shown values with their
 // prompts stands side by side under a list that keeps its height; group
 // headings span their columns above the columns' own headings; a button
-// named by an icon file shows an icon with the window's tool tip.
+// named by an icon file shows an icon with the window's tool tip; a row of
+// buttons too wide for its window wraps onto further rows, no caption cut.
 #include "gui/tests/gui_test_support.h"
 #include "gui/qt_frontend.h"
 
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -251,6 +253,110 @@ TEST_F(LayoutTest, ButtonNamedByAnIconShowsTheIconWithItsTip) {
     // The icon button still reaches its window.
     QTest::mouseClick(reel, Qt::LeftButton);
     EXPECT_TRUE(waitFor([&] { return w.pressed == w.reel; }));
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
+}
+
+// A list with a row of buttons below it: many (as the goods article list
+// has) or few.
+struct ButtonBar : dh::ui::WindowManager {
+    explicit ButtonBar(std::vector<std::string> captions)
+        : WindowManager("TestButtonBar", "Artikli"), captions(std::move(captions)) {}
+    std::vector<std::string> captions;
+    std::vector<int> buttons;
+    int list = 0;
+    int Init() override {
+        list = AddList();
+        for (int i = 0; i < 6; ++i)
+            C(list).columns.push_back({.header = "Kolona " + std::to_string(i), .picture = "@s12", .width = 12});
+        for (int r = 0; r < 30; ++r) C(list).rows.push_back({std::vector<std::string>(6, "x")});
+        for (const std::string& caption : captions) buttons.push_back(AddButton(caption));
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int) override {}
+};
+
+// The buttons' geometry in the window: each shows its whole caption, lies
+// inside the window below the list, and covers no other. Returns how many
+// rows they take.
+int checkButtons(QWidget* root, QWidget* list, const std::vector<QPushButton*>& buttons, const char* when) {
+    std::vector<int> tops;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* b = buttons[i];
+        const QString caption = b->text().remove('&');
+        EXPECT_TRUE(b->isVisible()) << when << ' ' << caption.toStdString();
+        EXPECT_GE(b->width(), b->sizeHint().width()) << when << ": the caption of " << caption.toStdString() << " is cut";
+        EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(caption)) << when << ' ' << caption.toStdString();
+        EXPECT_TRUE(root->rect().contains(b->geometry())) << when << ' ' << caption.toStdString() << " is outside";
+        EXPECT_GT(b->geometry().top(), list->geometry().bottom()) << when << ' ' << caption.toStdString();
+        for (size_t k = i + 1; k < buttons.size(); ++k)
+            EXPECT_FALSE(b->geometry().intersects(buttons[k]->geometry()))
+                << when << ' ' << caption.toStdString() << " covers " << buttons[k]->text().toStdString();
+        if (std::find(tops.begin(), tops.end(), b->y()) == tops.end()) tops.push_back(b->y());
+    }
+    // The window's order reads along each row, row after row.
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        const QRect a = buttons[i - 1]->geometry(), b = buttons[i]->geometry();
+        EXPECT_TRUE(a.top() < b.top() || (a.top() == b.top() && a.right() < b.left())) << when << ' ' << i;
+    }
+    return int(tops.size());
+}
+
+// Opens a ButtonBar and finds its list, its buttons and its window.
+struct ButtonRowTest : LayoutTest {
+    QWidget* root = nullptr;
+    QTableWidget* list = nullptr;
+    std::vector<QPushButton*> buttons;
+    QMdiSubWindow* sub = nullptr;
+    bool open(const ButtonBar& w) {
+        root = opened();
+        if (!root) return false;
+        list = child<QTableWidget>(root, w.list);
+        if (!waitFor([&] { return list && list->rowCount() == 30; })) return false;
+        for (int id : w.buttons) buttons.push_back(child<QPushButton>(root, id));
+        sub = frame.mdiArea()->activeSubWindow();
+        return sub && std::count(buttons.begin(), buttons.end(), nullptr) == 0;
+    }
+};
+
+TEST_F(ButtonRowTest, TooWideForItsWindowItWrapsWithEveryCaptionWhole) {
+    ButtonBar w({"&ISPIS", "&CENOVNIK", "CENOVNIK (&EUR)", "OBRAČUN CENA (EUR)", "OBRADA CENOVNIKA", "KREIRAJ KOPIJU",
+                 "CENE PO KOMITENTIMA", "&ATRIBUTI", "UVOZ CENA", "EKSPORT >>> .txt", "&UPIT", "&Insert", "&Close",
+                 "&Help"});
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(open(w));
+
+    // The window opens within the area, as wide as it holds; the buttons
+    // need more than its width and take further rows.
+    const QSize area = frame.mdiArea()->viewport()->size();
+    EXPECT_LE(sub->width(), area.width());
+    EXPECT_LE(sub->height(), area.height());
+    EXPECT_GE(sub->width(), area.width() * 9 / 10);
+    const int rows = checkButtons(root, list, buttons, "opened");
+    EXPECT_GE(rows, 2);
+    // The list still shows rows.
+    EXPECT_GE(list->viewport()->height() / list->rowHeight(0), 5);
+
+    // Made narrower, the buttons take more rows and still fit whole.
+    sub->resize(520, sub->height());
+    QTest::qWait(50);
+    EXPECT_GT(checkButtons(root, list, buttons, "narrowed"), rows);
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
+}
+
+TEST_F(ButtonRowTest, FewButtonsStandInOneRowAtTheRight) {
+    ButtonBar w({"&Insert", "&Close", "&Help"});
+    WindowThread t(fe, [&] { w.Run(); });
+    ASSERT_TRUE(open(w));
+    EXPECT_EQ(checkButtons(root, list, buttons, "opened"), 1);
+    // The last button ends where the list does, at the window's right.
+    EXPECT_EQ(buttons.back()->geometry().right(), list->geometry().right());
+    // Narrowed while they still fit, they keep their one row.
+    sub->resize(520, sub->height());
+    QTest::qWait(50);
+    EXPECT_EQ(checkButtons(root, list, buttons, "narrowed"), 1);
+    EXPECT_EQ(buttons.back()->geometry().right(), list->geometry().right());
     fe.closeAll();
     ASSERT_TRUE(t.join());
 }
