@@ -104,17 +104,31 @@ TEST_F(RepresentativeTest, AKnownCodeIsSavedAndItsNameShownBesideIt) {
     EXPECT_EQ(storedRepresentative(), "k1");
 }
 
-TEST_F(RepresentativeTest, AnUnknownCodeOpensThePickListAndItsChoiceReplacesTheCode) {
-    Script s;
-    s.window("UpdateNazivi", [](WindowView& w) { w.set("KOMERCIJALISTA:", "X9"); })
-        .window("BrowseKomerc", [](WindowView& w) { w.doubleClick(0); })
-        .window("UpdateNazivi", [](WindowView& w) {
-            EXPECT_EQ(w.value("KOMERCIJALISTA:"), "K1");
-            EXPECT_EQ(w.value("KMC:IME"), "Petar Petrović");
-            w.press("&OK");
-        });
-    EXPECT_EQ(runForm(s, dh::ui::ChangeRecord), dh::ui::RequestCompleted);
-    EXPECT_EQ(storedRepresentative(), "K1");
+// The pick list opens for a code not in KOMERC, and from the lookup button
+// whatever the field holds; the representative chosen replaces the code.
+TEST_F(RepresentativeTest, ThePickListsChoiceReplacesTheCode) {
+    struct Case {
+        const char* typed;
+        bool button;
+        int row;
+        const char *code, *name;
+    } cases[] = {{"X9", false, 0, "K1", "Petar Petrović"}, {"K1", true, 1, "K2", "Ana Jović"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Script s;
+        s.window("UpdateNazivi", [&](WindowView& w) {
+             w.set("KOMERCIJALISTA:", c.typed);
+             if (c.button) w.press("LOOKUP:NAZ:SH_KOM");
+         })
+            .window("BrowseKomerc", [&](WindowView& w) { w.doubleClick(c.row); })
+            .window("UpdateNazivi", [&](WindowView& w) {
+                EXPECT_EQ(w.value("KOMERCIJALISTA:"), c.code);
+                EXPECT_EQ(w.value("KMC:IME"), c.name);
+                w.press("&OK");
+            });
+        EXPECT_EQ(runForm(s, dh::ui::ChangeRecord), dh::ui::RequestCompleted);
+        EXPECT_EQ(storedRepresentative(), c.code);
+    }
 }
 
 TEST_F(RepresentativeTest, ACancelledPickKeepsTheFormOpenAndSavesNothing) {
@@ -130,16 +144,4 @@ TEST_F(RepresentativeTest, ACancelledPickKeepsTheFormOpenAndSavesNothing) {
         .window("UpdateNazivi", [](WindowView& w) { w.press("&Cancel"); });
     EXPECT_EQ(runForm(s, dh::ui::ChangeRecord), dh::ui::RequestCancelled);
     EXPECT_EQ(storedRepresentative(), "");
-}
-
-TEST_F(RepresentativeTest, TheLookupButtonOpensThePickListWhateverTheFieldHolds) {
-    Script s;
-    s.window("UpdateNazivi", [](WindowView& w) { w.set("KOMERCIJALISTA:", "K1").press("LOOKUP:NAZ:SH_KOM"); })
-        .window("BrowseKomerc", [](WindowView& w) { w.doubleClick(1); })
-        .window("UpdateNazivi", [](WindowView& w) {
-            EXPECT_EQ(w.value("KMC:IME"), "Ana Jović");
-            w.press("&OK");
-        });
-    EXPECT_EQ(runForm(s, dh::ui::ChangeRecord), dh::ui::RequestCompleted);
-    EXPECT_EQ(storedRepresentative(), "K2");
 }
