@@ -8,4 +8,5 @@ DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
                {"&Cenovnik", "KOPIJE CENOVNIKA MAGACINA", "KopijeRobCenov"},
                {"&Cenovnik", "VRSTE POSEBNIH CENOVNIKA", "VrstePosebnihCen"},
-               {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"});
+               {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"},
+               {"&Cenovnik", "KONTROLA CENOVNIKA MAGACINA", "KontrolaCenovnikaROB"});
