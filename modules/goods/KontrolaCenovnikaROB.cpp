@@ -27,7 +27,6 @@
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
-using dh::goodsrow::Named;
 
 namespace {
 
@@ -64,7 +63,7 @@ public:
         totalPrompt_ = AddPrompt("Ukupno");
         total_ = AddString(dh::ui::Binding::of(ukupno_, "UKUPNO"), "@n7");
         SetUpdateProcedure(UpdateKCeneROB);
-        AddAction("&VIDI NABAVKE", 0, [this] { Run(Named("VidiNabROB")); });
+        AddAction("&VIDI NABAVKE", 0, [this] { Run(VidiNabROB); });
         AddAction("&ISPIS", 0, [this] { Run(IspisArtikalaMagacinaROB, true); });
         AddAction("&CENOVNIK", 0, [this] { Run(CenovnikROB, true); });
         AddAction("Export >>> .txt", 0, [this] { Run(ExportKontrCenROB, true); });

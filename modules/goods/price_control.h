@@ -12,6 +12,7 @@ void IzborMagacinaROB();      // dialog "IZABERI MAGACIN"
 void UpdateKCeneROB();        // form of the two selling prices
 void ExportKontrCenROB();     // the control as a tab-separated text file
 void OdrediExportRDAT();      // dialog naming the export file in EXP_DAT
+void VidiNabROB();            // list "NABAVKA ARTIKLA": the receipts of the article
 
 namespace dh::goodsrow {
 

@@ -13,6 +13,8 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/costing/purchase_prices.h"
 #include "datalib/tables/stock/vouchers.h"
+#include "datalib/tables/stock/orders.h"
+#include "modules/goods/goodsrow.h"
 #include "modules/goods/price_control.h"
 #include "modules/goods/tests/price_fixture.h"
 #include "platform/rt/paths.h"
@@ -138,4 +140,52 @@ TEST_F(PriceControlTest, TheListShowsPricesStockAndMarginAndMarksTheArticlesSold
               std::string::npos)
         << file;
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 4);
+}
+
+TEST_F(PriceControlTest, ACancelledWarehouseChoicePreparesNothing) {
+    dh::goodsrow::MAGACIN = "000";
+    Script s;
+    s.window("IzborMagacinaROB", [](WindowView& w) {
+        EXPECT_EQ(dh::rt::clip(w.value("MAGACIN")), "001") << "blank or 000 is offered as 001";
+        w.set("MAGACIN", "2");
+    }).window("IzborMagacinaROB", [](WindowView& w) {
+        EXPECT_EQ(dh::rt::clip(w.value("MAGACIN")), "002");
+        w.press("&Cancel");
+    });
+    inWarehouse("001", KontrolaCenovnikaROB, s);
+    EXPECT_DOUBLE_EQ(number("PROSCENA", "001", "A3"), 7);
+}
+
+TEST_F(PriceControlTest, ACorrectionSavesBothPricesAsTypedAndTheRedRuleFollowsIt) {
+    dh::rt::startThread([] {
+        ASSERT_EQ(ACCESS_XOBRPROS->Open(), 0);
+        ASSERT_EQ(ACCESS_XOBRPROS->MakeUsable(), 0);
+        ACCESS_XOBRPROS->Close();
+    }).join();
+    conn->execute("INSERT INTO XOBRPROS (ARTIKAL, DATUM, OPISART, ULAZ, IZLAZ, CENAV, DUGUJE, POTRAZUJE, RECNO_NUM)"
+                  " VALUES ('A2', 80000, 'Prijem', 5, 0, 100, 500, 0, '1'),"
+                  " ('A2', 80001, 'Izdavanje', 0, 2, 100, 0, 200, '2'),"
+                  " ('A1', 80002, 'Prijem', 1, 0, 100, 100, 0, '3')");
+    Script s;
+    s.window("IzborMagacinaROB", [](WindowView& w) { w.set("MAGACIN", "001").press("&OK"); })
+        .window("KONTROLA CENOVNIKA MAGACINA", [](WindowView& w) { w.choose(1).press("&VIDI NABAVKE"); })
+        .window("VidiNabROB", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 1u) << "receipts of the article only";
+            EXPECT_EQ(w.cell(0, 1), "Prijem");
+            w.close();
+        })
+        .window("KONTROLA CENOVNIKA MAGACINA", [](WindowView& w) { w.choose(1).press("&Change"); })
+        .window("UpdateKCeneROB", [](WindowView& w) {
+            w.set("ART:CENAVELIKO", "101").set("ART:CENAMALO", "130").press("&OK");
+        })
+        .window("KONTROLA CENOVNIKA MAGACINA", [](WindowView& w) {
+            EXPECT_EQ(marked(w), "A1 A2 A3 ") << "130 is above the purchase price with VAT";
+            EXPECT_EQ(dh::rt::clip(w.cell(1, 9)), "-50.00") << "the margin is not recomputed";
+            w.press("&Insert");
+        })
+        .message("This form cannot be used to insert a record")
+        .window("KONTROLA CENOVNIKA MAGACINA", [](WindowView& w) { w.close(); });
+    inWarehouse("001", KontrolaCenovnikaROB, s);
+    EXPECT_DOUBLE_EQ(number("CENAVELIKO", "001", "A2"), 101);
+    EXPECT_DOUBLE_EQ(number("CENAMALO", "001", "A2"), 130);
 }
