@@ -3,14 +3,17 @@
 // optionally only for one producer. The producer is looked up in BRAND and,
 // when missing, picked from the producer list. "&OK" runs the change and
 // closes with completed.
+#include <optional>
 #include <string>
 
 #include "datalib/runtime/exports.h"
-#include "datalib/runtime/lookup.h"
+#include "datalib/tables/goods/brands.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/global_binding.h"
 #include "modules/goods/price_updates.h"
+#include "modules/goods/producers.h"
+#include "platform/db/scoped.h"
 #include "platform/rt/number.h"
 #include "platform/rt/shared_globals.h"
 #include "platform/rt/text.h"
@@ -28,32 +31,22 @@ namespace {
 
 using dh::goodsrow::BindGlobal;
 
-// The producer in BRAND by its exact name. A library without BRAND has no
-// producers to hold a name against: any name is taken.
+// The producer in BRAND by its exact name.
 bool producerExists(const std::string& name) {
-    dh::datalib::TableRef brand = dh::datalib::tableByLabel("BRAND");
-    if (!brand) return true;
-    dh::db::FileManager& fm = brand.file();
-    if (fm.Open() != 0) return false;
-    brand.record().clear();
-    brand.field("BRAND:PROIZVODJAC").setText(name);
-    const bool found = fm.TryFetch(brand.key("BRAND:PO_PROZVODJACU")) == 0 &&
-                       dh::rt::clip(brand.field("BRAND:PROIZVODJAC").text()) == name;
-    fm.Close();
-    return found;
+    dh::db::OpenTables open(ACCESS_BRAND);
+    BRAND.clear();
+    BRAND.PROIZVODJAC = name;
+    return ACCESS_BRAND->TryFetch(BRAND.PO_PROZVODJACU) == dh::db::LevelOk && BRAND.PROIZVODJAC.clipped() == name;
 }
 
 // The producer list opened to pick one at `name`; the pick, or nothing when
-// cancelled (or when the library has no producer list).
+// cancelled.
 std::optional<std::string> pickProducer(const std::string& name) {
-    const auto* list = dh::datalib::findExportedProcedure("goodsrow", "BrowseBrand");
-    dh::datalib::TableRef brand = dh::datalib::tableByLabel("BRAND");
-    if (!list || !brand) return std::nullopt;
-    brand.field("BRAND:PROIZVODJAC").setText(name);
+    BRAND.PROIZVODJAC = name;
     GLOBALREQUEST = 4;  // select
-    list->run();
+    BrowseBrand();
     if (GLOBALRESPONSE != 1) return std::nullopt;
-    return dh::rt::clip(brand.field("BRAND:PROIZVODJAC").text());
+    return BRAND.PROIZVODJAC.clipped();
 }
 
 class PercentChangeDialog : public dh::ui::WindowManager {

@@ -4,9 +4,18 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(goodsrow, "&Roba",
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"},
+               {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"},
                {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
                {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
+               {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},
+               {"&Šifarnici", "KATEGORIJE ARTIKALA", "BrowseKategorijeART"},
+               {"&Šifarnici", "RASPOLOŽIVI LAGER DOBAVLJAČA", "BrowseDArtikli"},
                {"&Cenovnik", "KOPIJE CENOVNIKA MAGACINA", "KopijeRobCenov"},
                {"&Cenovnik", "VRSTE POSEBNIH CENOVNIKA", "VrstePosebnihCen"},
                {"&Cenovnik", "SVI ARTIKLI U CENOVNIK", "SVIUCENOVNIK"},
-               {"&Cenovnik", "KONTROLA CENOVNIKA MAGACINA", "KontrolaCenovnikaROB"});
+               {"&Cenovnik", "KONTROLA CENOVNIKA MAGACINA", "KontrolaCenovnikaROB"},
+               {"&Etikete", "ISPIS ETIKETA ARTIKALA MAGACINA", "IzborEtiketaROB"},
+               {"&Etikete", "ETIKETE SA CENOM I BARKODOM", "IspisEtiketaCenaBR"},
+               {"&Etikete", "ETIKETE SA CENOM", "IspisEtiketaCenaR"},
+               {"&Etikete", "ETIKETE SA BROJEM SPISKA (75x50)", "IspisEteketaL75x50"});

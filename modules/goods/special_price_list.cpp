@@ -8,6 +8,7 @@
 
 #include "datalib/runtime/lookup.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/categories.h"
 #include "datalib/tables/goods/special_prices.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
@@ -49,8 +50,7 @@ public:
                  catalogue ? "POSEBAN CENOVNIK ZA JEDINSTVENI ŠIFARNIK" : "POSEBAN CENOVNIK", ARTV),
           catalogue_(catalogue) {
         Join(ART, {{&ART.SIFRAMAG, &ARTV.SIFRAMAG}, {&ART.ARTIKAL, &ARTV.ARTIKAL}});
-        if (dh::datalib::TableRef kat = dh::datalib::tableByLabel("KATARTIK"))
-            Join(kat.record(), {{&kat.field("KART:SHKAT"), &ART.SHKAT}});
+        Join(KART, {{&KART.SHKAT, &ART.SHKAT}});
         AddRange(ARTV.SHVRSTE, CENV.SHVRSTE);
         AddRange(ARTV.SIFRAMAG, MAG.SIFRA);
         if (!catalogue) {
@@ -105,7 +105,8 @@ private:
 namespace dh::goodsrow {
 
 void RunSpecialPriceList(bool catalogue) {
-    dh::db::OpenTables open(RELATE_ARTCENEV, RELATE_ARTIKLI, RELATE_MAGACINI);
+    dh::db::OpenTables open(RELATE_ARTCENEV, RELATE_ARTIKLI, RELATE_MAGACINI, RELATE_KATARTIK);
+    if (open.MakeUsable() != 0) return;
     if (catalogue) {
         MAG.clear();
         MAG.SIFRA = "099";
@@ -120,12 +121,12 @@ void RunSpecialPriceList(bool catalogue) {
 namespace dh::goodsrow {
 
 void PrintSpecialPriceList(const char* procedure) {
-    dh::db::OpenTables open(RELATE_ARTCENEV, RELATE_ARTIKLI, ACCESS_PTARIFE);
+    dh::db::OpenTables open(RELATE_ARTCENEV, RELATE_ARTIKLI, ACCESS_PTARIFE, RELATE_KATARTIK);
+    if (open.MakeUsable() != 0) return;
     dh::db::View v(ARTV);
     v.join(ART, {{&ART.SIFRAMAG, &ARTV.SIFRAMAG}, {&ART.ARTIKAL, &ARTV.ARTIKAL}});
     v.join(PTA, {{&PTA.TARIFA, &ART.TARIFA}});
-    if (dh::datalib::TableRef kat = dh::datalib::tableByLabel("KATARTIK"))
-        v.join(kat.record(), {{&kat.field("KART:SHKAT"), &ART.SHKAT}});
+    v.join(KART, {{&KART.SHKAT, &ART.SHKAT}});
     v.setOrder(ARTV.PO_SHVRSTE);
     v.addRange(ARTV.SHVRSTE, CENV.SHVRSTE);
     v.addRange(ARTV.SIFRAMAG, MAG.SIFRA);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <variant>
 
 namespace dh::testing {
 
@@ -129,6 +130,46 @@ void DbTest::TearDown() {
         dropTestDatabase(owner);
     } catch (const std::exception&) {
     }
+}
+
+void DbTest::execSql(const std::string& sql, const db::Params& params) { conn->execute(sql, params); }
+
+std::string DbTest::scalarSql(const std::string& sql, const db::Params& params) {
+    auto cur = conn->query(sql, params);
+    if (!cur->next()) return {};
+    auto v = cur->value(0);
+    if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+    if (auto* d = std::get_if<double>(&v)) return std::to_string(*d);
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* n = std::get_if<db::Numeric>(&v)) return n->text;
+    return {};
+}
+
+double DbTest::numberSql(const std::string& sql, const db::Params& params) {
+    const std::string s = scalarSql(sql, params);
+    return s.empty() ? 0 : std::stod(s);
+}
+
+void DbTest::injectFailure(const std::string& table, const std::string& op) {
+    if (engine() == db::EngineKind::SQLite) {
+        conn->executeScript("CREATE TRIGGER dh_inject BEFORE " + op + " ON " + table +
+                            " BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    } else {
+        conn->executeScript(
+            "CREATE OR REPLACE FUNCTION dh_inject() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'injected failure'; "
+            "END $$ LANGUAGE plpgsql");
+        conn->executeScript("CREATE TRIGGER dh_inject BEFORE " + op + " ON " + table +
+                            " FOR EACH ROW EXECUTE FUNCTION dh_inject()");
+    }
+    injected_ = table;
+}
+
+void DbTest::removeFailure() {
+    if (engine() == db::EngineKind::SQLite)
+        conn->executeScript("DROP TRIGGER dh_inject");
+    else
+        conn->executeScript("DROP TRIGGER dh_inject ON " + injected_);
+    injected_.clear();
 }
 
 }  // namespace dh::testing

@@ -42,8 +42,23 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Runs a statement on the test's connection.
+    void execSql(const std::string& sql, const db::Params& params = {});
+    // The first value of a query as text ("" when no row or NULL), and as a
+    // number (0 then).
+    std::string scalarSql(const std::string& sql, const db::Params& params = {});
+    double numberSql(const std::string& sql, const db::Params& params = {});
+    // Makes every `op` ("INSERT", "UPDATE", "DELETE") on `table` fail in the
+    // database (a trigger) until removeFailure(): a failure injected into a
+    // run's step.
+    void injectFailure(const std::string& table, const std::string& op);
+    void removeFailure();
+
     std::string owner;                     // owner string of the fresh database
     std::unique_ptr<db::Connection> conn;  // a connection of the test's thread
+
+private:
+    std::string injected_;
 };
 
 }  // namespace dh::testing

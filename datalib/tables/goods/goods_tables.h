@@ -3,6 +3,12 @@
 #pragma once
 #include "datalib/tables/goods/article_info.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/brands.h"
+#include "datalib/tables/goods/categories.h"
+#include "datalib/tables/goods/labels.h"
 #include "datalib/tables/goods/price_logs.h"
-#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/goods/secondary_articles.h"
 #include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/supplier_catalogue.h"
+#include "datalib/tables/goods/warehouse_rights.h"
+#include "datalib/tables/goods/warehouses.h"

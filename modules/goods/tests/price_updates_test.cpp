@@ -10,6 +10,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/brands.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/global_binding.h"
 #include "modules/goods/goodsrow.h"
@@ -127,6 +128,14 @@ TEST_F(PriceTest, APercentageChangesBothPricesOfTheRange) {
         {10, "Ne", true, "Alfa", 110, 132, 122.345, 100},   // only Alfa's articles
         {10, "Ne", true, "", 100, 120, 122.345, 110},       // only articles without producer
     };
+    // Alfa is a known producer.
+    goodstest::inThread([] {
+        ASSERT_EQ(ACCESS_BRAND->Open(), dh::db::LevelOk);
+        BRAND.clear();
+        BRAND.PROIZVODJAC = "Alfa";
+        ASSERT_EQ(ACCESS_BRAND->Insert(), dh::db::LevelOk);
+        ACCESS_BRAND->Close();
+    });
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.percent) + " " + c.rounding + " " + c.producer);
@@ -156,6 +165,21 @@ TEST_F(PriceTest, APercentageChangesBothPricesOfTheRange) {
         EXPECT_DOUBLE_EQ(price("CENAVELIKO", "001", "Y1"), c.y1veliko);
         EXPECT_DOUBLE_EQ(price("CENAVELIKO", "001", "E1"), c.e1veliko);
     }
+}
+
+// A producer that is not in the producer list opens that list for picking;
+// closing it without a pick leaves the dialog open and changes no price.
+TEST_F(PriceTest, AnUnknownProducerOpensTheProducerListAndAClosedListChangesNothing) {
+    add({{"001", "X1", 0, 100, 120, "Gama"}});
+    PROIZVODJAC = "Gama";
+    Script s;
+    s.window("ObradaRCenov", [](WindowView& w) { w.set("ZBIRNA", "1"); })
+        .window("ObradaRCenov", [](WindowView& w) { w.set("PROCNIV", "10.00").press("&OK"); })
+        .window("BrowseBrand", [](WindowView& w) { w.press("&Close"); })
+        .window("ObradaRCenov", [](WindowView& w) { w.press("&Cancel"); });
+    EXPECT_EQ(runForWarehouse(ObradaRCenov, s), dh::ui::RequestCancelled);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_DOUBLE_EQ(price("CENAVELIKO", "001", "X1"), 100);
 }
 
 // The rounding step fails after the first step changed the range: nothing

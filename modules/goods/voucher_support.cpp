@@ -1,0 +1,124 @@
+// What the goods-voucher windows and the posting share. See voucher_support.h.
+#include "modules/goods/voucher_support.h"
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <variant>
+
+#include "datalib/runtime/globals.h"
+#include "datalib/tables/stock/stock_tables.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "modules/goods/goodsrow.h"
+#include "modules/ledger/ledger.h"
+#include "platform/db/scoped.h"
+#include "platform/rt/date.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/window.h"
+
+namespace dh::goodsrow {
+
+VoucherKey VoucherKey::FromBuffer() { return {NALR.MAGACIN.clipped(), NALR.VRSTAKNJIZ.clipped(), NALR.BROJ.clipped()}; }
+
+bool InTransaction(const std::vector<dh::db::FileManager*>& tables, const std::string& document,
+                   const std::function<void(dh::db::Transaction&)>& work) {
+    dh::db::Transaction tx(tables, 1000, document);
+    if (!tx) {
+        dh::ui::Refuse(tx.Failure());
+        return false;
+    }
+    try {
+        work(tx);
+    } catch (const dh::db::DbError& e) {
+        dh::ui::Refuse(tx.Fail(e));
+        return false;
+    }
+    if (!tx.Commit()) {
+        dh::ui::Refuse(tx.Failure());
+        return false;
+    }
+    return true;
+}
+
+std::string WarehouseCode(int number) { return rt::zeroPad(number, 3); }
+
+std::string ValueText(const dh::db::SqlValue& v) {
+    if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+    if (auto* d = std::get_if<double>(&v)) return PlainNumber(*d);
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* n = std::get_if<dh::db::Numeric>(&v)) return n->text;
+    return {};
+}
+
+double ValueNumber(const dh::db::SqlValue& v) {
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    try {
+        if (auto* s = std::get_if<std::string>(&v)) return std::stod(*s);
+        if (auto* n = std::get_if<dh::db::Numeric>(&v)) return std::stod(n->text);
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
+
+std::string PlainNumber(double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", value);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+std::string NewLineId() {
+    thread_local std::mt19937 rng{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(1, 999);
+    std::string name = rt::sub(GLO_NAME.get(), 1, 10);
+    name.resize(10, ' ');
+    return rt::format(static_cast<long long>(rt::today()), "@N05") +
+           rt::format(static_cast<long long>(rt::clock()), "@N07") +
+           rt::format(static_cast<long long>(pick(rng)), "@N03") + name;
+}
+
+double StockQuantity(const std::string& article, const std::string& warehouse, int32_t upTo) {
+    try {
+        return dh::db::SelectNumber(*ACCESS_RMPROMET,
+                                    "SELECT SUM(ULAZ) - SUM(IZLAZ) FROM RMPROMET WHERE ARTIKAL = ? AND SIFRAMAG = ? "
+                                    "AND DATUM <= ?",
+                                    {article, warehouse, static_cast<int64_t>(upTo)});
+    } catch (const dh::db::DbError& e) {
+        dh::ui::Refuse(e.what());
+        return 0;
+    }
+}
+
+bool CheckCostCentre(dh::db::Field& tm, bool pick) {
+    tm.setText(NumericCode(tm.text(), 6));
+    if (!pick && rt::trim(tm.text()).find_first_not_of('0') == std::string::npos) return true;
+    TRM.TM = tm.text();
+    if (!pick && ACCESS_TRMESTA->TryFetch(TRM.PO_TM) == 0) return true;
+    if (dh::ui::CallProcedure(BrowseTRMesta, dh::ui::SelectRecord) != dh::ui::RequestCompleted) return false;
+    tm.setText(TRM.TM.text());
+    return true;
+}
+
+std::string LockDateText() {
+    const int32_t d = ZKDATUM.get();
+    return rt::zeroPad(rt::day(d), 2) + "." + rt::zeroPad(rt::month(d), 2) + "." + std::to_string(rt::year(d));
+}
+
+bool RefuseLockedForLimited() {
+    if (!(GLO_LIMIT.get() != 0 && NALR.PROKNJ == 2)) return false;
+    dh::ui::Refuse("Nemate pravo menjati zaključane stavke!");
+    return true;
+}
+
+bool RefuseBeforeLockDate() {
+    if (NALR.DATUM >= ZKDATUM.get()) return false;
+    dh::ui::Refuse("Nemate pravo menjati stavke pre " + LockDateText() + "godine!");
+    return true;
+}
+
+}  // namespace dh::goodsrow
