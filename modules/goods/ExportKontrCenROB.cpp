@@ -13,6 +13,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/price_control.h"
+#include "modules/goods/price_import.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/rt/picture.h"
@@ -30,13 +31,7 @@ void ExportKontrCenROB() {
     v.join(LNABC, {{&LNABC.ARTIKAL, &ART.ARTIKAL}});
     dh::datalib::TableRef kat = dh::datalib::tableByLabel("KATARTIK");
     if (kat) v.join(kat.record(), {{&kat.field("KART:SHKAT"), &ART.SHKAT}});
-    v.setOrder(ART.PO_KONTU);
-    v.addRange(ART.SIFRAMAG, MAG.SIFRA);
-    const std::string query = dh::rt::clip(QUERYRESULT.get());
-    if (!query.empty()) {
-        v.setQuery(query);
-        QUERYRESULT = "";
-    }
+    dh::goodsrow::WarehouseArticlesInListQuery(v);
     EXP.RED = dh::goodsrow::PriceControlHeader();
     ACCESS_Export->Insert();
     auto category = [&](const char* field) { return kat ? dh::rt::clip(kat.field(field).text()) : std::string(); };
