@@ -9,6 +9,9 @@
 
 #include "platform/rt/shared_globals.h"
 
+namespace dh::db {
+class FileManager;
+}
 namespace dh::ui {
 class ProgressWindow;
 }
@@ -24,11 +27,35 @@ extern dh::rt::LongGlobal DoDatuma7;
 // value for the whole process, kept from one print to the next.
 extern dh::rt::FixedTextGlobal ODANALITIKE;
 extern dh::rt::FixedTextGlobal DOANALITIKE;
+// The two accounts of the compensation proposal (three digits each): the
+// account set off (ODSINTETIKE) and the one set against it (DOSINTETIKE).
+extern dh::rt::FixedTextGlobal ODSINTETIKE;
+extern dh::rt::FixedTextGlobal DOSINTETIKE;
 
 // A work-table name by the libraries' rule: "#zzz_" + temporary (a table of
 // the connection), or, when character 8 of OP_SISTEM is "X", the permanent
 // "zzz_" + permanent + "_" + day number, clock and a random number.
 std::string WorkName(std::string_view temporary, std::string_view permanent);
+
+// One work table of a window, named in its name global (the name is kept,
+// whatever the process-wide global holds later), created on the server,
+// and closed and dropped when the object ends. The object belongs to the
+// thread that made it.
+class WorkTable {
+public:
+    WorkTable(dh::db::FileManager& file, dh::rt::FixedTextGlobal& nameGlobal, std::string name);
+    ~WorkTable();
+    WorkTable(const WorkTable&) = delete;
+    WorkTable& operator=(const WorkTable&) = delete;
+    // Puts this table's name back into its name global.
+    void Name() const { global_ = name_; }
+    const std::string& TableName() const { return name_; }
+
+private:
+    dh::db::FileManager& file_;
+    dh::rt::FixedTextGlobal& global_;
+    std::string name_;
+};
 
 // The balance table STANJA and the open-item table OSTAVKE of one window:
 // named (the names are kept, whatever the process-wide name globals hold
@@ -42,11 +69,11 @@ public:
     // Puts this window's names back into the name globals (before a call
     // that reads the tables through them).
     void Name() const;
-    const std::string& Stanja() const { return stanja_; }
-    const std::string& Ostavke() const { return ostavke_; }
+    const std::string& Stanja() const { return stanja_.TableName(); }
+    const std::string& Ostavke() const { return ostavke_.TableName(); }
 
 private:
-    std::string stanja_, ostavke_;
+    WorkTable stanja_, ostavke_;
 };
 
 // Fills the window's STANJA and OSTAVKE (open, empty) from the entries of
@@ -59,6 +86,18 @@ private:
 // advances by step.
 void FillBalances(const BalanceTables& tables, std::string_view account, int32_t from, int32_t to,
                   dh::ui::ProgressWindow* progress);
+
+// Fills the proposal's KOMPENZ (open, empty) from the entries of account 1
+// and account 2 dated from..to: one row per partner of the register with an
+// entry on either account, its debit, credit and balance on each account
+// and what remains when the two balances are added (PREBIJENO). A failure is
+// shown with the tag " #B ".
+void FillCompensation(const WorkTable& kompenz, std::string_view account1, std::string_view account2, int32_t from,
+                      int32_t to);
+
+// The period condition of the card and turnover lists in SQL over the
+// entries columns under `alias` ("A."): DATUM from ODDATUMA to DODATUMA.
+std::string PeriodSql(const std::string& alias);
 
 // The due-date condition of the due-date lists in SQL over the entries
 // columns under `alias` ("A."): VALUTA from DODATUMA to DoDatuma7.

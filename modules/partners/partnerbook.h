@@ -35,3 +35,12 @@ void IspisGrupeIOSa();     // statements of open items of the range, from the ca
 void OdrediPeriodD();       // dialog of the due-date list: Sintetika, DODATUMA, DoDatuma7
 void RacuniKojiDospevaju(); // entries of an account falling due in a window of dates
 void IspisDospelih();       // print of those entries
+
+// ===== Compensation proposal and turnover print =====
+
+void OdrediPeriodK();          // dialog: ODSINTETIKE, DOSINTETIKE, ODDATUMA, DODATUMA
+void Kartica1();               // card of the proposal row's partner on account 1
+void Kartica2();               // the same on account 2
+void PredlogKompenzacije();    // balances on two accounts set off per partner
+void IspisKompenzacije();      // print of the caller's KOMPENZ rows
+void SALIspisPrometa();        // print of the sub-ledger entries of the period

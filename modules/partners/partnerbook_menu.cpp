@@ -11,4 +11,5 @@ DH_EXPORT_MENU(partnerbook, "&Komitenti",
                {"&Šifarnici", "SINTETIČKA KONTA", "BrowseSintetikeSAL"},
                {"&Stanja", "STANJA ANALITIČKIH KARTICA (za traženi period)", "StanjaPeriodSAL"},
                {"&IOS", "STANJA ANALITIČKIH KARTICA (za traženi period)", "IzborKomitentaO"},
-               {"&Stanja", "RAČUNI KOJI DOSPEVAJU U ZADATOM PERIODU", "RacuniKojiDospevaju"});
+               {"&Stanja", "RAČUNI KOJI DOSPEVAJU U ZADATOM PERIODU", "RacuniKojiDospevaju"},
+               {"&Stanja", "PREDLOG ZA KOMPENZACIJU", "PredlogKompenzacije"});

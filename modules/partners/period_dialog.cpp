@@ -14,13 +14,8 @@
 namespace {
 
 using namespace dh::ui;
+using dh::partnerbook::DayBinding;
 using dh::partnerbook::Sintetika;
-
-Binding DayBinding(dh::datalib::LongGlobal& g, std::string name) {
-    return Binding{[&g] { return std::to_string(g.get()); },
-                   [&g](std::string_view t) { g = static_cast<int32_t>(std::stol(std::string(t.empty() ? "0" : t))); },
-                   true, name};
-}
 
 class PeriodDialog : public WindowManager {
 public:
@@ -91,6 +86,12 @@ private:
 }  // namespace
 
 namespace dh::partnerbook {
+
+Binding DayBinding(dh::rt::LongGlobal& g, std::string name) {
+    return Binding{[&g] { return std::to_string(g.get()); },
+                   [&g](std::string_view t) { g = static_cast<int32_t>(std::stol(std::string(t.empty() ? "0" : t))); },
+                   true, name};
+}
 
 void RunPeriodDialog(const PeriodDialogKind& kind) {
     dh::db::OpenTables open(RELATE_SINTETIK);

@@ -5,7 +5,10 @@
 // refused); OK leaves the account's row in the SINTETIK buffer and answers 1,
 // Cancel answers 2.
 #pragma once
+#include <string>
+
 #include "platform/rt/shared_globals.h"
+#include "platform/ui/window.h"
 
 namespace dh::partnerbook {
 
@@ -16,6 +19,9 @@ struct PeriodDialogKind {
     dh::rt::LongGlobal* from;          // "Od datuma:"
     dh::rt::LongGlobal* to;            // "do datuma:"
 };
+
+// An entry's binding to a date global (a day number; an empty entry is 0).
+dh::ui::Binding DayBinding(dh::rt::LongGlobal& g, std::string name);
 
 // Runs the dialog in the caller's thread.
 void RunPeriodDialog(const PeriodDialogKind& kind);
