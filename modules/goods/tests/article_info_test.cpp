@@ -1,8 +1,8 @@
-// The catalogue pick list and the article-information list and form on both
-// engines: the pick list keeps to warehouse "099", the information list
-// shows the catalogue row's barcode and name (empty without one), and the
-// form looks the code up in the catalogue, opening the pick list when it is
-// missing.
+// The catalogue pick list, the article-information list and form, and the
+// list and form of the articles' attribute values, on both engines: the pick
+// list keeps to warehouse "099", the lists show the catalogue row (empty
+// without one), and the forms look the code up in the catalogue, opening the
+// pick list when it is missing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,9 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/article_info.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/categories.h"
 #include "modules/goods/article_info.h"
+#include "modules/goods/categories_windows.h"
 #include "modules/goods/tests/goods_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/text.h"
@@ -123,6 +125,88 @@ TEST_F(ArticleInfoTest, FormSavesACatalogueCodeAndPicksAMissingOne) {
     driver.run(BrowseARTINFO, s);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARTINFO WHERE ARTIKAL = 'K1' AND NAPOMENA = 'Mlečna'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARTINFO WHERE ARTIKAL = 'A1'"), 0);
+}
+
+// Category C1 with a flag attribute 1 and a number attribute 2; catalogue
+// article K1 belongs to it; a value row of K1 made from warehouse "099".
+class ArticleValuesTest : public ArticleInfoTest {
+protected:
+    void SetUp() override {
+        ArticleInfoTest::SetUp();
+        goodstest::inThread([] {
+            dh::db::OpenTables open(ACCESS_KATARTIK, ACCESS_AKAT, ACCESS_AARTIKLI);
+            ASSERT_EQ(open.MakeUsable(), 0);
+        });
+        conn->execute("INSERT INTO KATARTIK (SHKAT, KAT1, KAT2, KAT3, KAT4) VALUES ('C1', 'Slatkiši', 'Čokolade', '', '')");
+        conn->execute("INSERT INTO AKAT (SHKAT, RB, OPIS, TIP) VALUES ('C1', 1, 'Posno', 'Oznaka'), ('C1', 2, 'Masa', 'Broj')");
+        conn->execute("UPDATE ARTIKLI SET SHKAT = 'C1' WHERE SIFRAMAG = '099' AND ARTIKAL = 'K1'");
+    }
+};
+
+TEST_F(ArticleValuesTest, ARowIsAddedForACatalogueArticleAndListedWithItsCategory) {
+    Script s;
+    s.window("BrowseAtArt", [](WindowView& w) {
+         EXPECT_EQ(w.caption(), "ATRIBUTI ARTIKALA");
+         EXPECT_TRUE(w.rows().empty());
+         w.press("&Insert");
+     })
+        .window("UpdateAARTIKLI", [](WindowView& w) {
+            EXPECT_FALSE(w.visible("ATRIBUT1")) << "the panel waits for the article";
+            w.set("AAR:ARTIKAL", "K1");
+        })
+        .window("UpdateAARTIKLI", [](WindowView& w) {
+            EXPECT_EQ(w.value("ART:NAZIV"), "ČOKOLADA");
+            EXPECT_EQ(w.value("KART:KAT1"), "Slatkiši");
+            EXPECT_EQ(w.value("ATRIBUT1"), "Posno");
+            EXPECT_TRUE(w.visible("AAR:A1M"));
+            EXPECT_TRUE(w.visible("AAR:A2B"));
+            EXPECT_FALSE(w.visible("AAR:A1B"));
+            w.set("AAR:A2B", "42.50").press("&OK");
+        })
+        .window("BrowseAtArt", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 1u);
+            EXPECT_EQ(dh::rt::trim(w.rows()[0][0]), "K1");
+            EXPECT_EQ(dh::rt::trim(w.rows()[0][1]), "ČOKOLADA");
+            EXPECT_EQ(dh::rt::trim(w.rows()[0][2]), "") << "the form leaves the category code empty";
+            EXPECT_EQ(dh::rt::trim(w.rows()[0][3]), "Slatkiši");
+            EXPECT_EQ(dh::rt::trim(w.rows()[0][4]), "Čokolade");
+            w.press("&View");
+        })
+        .window("UpdateAARTIKLI", [](WindowView& w) {
+            EXPECT_TRUE(w.visible("ATRIBUT2"));
+            EXPECT_TRUE(w.readOnly("AAR:A2B"));
+            w.press("&Cancel");
+        })
+        .window("BrowseAtArt", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseAtArt, s);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AARTIKLI WHERE SIFRAMAG = '099' AND ARTIKAL = 'K1' AND SHKAT = '' "
+                    "AND A2B = 42.5"),
+              1);
+}
+
+TEST_F(ArticleValuesTest, ACodeOutsideTheCatalogueOpensThePickList) {
+    Script s;
+    s.window("BrowseAtArt", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateAARTIKLI", [](WindowView& w) { w.set("AAR:ARTIKAL", "A1"); })
+        .window("SviArtikli", [](WindowView& w) { w.cancel(); })
+        .window("UpdateAARTIKLI", [](WindowView& w) {
+            EXPECT_EQ(w.focused(), "ARTIKAL");
+            w.set("AAR:ARTIKAL", "Z");
+        })
+        .window("SviArtikli", [](WindowView& w) {
+            w.tab(2);
+        })
+        .window("SviArtikli", [](WindowView& w) { w.doubleClick(1); })
+        .window("UpdateAARTIKLI", [](WindowView& w) {
+            EXPECT_EQ(w.value("AAR:ARTIKAL"), "K2");
+            EXPECT_EQ(w.value("ART:NAZIV"), "BRAŠNO");
+            EXPECT_FALSE(w.visible("ATRIBUT1")) << "K2 has no category";
+            w.press("&OK");
+        })
+        .window("BrowseAtArt", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseAtArt, s);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AARTIKLI WHERE SIFRAMAG = '099' AND ARTIKAL = 'K2'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM AARTIKLI WHERE ARTIKAL = 'A1'"), 0);
 }
 
 }  // namespace
