@@ -11,6 +11,8 @@
 #include "datalib/tables/goods/article_info.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/categories.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/stock/inventory.h"
 #include "modules/goods/article_info.h"
 #include "modules/goods/categories_windows.h"
 #include "modules/goods/tests/goods_fixture.h"
@@ -207,6 +209,60 @@ TEST_F(ArticleValuesTest, ACodeOutsideTheCatalogueOpensThePickList) {
     driver.run(BrowseAtArt, s);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AARTIKLI WHERE SIFRAMAG = '099' AND ARTIKAL = 'K2'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM AARTIKLI WHERE ARTIKAL = 'A1'"), 0);
+}
+
+// The ledger voucher of inventory voucher 12 of warehouse 1 ("001",
+// "I12"): two lines that balance; voucher 13 has a header and no lines.
+class PostedInventoryTest : public GoodsTest {
+protected:
+    void SetUp() override {
+        GoodsTest::SetUp();
+        goodstest::inThread([] {
+            dh::db::OpenTables open(ACCESS_NALOZI, ACCESS_GKPROMET, ACCESS_INROB);
+            ASSERT_EQ(open.MakeUsable(), 0);
+        });
+        conn->execute("INSERT INTO NALOZI (VRSTA, DOKUMENT, DATUM, OPIS) VALUES ('001', 'I12', 80000, 'Popis'), "
+                      "('001', 'I13', 80000, 'Prazan')");
+        conn->execute("INSERT INTO GKPROMET (KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, DATUM, MESEC, SIMBOL, "
+                      "OPIS, DUGUJE, POTRAZUJE, RECNO) VALUES "
+                      "('1', '132', '00001', '001', 'I12', '000000', 80000, 1, 0, 'Višak', 150.25, 0, 'r1'), "
+                      "('1', '132', '00002', '001', 'I12', '000000', 80000, 1, 0, 'Manjak', 0, 150.25, 'r2'), "
+                      "('1', '132', '00002', '001', 'I99', '000000', 80000, 1, 0, 'Drugi', 0, 7, 'r3')");
+    }
+    // Opens the view for inventory voucher number of warehouse "1".
+    std::function<void()> view(const std::string& number) {
+        return [number] {
+            INR.clear();
+            INR.SIFRA = "1";
+            INR.BROJ = number;
+            VidiNalogROBI();
+        };
+    }
+};
+
+TEST_F(PostedInventoryTest, ShowsTheLinesAndTotalsOfTheLedgerVoucher) {
+    // (inventory number, lines, debit total, balance)
+    const std::vector<std::tuple<std::string, size_t, std::string, std::string>> cases = {
+        {"12", 2, "150.25", "0.00"}, {"13", 0, "0.00", "0.00"}};
+    for (const auto& [number, lines, debit, balance] : cases) {
+        Script s;
+        s.window("VidiNalogROBI", [&, lines = lines, debit = debit, balance = balance](WindowView& w) {
+            EXPECT_EQ(w.caption(), "STAVKE NALOGA");
+            EXPECT_EQ(dh::rt::trim(w.value("NAL:VRSTA")), "001");
+            EXPECT_EQ(w.rows().size(), lines) << number;
+            EXPECT_EQ(dh::rt::trim(w.value("UKSTAVKI")), std::to_string(lines));
+            EXPECT_EQ(dh::rt::trim(w.value("UKDUGUJE")), debit);
+            EXPECT_EQ(dh::rt::trim(w.value("SALDONALOGA")), balance);
+            w.press("&Close");
+        });
+        driver.run(view(number), s);
+    }
+}
+
+TEST_F(PostedInventoryTest, AVoucherNeverPostedIsReportedAndNothingOpens) {
+    Script s;
+    s.message("Izabrani nalog nepostoji u glavnoj knjizi!");
+    driver.run(view("14"), s);
 }
 
 }  // namespace
