@@ -21,7 +21,7 @@ public:
         AddLookup(code_,
                   {ACCESS_ARTIKLI.get(), &ART.PO_KONTU, {{&ART.ARTIKAL, &AI.ARTIKAL}}, SviArtikli, {{&AI.ARTIKAL, &ART.ARTIKAL}}});
         AddString(dh::ui::Binding::of(ART.NAZIV), "@s30");
-        AddField("NAPOMENA:", AI.NAPOMENA, "@s1023");
+        AddText("NAPOMENA:", dh::ui::Binding::of(AI.NAPOMENA));
     }
     // The code is looked up in the catalogue warehouse only.
     void TakeAccepted(int control) override {
