@@ -7,6 +7,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/threads.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/testing/library_environment.h"
 
 namespace {
@@ -23,7 +24,7 @@ void Driver::deliver(const dh::report::Document& document, const dh::report::Out
     ScriptedDriver::deliver(document, choice);
 }
 
-void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
+void inThread(const std::function<void()>& f) { dh::testing::runInThread(f); }
 
 void addWarehouse(const std::string& code, const std::string& name, const std::string& synthetic) {
     inThread([&] {
@@ -82,21 +83,13 @@ std::vector<std::vector<std::string>> logRows(const std::string& mp, const std::
     return out;
 }
 
-std::string reportText(const dh::report::Document& d) {
-    std::string out;
-    for (const auto& p : d.pages) out += dh::report::dumpPage(p, true);
-    return out;
-}
+std::string reportText(const dh::report::Document& d) { return dh::testing::reportText(d); }
 
 }  // namespace goodstest
 
 void GoodsTest::SetUp() {
     DbTest::SetUp();
-    CON = owner;
-    GLO_NAME = "tester";
-    NAZIVFIRME = "Firma d.o.o.";
-    ADRESA = "Glavna 1";
-    MESTO = "Novi Sad";
+    dh::testing::useTestCompany(owner);
     driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
     goodstest::inThread([] {
         dh::db::OpenTables open(ACCESS_SINTETIK, ACCESS_OPSTINE, ACCESS_PTARIFE);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datalib/runtime/globals.h"
+#include "platform/testing/fixture_support.h"
 #include "modules/goods/tests/voucher_fixture.h"
 #include "modules/goods/voucher_procedures.h"
 
@@ -135,21 +136,7 @@ TEST_F(GoodsPostingTest, FailureAtEveryStepLeavesNothingWritten) {
     const std::string ledgerBefore = scalarSql("SELECT SUM(DUGUJE) FROM GKPROMET");
     const std::string headerBefore = scalarSql("SELECT DUGUJE FROM NALOZI WHERE VRSTA = '001'");
     GLO_LIMIT = 0;
-    struct Case {
-        const char* table;
-        const char* when;
-        const char* step;
-        bool withoutHeader;  // the header is missing, so the posting adds it
-    };
-    const std::vector<Case> cases = {
-        {"NALOZI", "INSERT", "#01", true},
-        {"GKPROMET", "DELETE", "#02", false},
-        {"GKPROMET", "INSERT", "#03", false},
-        {"GKPROMET", "INSERT", "#03", true},  // the new header is not left behind without lines
-        {"NALOZI", "UPDATE", "#04", false},
-        {"NALOZIR", "UPDATE", "#05", false},
-    };
-    for (const Case& c : cases) {
+    for (const dh::testing::PostingStep& c : dh::testing::ledgerPostingSteps("NALOZIR")) {
         SCOPED_TRACE(std::string(c.table) + " " + c.when);
         if (c.withoutHeader) execSql("DELETE FROM NALOZI WHERE VRSTA = '001'");
         injectFailure(c.table, c.when);

@@ -8,8 +8,6 @@
 // child process of its own.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -20,16 +18,12 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/threads.h"
+#include "platform/testing/fixture_support.h"
 
 namespace {
 
 // What the stand-ins were called with, in order.
-struct Call {
-    std::string what;
-    dh::rt::ErrorClass* errors = nullptr;
-    dh::rt::IniManager* ini = nullptr;
-};
-std::vector<Call> calls;
+std::vector<dh::testing::LibraryCall>& calls = dh::testing::libraryCalls();
 bool shopStarted = false, shopStopped = false, shipStarted = false, shipStopped = false;
 
 void SHOPLINE_INIT(dh::rt::ErrorClass* e, dh::rt::IniManager* i) {
@@ -58,19 +52,10 @@ void SHIPNOTE_KILL() {
 DH_EXPORT_LIBRARY(shopline, SHOPLINE_INIT, SHOPLINE_KILL);
 DH_EXPORT_LIBRARY(shipnote, SHIPNOTE_INIT, SHIPNOTE_KILL);
 
-std::vector<std::string> names() {
-    std::vector<std::string> out;
-    for (const Call& c : calls) out.push_back(c.what);
-    return out;
-}
+using dh::testing::childAnswer;
+using dh::testing::libraryCallNames;
 
-// Exits 0 when check holds, 1 otherwise (the child's answer).
-[[noreturn]] void answer(bool check) { _exit(check ? 0 : 1); }
-
-class GoodsrowStart : public ::testing::Test {
-protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
+class GoodsrowStart : public dh::testing::ChildProcessTest {};
 
 dh::ui::Library& lib() { return dh::goodsrow::Library(); }
 dh::ui::Library& partners() { return dh::partnerbook::Library(); }
@@ -84,12 +69,12 @@ TEST_F(GoodsrowStart, FirstStartTakesTheCallersObjectsAndStartsTheThreeLibraries
                     GOODSROW_INIT(&e1, &i1);
                     GOODSROW_INIT(&e2, &i2);  // changes nothing, starts nothing
                     const bool objects = &lib().Errors() == &e1 && &lib().Ini() == &i1;
-                    const bool started = names() == std::vector<std::string>{"shopline:init", "shipnote:init"};
+                    const bool started = libraryCallNames() == std::vector<std::string>{"shopline:init", "shipnote:init"};
                     const bool passedOn = calls[0].errors == &e1 && calls[0].ini == &i1 &&
                                           calls[1].errors == &e1 && calls[1].ini == &i1;
                     const bool partnerbook = partners().Started() && &partners().Errors() == &e1 &&
                                              &partners().Ini() == &i1;
-                    answer(objects && started && passedOn && partnerbook);
+                    childAnswer(objects && started && passedOn && partnerbook);
                 }),
                 ::testing::ExitedWithCode(0), "");
 }
@@ -109,7 +94,7 @@ TEST_F(GoodsrowStart, NullArgumentsKeepTheOwnObjectsAndArePassedOnAsNull) {
                     const std::string file = lib().Ini().FileName().filename().string();
                     const bool nulls = calls.size() == 2 && !calls[0].errors && !calls[0].ini && !calls[1].errors &&
                                        !calls[1].ini;
-                    answer(&lib().Errors() == own && file == "goodsrow.INI" && handlerGiven && nulls &&
+                    childAnswer(&lib().Errors() == own && file == "goodsrow.INI" && handlerGiven && nulls &&
                            partners().Started() && &partners().Errors() == partnersOwn);
                 }),
                 ::testing::ExitedWithCode(0), "");
@@ -120,7 +105,7 @@ TEST_F(GoodsrowStart, OnlyTheErrorHandlerGivenKeepsTheOwnIniFile) {
                     static dh::rt::ErrorClass e1;
                     GOODSROW_INIT(&e1, nullptr);
                     const std::string file = lib().Ini().FileName().filename().string();
-                    answer(&lib().Errors() == &e1 && file == "goodsrow.INI" && calls[0].errors == &e1 &&
+                    childAnswer(&lib().Errors() == &e1 && file == "goodsrow.INI" && calls[0].errors == &e1 &&
                            !calls[0].ini);
                 }),
                 ::testing::ExitedWithCode(0), "");
@@ -133,7 +118,7 @@ TEST_F(GoodsrowStart, StopRunsTheStopChainOnceAndALaterStartRunsInFull) {
                     GOODSROW_KILL();
                     const bool partnersStopped = partners().Stopped();
                     GOODSROW_INIT(&e1, nullptr);
-                    answer(names() == std::vector<std::string>{"shopline:kill", "shipnote:kill", "shopline:init",
+                    childAnswer(libraryCallNames() == std::vector<std::string>{"shopline:kill", "shipnote:kill", "shopline:init",
                                                                "shipnote:init"} &&
                            partnersStopped && &lib().Errors() == &e1 && lib().Stopped());
                 }),

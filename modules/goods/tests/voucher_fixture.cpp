@@ -9,6 +9,7 @@
 #include "platform/db/registry.h"
 #include "platform/rt/date.h"
 #include "platform/rt/threads.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/testing/library_environment.h"
 
 namespace {
@@ -16,21 +17,15 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const g_env =
     ::testing::AddGlobalTestEnvironment(new dh::testing::LibraryEnvironment("dh_gv"));
 
-// Every table the tests write or read by SQL, made to exist at set-up.
-const char* const kTables[] = {"NALOZIR", "RMPROMET", "KONNAL", "NOTP", "OTPSTAV", "MAGACINI", "ARTIKLI", "PTARIFE", "ZKPDV", "NALOZI", "GKPROMET",
-                               "SINTETIK", "ANALITIK", "TRMESTA"};
-
 }  // namespace
 
 namespace vouchertest {
 
 int32_t day(int d, int m, int y) { return dh::rt::date(m, d, y); }
 
-void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
+void inThread(const std::function<void()>& f) { dh::testing::runInThread(f); }
 
 }  // namespace vouchertest
-
-using vouchertest::inThread;
 
 void GoodsVoucherTest::SetUp() {
     DbTest::SetUp();
@@ -41,14 +36,9 @@ void GoodsVoucherTest::SetUp() {
     ZKDATUM = 0;
     QUERYRESULT = "";
     driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
-    inThread([] {
-        for (const char* t : kTables) {
-            dh::db::FileManager& fm = *dh::db::findTable(t)->access();
-            fm.Open();
-            fm.TryOpen();  // created now when missing
-            fm.Close();
-        }
-    });
+    // Every table the tests write or read by SQL.
+    dh::testing::ensureTables({"NALOZIR", "RMPROMET", "KONNAL", "NOTP", "OTPSTAV", "MAGACINI", "ARTIKLI", "PTARIFE",
+                               "ZKPDV", "NALOZI", "GKPROMET", "SINTETIK", "ANALITIK", "TRMESTA"});
 }
 
 void GoodsVoucherTest::TearDown() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "datalib/runtime/globals.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/testing/library_environment.h"
 #include "datalib/runtime/runtime.h"
 #include "datalib/tables/ledger/ledger_tables.h"
@@ -54,7 +55,7 @@ void expectStraightRules(const dh::report::Document& document) {
         }
 }
 
-void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
+void inThread(const std::function<void()>& f) { dh::testing::runInThread(f); }
 
 void addClass(const std::string& klasa, const std::string& naziv) {
     inThread([&] {

@@ -7,8 +7,6 @@
 // case runs in a child process of its own.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -20,16 +18,12 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/threads.h"
+#include "platform/testing/fixture_support.h"
 
 namespace {
 
 // What the stand-ins were called with, in order.
-struct Call {
-    std::string what;
-    dh::rt::ErrorClass* errors = nullptr;
-    dh::rt::IniManager* ini = nullptr;
-};
-std::vector<Call> calls;
+std::vector<dh::testing::LibraryCall>& calls = dh::testing::libraryCalls();
 
 void COSTLINE_INIT(dh::rt::ErrorClass* e, dh::rt::IniManager* i) {
     calls.push_back({"costline:init", e, i});
@@ -45,19 +39,10 @@ void SHOPLINE_KILL() { calls.push_back({"shopline:kill"}); }
 DH_EXPORT_LIBRARY(costline, COSTLINE_INIT, COSTLINE_KILL);
 DH_EXPORT_LIBRARY(shopline, SHOPLINE_INIT, SHOPLINE_KILL);
 
-std::vector<std::string> names() {
-    std::vector<std::string> out;
-    for (const Call& c : calls) out.push_back(c.what);
-    return out;
-}
+using dh::testing::childAnswer;
+using dh::testing::libraryCallNames;
 
-// Exits 0 when check holds, 1 otherwise (the child's answer).
-[[noreturn]] void answer(bool check) { _exit(check ? 0 : 1); }
-
-class PartnerbookStart : public ::testing::Test {
-protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
+class PartnerbookStart : public dh::testing::ChildProcessTest {};
 
 dh::ui::Library& lib() { return dh::partnerbook::Library(); }
 
@@ -70,10 +55,10 @@ TEST_F(PartnerbookStart, FirstStartTakesTheCallersObjectsAndStartsBothLibrariesO
                     PARTNERBOOK_INIT(&e1, &i1);
                     PARTNERBOOK_INIT(&e2, &i2);  // changes nothing, starts nothing
                     const bool objects = &lib().Errors() == &e1 && &lib().Ini() == &i1;
-                    const bool started = names() == std::vector<std::string>{"costline:init", "shopline:init"};
+                    const bool started = libraryCallNames() == std::vector<std::string>{"costline:init", "shopline:init"};
                     const bool passedOn = calls.size() == 2 && calls[0].errors == &e1 && calls[0].ini == &i1 &&
                                           calls[1].errors == &e1 && calls[1].ini == &i1;
-                    answer(objects && started && passedOn);
+                    childAnswer(objects && started && passedOn);
                 }),
                 ::testing::ExitedWithCode(0), "");
 }
@@ -89,7 +74,7 @@ TEST_F(PartnerbookStart, NullArgumentsKeepTheOwnObjectsAndArePassedOnAsNull) {
                     const std::string file = lib().Ini().FileName().filename().string();
                     const bool nulls = calls.size() == 2 && !calls[0].errors && !calls[0].ini && !calls[1].errors &&
                                        !calls[1].ini;
-                    answer(&lib().Errors() == own && file == "partnerbook.INI" && handlerGiven && nulls);
+                    childAnswer(&lib().Errors() == own && file == "partnerbook.INI" && handlerGiven && nulls);
                 }),
                 ::testing::ExitedWithCode(0), "");
 }
@@ -99,7 +84,7 @@ TEST_F(PartnerbookStart, OnlyTheIniManagerGivenKeepsTheOwnHandler) {
                     dh::rt::ErrorClass* own = &lib().Errors();
                     static dh::rt::IniManager i1;
                     PARTNERBOOK_INIT(nullptr, &i1);
-                    answer(&lib().Errors() == own && &lib().Ini() == &i1 && calls.size() == 2 && !calls[0].errors &&
+                    childAnswer(&lib().Errors() == own && &lib().Ini() == &i1 && calls.size() == 2 && !calls[0].errors &&
                            calls[0].ini == &i1);
                 }),
                 ::testing::ExitedWithCode(0), "");
@@ -116,7 +101,7 @@ TEST_F(PartnerbookStart, StartGivesTheHandlerToTheCallingThreadsTableManagersOnl
                                ACCESS_SKPROMETALIAS->Errors() == &e1;
                     }).join();
                     dh::rt::startThread([&] { other = ACCESS_NAZIVI->Errors() != &e1; }).join();
-                    answer(mine && other);
+                    childAnswer(mine && other);
                 }),
                 ::testing::ExitedWithCode(0), "");
 }
@@ -127,7 +112,7 @@ TEST_F(PartnerbookStart, StopWithoutStartStopsBothLibrariesOnceAndALaterStartRun
                     PARTNERBOOK_KILL();  // costline's stop calls back: no second round
                     PARTNERBOOK_KILL();
                     PARTNERBOOK_INIT(&e1, nullptr);
-                    answer(names() == std::vector<std::string>{"costline:kill", "shopline:kill", "costline:init",
+                    childAnswer(libraryCallNames() == std::vector<std::string>{"costline:kill", "shopline:kill", "costline:init",
                                                                "shopline:init"} &&
                            &lib().Errors() == &e1 && lib().Stopped());
                 }),

@@ -4,6 +4,7 @@
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"
 #include "platform/rt/threads.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/testing/library_environment.h"
 
 namespace {
@@ -20,7 +21,7 @@ void Driver::deliver(const dh::report::Document& document, const dh::report::Out
     ScriptedDriver::deliver(document, choice);
 }
 
-void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
+void inThread(const std::function<void()>& f) { dh::testing::runInThread(f); }
 
 void addPartner(const Partner& p) {
     inThread([&] {
@@ -61,20 +62,12 @@ long partners() {
     return n;
 }
 
-std::string reportText(const dh::report::Document& d) {
-    std::string out;
-    for (const auto& p : d.pages) out += dh::report::dumpPage(p, true);
-    return out;
-}
+std::string reportText(const dh::report::Document& d) { return dh::testing::reportText(d); }
 
 }  // namespace partnertest
 
 void PartnerTest::SetUp() {
     DbTest::SetUp();
-    CON = owner;
-    GLO_NAME = "tester";
-    NAZIVFIRME = "Firma d.o.o.";
-    ADRESA = "Glavna 1";
-    MESTO = "Novi Sad";
+    dh::testing::useTestCompany(owner);
     driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
 }

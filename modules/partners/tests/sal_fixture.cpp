@@ -14,6 +14,7 @@
 #include "platform/db/registry.h"
 #include "platform/rt/date.h"
 #include "platform/rt/threads.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/testing/library_environment.h"
 
 namespace {
@@ -21,17 +22,13 @@ namespace {
 [[maybe_unused]] ::testing::Environment* const g_env =
     ::testing::AddGlobalTestEnvironment(new dh::testing::LibraryEnvironment("dh_sal"));
 
-// Every table the tests write or read by SQL, made to exist at set-up.
-const char* const kTables[] = {"NALOZIS", "SKPROMET", "KONSAL", "SKKONTA", "SKMATIC", "NALOZI", "GKPROMET",
-                               "SINTETIK", "ANALITIK", "TRMESTA", "NAZIVI", "YLOG", "ZKPDV", "DSKPROM", "DSMATIC"};
-
 }  // namespace
 
 namespace saltest {
 
 int32_t day(int d, int m, int y) { return dh::rt::date(m, d, y); }
 
-void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
+void inThread(const std::function<void()>& f) { dh::testing::runInThread(f); }
 
 }  // namespace saltest
 
@@ -39,25 +36,16 @@ using saltest::inThread;
 
 void SalTest::SetUp() {
     DbTest::SetUp();
-    CON = owner;
-    GLO_NAME = "tester";
+    dh::testing::useTestCompany(owner);
     GLO_LIMIT = 0;
     RAD_GOD = 2024;
     ZKDATUM = 0;
     QUERYRESULT = "";
-    NAZIVFIRME = "Firma d.o.o.";
-    ADRESA = "Glavna 1";
-    MESTO = "Novi Sad";
     COPYRIGHT = "(c) proba";
     driver.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
-    inThread([] {
-        for (const char* t : kTables) {
-            dh::db::FileManager& fm = *dh::db::findTable(t)->access();
-            fm.Open();
-            fm.TryOpen();  // created now when missing
-            fm.Close();
-        }
-    });
+    // Every table the tests write or read by SQL.
+    dh::testing::ensureTables({"NALOZIS", "SKPROMET", "KONSAL", "SKKONTA", "SKMATIC", "NALOZI", "GKPROMET", "SINTETIK",
+                               "ANALITIK", "TRMESTA", "NAZIVI", "YLOG", "ZKPDV", "DSKPROM", "DSMATIC"});
 }
 
 void SalTest::TearDown() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "datalib/runtime/globals.h"
+#include "platform/testing/fixture_support.h"
 #include "modules/partners/sal_procedures.h"
 #include "modules/partners/sal_support.h"
 #include "modules/partners/tests/sal_fixture.h"
@@ -114,21 +115,7 @@ TEST_F(PostingTest, FailureAtEveryStepLeavesNothingWritten) {
     const std::string headerBefore = scalar("SELECT POTRAZUJE FROM NALOZI WHERE VRSTA = 'SAL'");
     const std::string totalsBefore = scalar("SELECT POTRAZUJE FROM NALOZIS");
     GLO_LIMIT = 0;
-    struct Case {
-        const char* table;
-        const char* when;
-        const char* step;
-        bool withoutHeader;  // the header is missing, so the posting adds it
-    };
-    const std::vector<Case> cases = {
-        {"NALOZI", "INSERT", "#01", true},
-        {"GKPROMET", "DELETE", "#02", false},
-        {"GKPROMET", "INSERT", "#03", false},
-        {"GKPROMET", "INSERT", "#03", true},  // the new header is not left behind without lines
-        {"NALOZI", "UPDATE", "#04", false},
-        {"NALOZIS", "UPDATE", "#05", false},
-    };
-    for (const Case& c : cases) {
+    for (const dh::testing::PostingStep& c : dh::testing::ledgerPostingSteps("NALOZIS")) {
         SCOPED_TRACE(std::string(c.table) + " " + c.when);
         if (c.withoutHeader) exec("DELETE FROM NALOZI WHERE VRSTA = 'SAL'");
         injectFailure(c.table, c.when);
