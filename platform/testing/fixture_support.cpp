@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "datalib/runtime/globals.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "platform/db/registry.h"
 #include "platform/report/page.h"
 #include "platform/rt/threads.h"
@@ -29,6 +30,30 @@ void ensureTables(std::initializer_list<const char*> tables) {
             fm.TryOpen();  // created now when missing
             fm.Close();
         }
+    });
+}
+
+void addAnalyticAccount(const std::string& sint, const std::string& anal, const std::string& naziv, int lastUser) {
+    runInThread([&] {
+        RELATE_ANALITIK->Open();
+        ANA.clear();
+        ANA.SINTETIKA = sint;
+        ANA.ANALITIKA = anal;
+        ANA.NAZIV = naziv;
+        ANA.LASTUSER = static_cast<uint8_t>(lastUser);
+        EXPECT_EQ(ACCESS_ANALITIK->TryInsert(), 0);
+        RELATE_ANALITIK->Close();
+    });
+}
+
+void addCostCentre(const std::string& tm, const std::string& naziv) {
+    runInThread([&] {
+        RELATE_TRMESTA->Open();
+        TRM.clear();
+        TRM.TM = tm;
+        TRM.NAZIV = naziv;
+        EXPECT_EQ(ACCESS_TRMESTA->TryInsert(), 0);
+        RELATE_TRMESTA->Close();
     });
 }
 

@@ -34,6 +34,12 @@ void runInThread(const std::function<void()>& f);
 // missing), so that tests may write and read them by SQL.
 void ensureTables(std::initializer_list<const char*> tables);
 
+// Adds an analytic account `anal` "naziv" of synthetic account `sint` (with
+// the last user `lastUser`), and a cost centre `tm` "naziv", to the chart of
+// accounts; the test fails when the row cannot be added.
+void addAnalyticAccount(const std::string& sint, const std::string& anal, const std::string& naziv, int lastUser = 0);
+void addCostCentre(const std::string& tm, const std::string& naziv);
+
 // The text of every page of a report, page after page.
 std::string reportText(const dh::report::Document& d);
 

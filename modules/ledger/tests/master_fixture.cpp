@@ -81,28 +81,10 @@ void addSynthetic(const std::string& sint, const std::string& naziv, int model) 
 }
 
 void addAnalytic(const std::string& sint, const std::string& anal, const std::string& naziv, int lastUser) {
-    inThread([&] {
-        RELATE_ANALITIK->Open();
-        ANA.clear();
-        ANA.SINTETIKA = sint;
-        ANA.ANALITIKA = anal;
-        ANA.NAZIV = naziv;
-        ANA.LASTUSER = static_cast<uint8_t>(lastUser);
-        EXPECT_EQ(ACCESS_ANALITIK->Insert(), 0);
-        RELATE_ANALITIK->Close();
-    });
+    dh::testing::addAnalyticAccount(sint, anal, naziv, lastUser);
 }
 
-void addCostCentre(const std::string& tm, const std::string& naziv) {
-    inThread([&] {
-        RELATE_TRMESTA->Open();
-        TRM.clear();
-        TRM.TM = tm;
-        TRM.NAZIV = naziv;
-        EXPECT_EQ(ACCESS_TRMESTA->Insert(), 0);
-        RELATE_TRMESTA->Close();
-    });
-}
+void addCostCentre(const std::string& tm, const std::string& naziv) { dh::testing::addCostCentre(tm, naziv); }
 
 void addPosting(const std::string& sint, const std::string& anal, const std::string& tm) {
     inThread([&] {

@@ -104,27 +104,10 @@ void SalTest::addSynthetic(const std::string& sint, const std::string& naziv, in
 }
 
 void SalTest::addAnalytic(const std::string& sint, const std::string& anal, const std::string& naziv) {
-    inThread([&] {
-        RELATE_ANALITIK->Open();
-        ANA.clear();
-        ANA.SINTETIKA = sint;
-        ANA.ANALITIKA = anal;
-        ANA.NAZIV = naziv;
-        EXPECT_EQ(ACCESS_ANALITIK->TryInsert(), 0);
-        RELATE_ANALITIK->Close();
-    });
+    dh::testing::addAnalyticAccount(sint, anal, naziv);
 }
 
-void SalTest::addCostCentre(const std::string& tm, const std::string& naziv) {
-    inThread([&] {
-        RELATE_TRMESTA->Open();
-        TRM.clear();
-        TRM.TM = tm;
-        TRM.NAZIV = naziv;
-        EXPECT_EQ(ACCESS_TRMESTA->TryInsert(), 0);
-        RELATE_TRMESTA->Close();
-    });
-}
+void SalTest::addCostCentre(const std::string& tm, const std::string& naziv) { dh::testing::addCostCentre(tm, naziv); }
 
 void SalTest::addPartner(const std::string& anal, const std::string& naziv) {
     inThread([&] {
