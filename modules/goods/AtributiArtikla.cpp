@@ -4,12 +4,12 @@
 // once (removed again when the window is cancelled); "&OK" writes the values
 // back. A category without definitions, or whose attribute 1 has an unknown
 // kind, leaves only "&Cancel".
-#include <array>
 #include <string>
 
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/categories.h"
+#include "modules/goods/attribute_panel.h"
 #include "modules/goods/categories_windows.h"
 #include "modules/goods/goodsrow.h"
 #include "platform/db/scoped.h"
@@ -28,15 +28,7 @@ public:
         SetReadOnly(AddString(dh::ui::Binding::of(ART.ARTIKAL), "@s7"));
         SetReadOnly(AddString(dh::ui::Binding::of(ART.NAZIV), "@s30"));
         SetReadOnly(AddString(dh::ui::Binding::of(ART.OPISART), "@s40"));
-        for (int n = 1; n <= 9; ++n) {
-            Slot& s = slots_[n - 1];
-            AddPrompt(std::to_string(n) + ".");
-            s.label = AddString(dh::ui::Binding::of(s.name, "ATRIBUT" + std::to_string(n)), "@s29");
-            const std::string a = "A" + std::to_string(n);
-            s.flag = AddCheck("", dh::ui::Binding::of(*AAR.field(a + "M")));
-            s.number = AddEntry("", dh::ui::Binding::of(*AAR.field(a + "B")), "@n10.2");
-            s.text = AddEntry("", dh::ui::Binding::of(*AAR.field(a + "T")), "@s19");
-        }
+        panel_.Build(*this, ".");
         ok_ = AddButton("&OK");
         cancel_ = AddButton("&Cancel");
     }
@@ -68,11 +60,6 @@ public:
     }
 
 private:
-    struct Slot {
-        std::string name;
-        int label = 0, flag = 0, number = 0, text = 0;
-    };
-
     // The article's value row by its code, made when it has none.
     void findOrMakeRow() {
         AAR.ARTIKAL = ART.ARTIKAL.clipped();
@@ -90,36 +77,17 @@ private:
         made_ = true;
     }
 
-    // Shows, for each definition numbered 1 to 9 of the article's category,
-    // its name and the value field of its kind.
+    // Shows the definitions of the article's category; without any, or
+    // with attribute 1 of an unknown kind, only "&Cancel" is left.
     void fillPanel() {
-        for (Slot& s : slots_) {
-            s.name.clear();
-            for (int id : {s.label, s.flag, s.number, s.text}) Hide(id);
-        }
-        bool any = false, badFirst = false;
-        if (ACCESS_AKAT->Sql("SELECT * FROM AKAT WHERE SHKAT = ? ORDER BY RB", {ART.SHKAT.clipped()}) == dh::db::LevelOk) {
-            while (ACCESS_AKAT->Next() == dh::db::LevelOk) {
-                any = true;
-                const int n = AKA.RB;
-                if (n < 1 || n > 9) continue;
-                Slot& s = slots_[n - 1];
-                s.name = AKA.OPIS.clipped();
-                Unhide(s.label);
-                const std::string kind = AKA.TIP.clipped();
-                if (kind == "Oznaka") Unhide(s.flag);
-                else if (kind == "Broj") Unhide(s.number);
-                else if (kind == "Tekst") Unhide(s.text);
-                else if (n == 1) badFirst = true;
-            }
-        }
-        if (!any || badFirst) {
+        const auto filled = panel_.Fill(*this, ART.SHKAT.clipped());
+        if (!filled.any || filled.badFirst) {
             Disable(ok_);
             dh::ui::Message(kNoAttributes, "", dh::rt::Icon::Exclamation);
         }
     }
 
-    std::array<Slot, 9> slots_;
+    dh::goodsrow::AttributePanel panel_;
     int ok_ = 0, cancel_ = 0;
     bool made_ = false;
 };

@@ -28,13 +28,7 @@ void Export2txtArtRob() {
     if (ACCESS_Export->CreateTable() != 0) return;
     dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_Export);
     dh::db::View v(ART);
-    v.setOrder(ART.PO_KONTU);
-    v.addRange(ART.SIFRAMAG, MAG.SIFRA);
-    const std::string query = dh::rt::clip(QUERYRESULT.get());
-    if (!query.empty()) {
-        v.setQuery(query);
-        QUERYRESULT = "";
-    }
+    dh::goodsrow::WarehouseArticlesInListQuery(v);
     std::vector<std::pair<std::string, std::string>> extended;  // (code, new barcode)
     dh::ui::Process process("Export2txtArtRob", "Processing Records");
     dh::goodsrow::Library().Use(process);

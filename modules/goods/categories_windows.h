@@ -9,3 +9,5 @@ void IspisKategorijaART();   // placeholder of a category print
 void BrowseAKAT();           // "ATRIBUTI KATEGORIJE": the definitions of the category in the buffer
 void UpdateAKAT();           // "Form AKAT": one attribute definition
 void AtributiArtikla();      // "ATRIBUTI ARTIKLA": the values of the article in the buffer
+void BrowseAtArt();          // "ATRIBUTI ARTIKALA": the value rows of every article
+void UpdateAARTIKLI();       // "Form AARTIKLI": one article's value row

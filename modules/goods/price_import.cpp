@@ -5,7 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "datalib/runtime/globals.h"
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/warehouses.h"
 #include "platform/rt/number.h"
+#include "platform/rt/shared_globals.h"
 #include "platform/rt/text.h"
 
 namespace dh::goodsrow {
@@ -79,6 +83,15 @@ std::string ExportLine(std::string_view barcode, std::string_view code, std::str
         out += '\t';
     }
     return out;
+}
+
+void WarehouseArticlesInListQuery(dh::db::View& v) {
+    v.setOrder(ART.PO_KONTU);
+    v.addRange(ART.SIFRAMAG, MAG.SIFRA);
+    const std::string query = dh::rt::clip(QUERYRESULT.get());
+    if (query.empty()) return;
+    v.setQuery(query);
+    QUERYRESULT = "";
 }
 
 }  // namespace dh::goodsrow

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/view.h"
+
 void UvozCenaROB();          // dialog "UVOZ CENA IZ TEKSTUALNE DATOTEKE"
 void UPISCENAROB(uint8_t barcode);  // the import run: codes (0) or barcodes (not 0) of MAG:SIFRA
 void IzaberiDatoteku2Rob();  // dialog "Odredi naziv datoteke za eksport"
@@ -39,5 +41,10 @@ std::string CommaPrice(double value);
 // else "4"), each followed by a tab.
 std::string ExportLine(std::string_view barcode, std::string_view code, std::string_view name, double retail,
                        std::string_view tariff);
+
+// Orders `v` (a view over ARTIKLI) by article code and limits it to the
+// warehouse in the MAGACINI buffer and to the list's query handed over in
+// QUERYRESULT, which is then cleared.
+void WarehouseArticlesInListQuery(dh::db::View& v);
 
 }  // namespace dh::goodsrow

@@ -4,10 +4,12 @@
 // Tab 1 orders by name and filters on a name part in any case; tab 2 orders
 // by code and moves to the first code not below the typed one. Prints,
 // envelopes and payment orders run for the highlighted partner; the list
-// prints receive the query in force through QUERYRESULT.
+// prints receive the query in force through QUERYRESULT. Each row joins the
+// partner's sales representative, so a pick also leaves it in the KMC buffer.
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/system/partners.h"
+#include "datalib/tables/partners/representatives.h"
 #include "modules/partners/partnerbook.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
@@ -34,6 +36,7 @@ dh::ui::Procedure Elsewhere(std::string name) {
 class PartnerList : public dh::ui::Browse {
 public:
     PartnerList() : Browse("BrowseNazivi", "KOMITENTI", NAZ) {
+        Join(KMC, {{&KMC.SIFRA, &NAZ.SH_KOM}});
         AddColumn("ŠIFRA", NAZ.ANALITIKA, "@n05");
         AddColumn("NAZIV", NAZ.NAZIV1, "@s30");
         AddColumn("ADRESA", NAZ.ADRESA, "@s30");
@@ -87,7 +90,7 @@ private:
 }  // namespace
 
 void BrowseNazivi() {
-    dh::db::OpenTables open(RELATE_NAZIVI);
+    dh::db::OpenTables open(RELATE_NAZIVI, RELATE_KOMERC);
     PartnerList w;
     dh::partnerbook::Library().Run(w);
 }

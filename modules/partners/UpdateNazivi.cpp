@@ -3,14 +3,18 @@
 // code is typed by the user and written with five digits ("7" becomes
 // "00007", text that is not a number "00000"); it cannot be edited in change
 // mode until Ctrl+Alt+S. The check only ticks "NIJE U SEFu" in the buffer;
-// the partner is written when the user saves.
+// the partner is written when the user saves. The sales representative's
+// code is looked up in KOMERC (a code not found opens its pick list) and
+// the representative's name is shown beside it.
 #include <algorithm>
 #include <cctype>
 
 #include "datalib/runtime/exports.h"
 #include "datalib/system/partners.h"
+#include "datalib/tables/partners/representatives.h"
 #include "modules/partners/einvoice_registration.h"
 #include "modules/partners/partnerbook.h"
+#include "platform/db/scoped.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
@@ -56,7 +60,11 @@ public:
         AddField("EMAIL", NAZ.EMAIL, "@s49");
         AddField("EMAIL 2:", NAZ.EMAIL2, "@s49");
         AddField("TELEFONI", NAZ.TELEFONI, "@s30");
-        C(AddField("KOMERCIJALISTA:", NAZ.SH_KOM, "@s4")).tip = "Sifra komercijaliste";
+        const int kom = AddField("KOMERCIJALISTA:", NAZ.SH_KOM, "@s4");
+        C(kom).tip = "Sifra komercijaliste";
+        AddLookup(kom, dh::ui::Lookup{ACCESS_KOMERC.get(), &KMC.PO_SIFRI, {{&KMC.SIFRA, &NAZ.SH_KOM}}, BrowseKomerc,
+                                      {{&NAZ.SH_KOM, &KMC.SIFRA}}, ""});
+        AddString(Binding::of(KMC.IME), "@s29");
         OnTab(sheet, 1);
         AddField("KONTAKT", NAZ.KONTAKT, "@s30");
         AddField("Broj ugovora:", NAZ.BROJUGOVORA, "@s30");
@@ -72,6 +80,12 @@ public:
         if (Request() == dh::ui::ChangeRecord) Disable(code_);
         if (Request() == dh::ui::ViewRecord) Disable(check_);
         return 0;
+    }
+
+    // The representative's name follows the code.
+    void BeforeDisplay() override {
+        KMC.SIFRA = NAZ.SH_KOM;
+        if (NAZ.SH_KOM.clipped().empty() || ACCESS_KOMERC->TryFetch(KMC.PO_SIFRI) != 0) KMC.IME = "";
     }
 
     bool CheckField(int entry, bool) override {
@@ -137,6 +151,7 @@ private:
 }  // namespace
 
 void UpdateNazivi() {
+    dh::db::OpenTables open(RELATE_KOMERC);
     PartnerForm f;
     dh::partnerbook::Library().Run(f);
 }

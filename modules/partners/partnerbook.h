@@ -17,6 +17,7 @@ DH_DECLARE_MODULE_LIBRARY(partnerbook, PARTNERBOOK_INIT, PARTNERBOOK_KILL)
 // their prints IspisVirmana1, IspisVirmana).
 void BrowseNazivi();
 void UpdateNazivi();
+void BrowseKomerc();  // list and pick list of the sales representatives (KMC buffer)
 void IspisKomitenata();
 void IspisKomitDet();
 void SpremiVirman1();

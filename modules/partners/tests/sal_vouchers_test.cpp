@@ -377,6 +377,47 @@ TEST_F(EntryTest, RetotallingGivesUpWhileAnotherUserHoldsATable) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM SKMATIC"), "0");
 }
 
+// The foreign-currency totals are rebuilt from the currency entries in the
+// same run: one row per currency and partner account, stale rows gone.
+TEST_F(EntryTest, RetotallingRebuildsCurrencyTotalsFromTheCurrencyEntries) {
+    const auto currencyEntry = [&](const char* oznaka, const char* sint, int datum, const char* recno, double dug,
+                                   double pot) {
+        exec("INSERT INTO DSKPROM (DATUM, SINTETIKA, ANALITIKA, DBROJ, OZNAKA, OPIS, DUGUJE, POTRAZUJE, RECNO, "
+             "VRSTAVEZE, VEZA, TRMESTO, VALUTA) VALUES (?, ?, '00123', '1', ?, '', ?, ?, ?, '', '', '000000', 0)",
+             {static_cast<int64_t>(datum), std::string(sint), std::string(oznaka), dug, pot, std::string(recno)});
+    };
+    currencyEntry("EUR", "204", day(5, 3), "1", 100, 0);
+    currencyEntry("EUR", "204", day(6, 3), "2", 0, 30);
+    currencyEntry("USD", "204", day(6, 3), "3", 7, 0);
+    exec("INSERT INTO DSMATIC (OZNAKA, SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE) VALUES ('CHF', '435', '00123', 1, 1)");
+    exec("INSERT INTO DSMATIC (OZNAKA, SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE) VALUES ('EUR', '204', '00123', 9, 9)");
+    Script s;
+    driver.run(PRESABIRSAL, s);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM DSMATIC"), "2");
+    EXPECT_EQ(number("SELECT DUGUJE FROM DSMATIC WHERE OZNAKA = 'EUR'"), 100);
+    EXPECT_EQ(number("SELECT POTRAZUJE FROM DSMATIC WHERE OZNAKA = 'EUR'"), 30);
+    EXPECT_EQ(number("SELECT DUGUJE - POTRAZUJE FROM DSMATIC WHERE OZNAKA = 'USD'"), 7);
+}
+
+// Each of the three tables the run rewrites, held by another user, makes it
+// give up before it changes anything: it locks all three before writing.
+TEST_F(EntryTest, RetotallingLocksVouchersAccountTotalsAndCurrencyTotals) {
+    addEntry("000001", "204", "00123", day(5, 3), "D", 100);
+    exec("INSERT INTO DSMATIC (OZNAKA, SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE) VALUES ('EUR', '204', '00123', 9, 9)");
+    for (const char* table : {"NALOZIS", "DSMATIC"}) {
+        auto other = dh::db::connect(dh::db::OwnerString::parse(owner));
+        other->begin(1000);
+        other->lockTable(table, 1000);
+        Script s;
+        s.message("Tabele su zauzete, pokusaj ponovo!");
+        driver.run(PRESABIRSAL, s);
+        other->rollback();
+        EXPECT_EQ(number("SELECT DUGUJE FROM NALOZIS WHERE BROJ = '000001'"), 0) << table;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM SKMATIC"), "0") << table;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM DSMATIC"), "1") << table;
+    }
+}
+
 }  // namespace
 
 namespace {
