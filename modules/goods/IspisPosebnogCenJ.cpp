@@ -1,8 +1,8 @@
 // IspisPosebnogCenJ: the print of the prices of the kind in the CENV buffer for the article catalogue "099".
 #include "datalib/runtime/exports.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/special_price_list.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_list.h"
+#include "modules/goods/price_kind_windows.h"
 
 void IspisPosebnogCenJ() { dh::goodsrow::PrintSpecialPriceList("IspisPosebnogCenJ"); }
 

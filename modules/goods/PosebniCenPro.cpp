@@ -3,7 +3,7 @@
 // cancelled.
 #include "datalib/runtime/exports.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/messages.h"
 #include "platform/rt/shared_globals.h"

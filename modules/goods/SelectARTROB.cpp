@@ -4,7 +4,7 @@
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"

@@ -3,10 +3,10 @@
 // when it is missing); its name is stored with the price when saved.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/goods/articles.h"
-#include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/price_kinds.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "platform/ui/form.h"
 #include "platform/ui/library.h"
 

@@ -1,9 +1,9 @@
 // UpdateCENEVRS: the form of one kind of special price list, on the CENV
 // buffer. The user types the code; nothing numbers it.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/price_kinds.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "platform/ui/form.h"
 #include "platform/ui/library.h"
 

@@ -2,9 +2,9 @@
 // buttons open the prices of the highlighted kind for the article catalogue,
 // for a chosen warehouse, or (not defined) per shop.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/price_kinds.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"

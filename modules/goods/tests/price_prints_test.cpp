@@ -6,11 +6,11 @@
 #include <string>
 
 #include "datalib/system/partners.h"
-#include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/price_kinds.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/price_list_copies.h"
 #include "modules/goods/price_updates.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "modules/goods/tests/price_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"

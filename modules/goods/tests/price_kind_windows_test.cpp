@@ -8,9 +8,9 @@
 
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
-#include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/price_kinds.h"
 #include "datalib/tables/goods/warehouses.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "platform/rt/text.h"
 #include "platform/rt/threads.h"
 #include "modules/goods/tests/price_fixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datalib/tables/goods/articles.h"
-#include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/price_kinds.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "platform/testing/tables_test.h"
 

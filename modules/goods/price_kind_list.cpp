@@ -1,6 +1,6 @@
 // The price windows of a kind of special price list. See
-// special_price_list.h.
-#include "modules/goods/special_price_list.h"
+// price_kind_list.h.
+#include "modules/goods/price_kind_list.h"
 
 #include <string>
 #include <utility>
@@ -9,10 +9,10 @@
 #include "datalib/runtime/lookup.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/categories.h"
-#include "datalib/tables/goods/special_prices.h"
+#include "datalib/tables/goods/price_kinds.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/special_price_lists.h"
+#include "modules/goods/price_kind_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/ui/browse.h"

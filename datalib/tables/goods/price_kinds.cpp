@@ -1,6 +1,6 @@
 // The special price lists with their checks and relations. See
-// special_prices.h.
-#include "datalib/tables/goods/special_prices.h"
+// price_kinds.h.
+#include "datalib/tables/goods/price_kinds.h"
 
 #include "datalib/runtime/lookup.h"
 #include "datalib/runtime/table_defs.h"
