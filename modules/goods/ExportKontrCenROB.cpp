@@ -6,10 +6,10 @@
 
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
-#include "datalib/runtime/lookup.h"
 #include "datalib/system/export.h"
 #include "datalib/tables/costing/purchase_prices.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/categories.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/price_control.h"
@@ -26,15 +26,14 @@ void ExportKontrCenROB() {
     OdrediExportRDAT();
     if (GLOBALRESPONSE != dh::ui::RequestCompleted || dh::rt::clip(EXP_DAT.get()).empty()) return;
     if (ACCESS_Export->CreateTable() != 0) return;
-    dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_LNABCENE, ACCESS_Export);
+    dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_LNABCENE, ACCESS_Export, ACCESS_KATARTIK);
+    if (open.MakeUsable() != 0) return;
     dh::db::View v(ART);
     v.join(LNABC, {{&LNABC.ARTIKAL, &ART.ARTIKAL}});
-    dh::datalib::TableRef kat = dh::datalib::tableByLabel("KATARTIK");
-    if (kat) v.join(kat.record(), {{&kat.field("KART:SHKAT"), &ART.SHKAT}});
+    v.join(KART, {{&KART.SHKAT, &ART.SHKAT}});
     dh::goodsrow::WarehouseArticlesInListQuery(v);
     EXP.RED = dh::goodsrow::PriceControlHeader();
     ACCESS_Export->Insert();
-    auto category = [&](const char* field) { return kat ? dh::rt::clip(kat.field(field).text()) : std::string(); };
     dh::ui::Process process("ExportKontrCenROB", "Processing Records");
     dh::goodsrow::Library().Use(process);
     process.Run(v, [&] {
@@ -44,9 +43,9 @@ void ExportKontrCenROB() {
             ART.NAZIV.clipped(),
             ART.JEDMERE.clipped(),
             ART.TARIFA.clipped(),
-            category("KART:KAT1"),
-            category("KART:KAT2"),
-            category("KART:KAT3"),
+            KART.KAT1.clipped(),
+            KART.KAT2.clipped(),
+            KART.KAT3.clipped(),
             ART.PROIZVODJAC.clipped(),
             dh::rt::format(LNABC.NABVRED.toDouble(), "@n14.2"),
             dh::rt::format(ART.CENAMALO.toDouble(), "@n14.2"),

@@ -14,6 +14,7 @@
 #include "datalib/runtime/lookup.h"
 #include "datalib/tables/costing/purchase_prices.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/categories.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/shop_stock.h"
 #include "datalib/tables/stock/stock_status.h"
@@ -36,8 +37,7 @@ class PriceControlList : public dh::ui::Browse {
 public:
     PriceControlList() : Browse("KontrolaCenovnikaROB", "KONTROLA CENOVNIKA MAGACINA", ART) {
         Join(LNABC, {{&LNABC.ARTIKAL, &ART.ARTIKAL}});
-        if (dh::datalib::TableRef kat = dh::datalib::tableByLabel("KATARTIK"))
-            Join(kat.record(), {{&kat.field("KART:SHKAT"), &ART.SHKAT}});
+        Join(KART, {{&KART.SHKAT, &ART.SHKAT}});
         AddRange(ART.SIFRAMAG, MAG.SIFRA);
         AddString(dh::ui::Binding::of(MAG.SIFRA), "@s3");
         AddString(dh::ui::Binding::of(MAG.NAZIV), "@s30");
@@ -155,7 +155,7 @@ void KontrolaCenovnikaROB() {
     ACCESS_ASTANJA->TryCreateTable();
     {
         dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_LNABCENE, ACCESS_ASTANJA, ACCESS_NABCENE, ACCESS_PTARIFE,
-                                ACCESS_RMPROMET, ACCESS_STAART, ACCESS_MAGACINI);
+                                ACCESS_RMPROMET, ACCESS_STAART, ACCESS_MAGACINI, ACCESS_KATARTIK);
         open.MakeUsable();
         dh::goodsrow::PreparePriceControl(MAG.SIFRA.clipped(),
                                           [&](int step) { progress.Step(step * 10, "Obrada u toku..."); });

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "datalib/runtime/lookup.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/categories.h"
 #include "datalib/tables/goods/price_kinds.h"
