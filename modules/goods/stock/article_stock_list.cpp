@@ -34,6 +34,9 @@ ArticleStockList::ArticleStockList(std::string procedure, std::string caption, d
     SetReadOnly(AddString(dh::ui::Binding::of(MAG.SINTETIKA), "@s3"));
     SetReadOnly(AddString(dh::ui::Binding::of(MAG.ANALITIKA), "@s5"));
     AddRange(ART.SIFRAMAG, MAG.SIFRA);
+    AddTab({"&1) ARTIKAL", &ART.PO_KONTU, false, dh::ui::LocatorKind::Incremental, &ART.ARTIKAL, "@s7"});
+    AddTab({"&2) NAZIV", &ART.PO_NAZIVU, false, dh::ui::LocatorKind::Filter, &ART.NAZIV, "@s30"});
+    AddTab({"&3) BARCODE", &ART.PO_BAR, false, dh::ui::LocatorKind::Incremental, &ART.BARCODE, "@s13"});
     names_.bind("StanjeKol", [] { return dh::rt::Value::num(StanjeKol()); }, dh::rt::FieldType::Real);
     names_.bind("StanjeFin", [] { return dh::rt::Value::num(StanjeFin()); }, dh::rt::FieldType::Real);
     View().setBindings(&names_);

@@ -21,8 +21,12 @@ struct PeriodStockListShape {
     std::string purchasePrompt;       // "Poslednja ulazna cena:"
     bool full = true;                 // StanjaROB: grey rows, quantity totals, STANJE edited in place,
                                       // the description, attributes, labels and export
-    std::vector<dh::ui::QueryItem> query;
 };
+
+// The items of the list's query (saved under BrowseArtikliROB): the full
+// list asks for "NEMA PROMETA" and the supplier, the list of the articles
+// in stock for the date of the latest line ("ZADNJA PROMENA").
+std::vector<dh::ui::QueryItem> PeriodStockQuery(bool full);
 
 class PeriodStockList : public dh::ui::Browse {
 public:
