@@ -1,0 +1,70 @@
+// PS_ROB: the dialog that starts the year opening of stock. It names the
+// year the stock comes from (the business year less one), asks for one
+// warehouse ("000" for all) and whether lines in the minus are carried too,
+// and on OK runs CREATE_PSROB, unless the business year lies before the
+// current calendar year: the previous year's stock is taken only in the year
+// after it.
+#include <string>
+
+#include "datalib/runtime/exports.h"
+#include "datalib/runtime/globals.h"
+#include "modules/goods/global_binding.h"
+#include "modules/goods/goodsrow.h"
+#include "modules/goods/inventory/year_opening.h"
+#include "modules/ledger/ledger_windows.h"
+#include "platform/rt/date.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/library.h"
+
+namespace {
+
+using dh::ui::Binding;
+
+class PsRobDialog : public dh::ledgerline::RunDialog {
+public:
+    PsRobDialog() : RunDialog("PS_ROB", "KREIRANJE POČETNOG STANJA ... (ROBNO-MATERIJALNO)") {}
+
+    void TakeAccepted(int control) override {
+        if (control == magacin_) {
+            dh::goodsrow::MAGACIN = dh::goodsrow::NumericCode(dh::goodsrow::MAGACIN.get(), 3);
+            return;
+        }
+        RunDialog::TakeAccepted(control);
+    }
+
+private:
+    void AddLines() override {
+        godina_ = static_cast<long>(RAD_GOD) - 1;
+        dh::goodsrow::MAGACIN = "000";
+        dh::goodsrow::ZBIRNA = 0;
+        tekst_ = "PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ " + dh::rt::format(static_cast<long long>(godina_), "@n04") +
+                 ". GODINE.";
+        AddString(Binding::of(tekst_, "TEKST"));
+        magacin_ = AddEntry("Samo za izabrani magacin", dh::goodsrow::BindGlobal(dh::goodsrow::MAGACIN), "@N03");
+        C(magacin_).tip = "000 - Prenos za sve magacine";
+        AddPrompt("ili unesite magacin za prenos");
+        AddCheck("PRENOS  STAVKI KOJE SU U MINUSU", dh::goodsrow::FlagBinding(dh::goodsrow::ZBIRNA, "ZBIRNA"));
+    }
+    bool Start() override {
+        if (dh::rt::year(dh::rt::today()) - godina_ >= 2) {
+            dh::ui::Refuse("U ovoj godini ne mozete preuzeti podatke iz " + dh::rt::zeroPad(godina_, 4) + " godine!");
+            return false;
+        }
+        CREATE_PSROB();
+        return true;
+    }
+    long godina_ = 0;
+    int magacin_ = 0;
+    std::string tekst_;
+};
+
+}  // namespace
+
+void PS_ROB() {
+    PsRobDialog w;
+    dh::goodsrow::Library().Run(w);
+}
+
+DH_EXPORT_PROCEDURE(goodsrow, PS_ROB);
