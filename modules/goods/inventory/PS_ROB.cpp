@@ -12,10 +12,6 @@
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/inventory/year_opening.h"
 #include "modules/ledger/ledger_windows.h"
-#include "platform/rt/date.h"
-#include "platform/rt/picture.h"
-#include "platform/rt/text.h"
-#include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
 
 namespace {
@@ -39,8 +35,7 @@ private:
         godina_ = static_cast<long>(RAD_GOD) - 1;
         dh::goodsrow::MAGACIN = "000";
         dh::goodsrow::ZBIRNA = 0;
-        tekst_ = "PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ " + dh::rt::format(static_cast<long long>(godina_), "@n04") +
-                 ". GODINE.";
+        tekst_ = dh::ledgerline::OpeningSourceText(godina_);
         AddString(Binding::of(tekst_, "TEKST"));
         magacin_ = AddEntry("Samo za izabrani magacin", dh::goodsrow::BindGlobal(dh::goodsrow::MAGACIN), "@N03");
         C(magacin_).tip = "000 - Prenos za sve magacine";
@@ -48,10 +43,7 @@ private:
         AddCheck("PRENOS  STAVKI KOJE SU U MINUSU", dh::goodsrow::FlagBinding(dh::goodsrow::ZBIRNA, "ZBIRNA"));
     }
     bool Start() override {
-        if (dh::rt::year(dh::rt::today()) - godina_ >= 2) {
-            dh::ui::Refuse("U ovoj godini ne mozete preuzeti podatke iz " + dh::rt::zeroPad(godina_, 4) + " godine!");
-            return false;
-        }
+        if (!dh::ledgerline::OpeningYearAllowed(godina_)) return false;
         CREATE_PSROB();
         return true;
     }

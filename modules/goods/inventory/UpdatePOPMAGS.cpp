@@ -14,6 +14,7 @@
 #include "modules/goods/goods_procedures.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/inventory/stocktake.h"
+#include "modules/ledger/ledger_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/text.h"
 #include "platform/ui/form.h"
@@ -27,7 +28,7 @@ class StockTakeLineForm : public Form {
 public:
     StockTakeLineForm() : Form("UpdatePOPMAGS", "Form POPPROS", MS, *RELATE_POPMAGS) {
         barcode_ = AddField("BARCODE:", MS.BARCODE, "@s13");
-        lookup_ = AddButton("...");
+        lookup_ = AddButton(dh::ledgerline::LookupCaption("BARCODE:"));
         C(lookup_).skip = true;
         AddString(Binding::of(MS.ARTIKAL), "@s7");
         AddString(Binding::of(MS.NAZIV), "@s30");

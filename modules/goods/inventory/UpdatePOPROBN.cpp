@@ -16,6 +16,7 @@
 #include "modules/goods/goods_procedures.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/inventory/stocktake.h"
+#include "modules/ledger/ledger_windows.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/text.h"
@@ -31,17 +32,19 @@ class StockTakeHeaderForm : public Form {
 public:
     StockTakeHeaderForm() : Form("UpdatePOPROBN", "Form POPMAGN", MN, *RELATE_POPMAGN) {
         const int mag = AddField("MAGACIN", MN.SIFRAMAG, "@s3");
-        AddLookup(mag, {ACCESS_MAGACINI.get(), &MAG.PO_SIFRI, {{&MAG.SIFRA, &MN.SIFRAMAG}}, BrowseMagaciniROB,
-                        {{&MN.SIFRAMAG, &MAG.SIFRA}}, "n03"});
+        C(AddLookup(mag, {ACCESS_MAGACINI.get(), &MAG.PO_SIFRI, {{&MAG.SIFRA, &MN.SIFRAMAG}}, BrowseMagaciniROB,
+                          {{&MN.SIFRAMAG, &MAG.SIFRA}}, "n03"}))
+            .text = dh::ledgerline::LookupCaption("MAGACIN");
         AddString(Binding::of(MAG.NAZIV), "@s30");
         const int rad = AddField("RADNIK", MN.SHRAD, "@n03");
-        AddLookup(rad, {ACCESS_RADNICI.get(), &RADN.PO_SHRAD, {{&RADN.SHRAD, &MN.SHRAD}},
-                        dh::partnerbook::Exported("BrowseRadnici"), {{&MN.SHRAD, &RADN.SHRAD}}, ""});
+        C(AddLookup(rad, {ACCESS_RADNICI.get(), &RADN.PO_SHRAD, {{&RADN.SHRAD, &MN.SHRAD}},
+                          dh::partnerbook::Exported("BrowseRadnici"), {{&MN.SHRAD, &RADN.SHRAD}}, ""}))
+            .text = dh::ledgerline::LookupCaption("RADNIK");
         AddString(Binding::of(RADN.IME), "@s30");
         AddField("DATUM", MN.DATUM, "@d6");
         AddField("OPIS", MN.OPIS, "@s30");
         file_ = AddEntry("Datoteke za import", dh::goodsrow::BindGlobal(EXP_DAT), "@s80");
-        fileButton_ = AddButton("...");
+        fileButton_ = AddButton(dh::ledgerline::LookupCaption("Datoteke za import"));
         C(fileButton_).skip = true;
         mark_ = AddEntry("Oznaka importa", dh::goodsrow::BindGlobal(dh::goodsrow::OZNAKAIMPORTA), "@s13");
         AddPrompt("U slučaju greške po osnovu oznake importa moguće je obrisati importovane stavke");
