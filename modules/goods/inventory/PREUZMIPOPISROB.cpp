@@ -10,6 +10,7 @@
 // and a running number that starts one above the number of stock-take lines
 // of all vouchers; all of them in one transaction. The closing message
 // counts the lines written.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/inventory/stocktake.h"
 #include "platform/db/scoped.h"
+#include "platform/rt/paths.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
@@ -38,10 +40,16 @@ struct ImportLine {
 // (the message shown).
 std::optional<std::vector<std::string>> ReadFile() {
     std::vector<std::string> lines;
+    const std::string name = dh::rt::clip(EXP_DAT.get());
+    // A missing file is not opened: opening would make it, empty.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(dh::rt::mapPath(name), ec)) {
+        dh::ui::Refuse("Datoteka " + name + " ne može da se otvori: ne postoji.");
+        return std::nullopt;
+    }
     dh::db::OpenFile file(ACCESS_Export, 0x40);
     if (!file) {
-        dh::ui::Refuse("Datoteka " + dh::rt::clip(EXP_DAT.get()) + " ne može da se otvori: " +
-                       file.Error().driverMessage);
+        dh::ui::Refuse("Datoteka " + name + " ne može da se otvori: " + file.Error().driverMessage);
         return std::nullopt;
     }
     ACCESS_Export->SetStorageOrder();

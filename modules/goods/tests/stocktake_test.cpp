@@ -204,6 +204,22 @@ TEST_F(StockTakeTest, HeaderFormWritesTheWarehouseInThreeDigitsAndPicksAMissingW
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM POPMAGN"), "2");
 }
 
+// Until the dispatch library is loaded its worker list is not there: an
+// unknown worker says so and keeps the form open.
+TEST_F(StockTakeTest, UnknownWorkerWithoutTheWorkerListKeepsTheForm) {
+    Script s;
+    s.window("UpdatePOPROBN", [](WindowView& w) { w.set("MAGACIN", "1").set("RADNIK", "9"); });
+    s.message("BrowseRadnici");
+    s.window("UpdatePOPROBN", [](WindowView& w) {
+        EXPECT_EQ(w.focused(), "RADNIK");
+        w.press("&Cancel");
+    });
+    s.message([](const dh::rt::Message&) { return kYes; });
+    driver.run(UpdatePOPROBN, s, dh::ui::InsertRecord);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM POPMAGN"), "1");
+}
+
 TEST_F(StockTakeTest, HeaderWithLinesCannotBeDeleted) {
     addCountLine("001", 1, "A1", 1, "M1");
     Script refused;
@@ -367,6 +383,14 @@ TEST_F(StockTakeTest, ABadLineIsNamedAndNothingOfTheFileIsWritten) {
         EXPECT_NE(s.messages()[0].text.find("Ništa nije preuzeto"), std::string::npos) << s.messages()[0].text;
         EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM POPMAGS"), "0");
     }
+}
+
+TEST_F(StockTakeTest, AFileThatCannotBeOpenedIsToldAndNothingIsWritten) {
+    std::filesystem::remove(dh::rt::mapPath(kFile));
+    Script s;
+    s.message("ne može da se otvori");
+    import(s);
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM POPMAGS"), "0");
 }
 
 TEST_F(StockTakeTest, HeaderFormImportsTheFileItNamesUnderANewMark) {
