@@ -40,9 +40,10 @@ void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
 std::string n(long v) { return std::to_string(v); }
 
 // Warehouses 001 and 002 and the catalogue 099, `articles` articles in each
-// (every tenth with a category, every hundredth an advance), and `lines`
-// movement lines: nine in ten in 001, over a year and a half of days so that
-// a third of them fall outside the period.
+// (every tenth with a category, every hundredth an advance, every seventh
+// shown in the web shop), and `lines` movement lines valued at the
+// article's price: nine in ten in 001, over a year and a half of days so
+// that a third of them fall outside the period.
 void seed(long lines, long articles) {
     inThread([&] {
         dh::db::OpenTables open(ACCESS_MAGACINI, ACCESS_ARTIKLI, ACCESS_RMPROMET, ACCESS_KATARTIK);
@@ -59,14 +60,16 @@ void seed(long lines, long articles) {
                       "', 'A' || CAST(i AS TEXT), CASE WHEN i % 100 = 7 THEN 'Primljeni AVANS ' ELSE 'Artikal ' END"
                       " || CAST(i AS TEXT), CAST(1000000 + i AS TEXT), 'kom', '020', 10 + i % 50, 12, 8,"
                       " CASE WHEN i % 10 = 0 THEN 'K' || CAST(i % 100 AS TEXT) ELSE '' END,"
-                      " CASE WHEN i % 20 = 0 THEN 11 ELSE 0 END, 1 FROM n");
+                      " CASE WHEN i % 20 = 0 THEN 11 ELSE 0 END, CASE WHEN i % 7 = 0 THEN 1 ELSE 0 END FROM n");
         c.execute("INSERT INTO RMPROMET (LASTUSER, SIFRAMAG, ARTIKAL, VRSTAKNJIZ, NALOG, DATUM, DUGPOT, RECNO, KOMIT, ULAZ,"
                   " IZLAZ, DUGUJE, POTRAZUJE, SIMBOL, GRUPA) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1"
                   " FROM n WHERE i < " + n(lines - 1) + ") SELECT 0, CASE WHEN i % 10 = 9 THEN '002' ELSE '001' END,"
                   " 'A' || CAST((CAST(i AS BIGINT) * 7919) % " + n(articles) + " AS TEXT), 'K', CAST(i / 50 AS TEXT), " + n(kFrom - 100) +
                   " + i % 547, CASE WHEN i % 3 = 0 THEN 'P' ELSE 'D' END, CAST(i AS TEXT), CAST(10000 + i % 500 AS TEXT),"
                   " CASE WHEN i % 3 = 0 THEN 0 ELSE 5 END, CASE WHEN i % 3 = 0 THEN 4 ELSE 0 END,"
-                  " CASE WHEN i % 3 = 0 THEN 0 ELSE 50.05 END, CASE WHEN i % 3 = 0 THEN 40 ELSE 0 END, 0, 0 FROM n");
+                  " CASE WHEN i % 3 = 0 THEN 0 ELSE 5 * (10 + ((CAST(i AS BIGINT) * 7919) % " + n(articles) + ") % 50) END,"
+                  " CASE WHEN i % 3 = 0 THEN 4 * (10 + ((CAST(i AS BIGINT) * 7919) % " + n(articles) + ") % 50) ELSE 0 END,"
+                  " 0, 0 FROM n");
         c.commit();
         c.execute("ANALYZE");
     });

@@ -4,6 +4,7 @@
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/partners/sal_support.h"
 #include "modules/goods/stock/stock_procedures.h"
 #include "platform/db/view.h"
 #include "platform/rt/text.h"
@@ -49,7 +50,7 @@ void ArticleStockList::AddButtons(dh::ui::QueryList& query) {
         Select(ListId());
     }, false);
     AddAction("VIDI &KARTICU", 0, [this] {
-        Call(Named("KarticaROB"));
+        Call(dh::partnerbook::Exported("KarticaROB"));
         ResetList();
         Select(ListId());
     });

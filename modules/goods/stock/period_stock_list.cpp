@@ -10,6 +10,7 @@
 #include "modules/goods/categories_windows.h"
 #include "modules/goods/global_binding.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/partners/sal_support.h"
 #include "modules/goods/stock/stock_procedures.h"
 #include "platform/ui/library.h"
 
@@ -103,10 +104,10 @@ PeriodStockList::PeriodStockList(const PeriodStockListShape& shape)
     HideStandardButtons = true;
     const dh::ui::Procedure print = shape.print;
     AddAction("&ISPIS", 0, [this, print] { run(print, true); }, false);
-    AddAction("VIDI &KARTICU", 0, [this] { article(Named("KarticaROB")); });
+    AddAction("VIDI &KARTICU", 0, [this] { article(dh::partnerbook::Exported("KarticaROB")); });
     if (full_) {
         AddAction("&ATRIBUTI", 0, [this] { article(AtributiArtikla); });
-        AddAction("&NALEPNICE", 0, [this] { run(Named("IspisNalepnicaPRO"), true); });
+        AddAction("&NALEPNICE", 0, [this] { run(dh::partnerbook::Exported("IspisNalepnicaPRO"), true); });
         AddAction("&EKSPORT >>> .txt", 0, [this] { run(ExportASTANJAROB, true); });
     }
     AddQueryButton("&UPIT", query_);

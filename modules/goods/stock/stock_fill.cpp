@@ -86,13 +86,17 @@ std::vector<FillStep> StockFillSteps(const StockFill& f) {
                      {}});
     if (!f.nameInInsert) steps.push_back({" #BB1 ", exclusions(t), {}});
 
-    // #BB: the display flags of the catalogue row.
+    // #BB: the display flags of the catalogue row (rows whose flags are all
+    // 0 keep the zeros of #A and are not written again).
     if (f.catalogueFlags)
         steps.push_back({" #BB ",
                          dh::db::updateFromSql(t, "AST",
                                                "STATUS=ART.STATUS,AKCIJA=ART.AKCIJA,HIT=ART.HIT,NOVO=ART.NOVO,"
                                                "ARHIVA=ART.ARHIVA,PRIKAZI=ART.PRIKAZI,NOVART=ART.NOVART",
-                                               "ARTIKLI AS ART", "ART.SIFRAMAG='099' AND ART.ARTIKAL=AST.ARTIKAL"),
+                                               "ARTIKLI AS ART",
+                                               "ART.SIFRAMAG='099' AND ART.ARTIKAL=AST.ARTIKAL AND (ART.STATUS<>0 OR "
+                                               "ART.AKCIJA<>0 OR ART.HIT<>0 OR ART.NOVO<>0 OR ART.ARHIVA<>0 OR "
+                                               "ART.PRIKAZI<>0 OR ART.NOVART<>0)"),
                          {}});
 
     // #C: the levelling mark.
