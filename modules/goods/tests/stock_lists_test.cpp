@@ -370,3 +370,19 @@ TEST_F(StockListsTest, TheInStockPrintLeavesOutRowsWithoutStock) {
     EXPECT_NE(text.find("Ukupno artikala:"), std::string::npos) << text;
     EXPECT_NE(text.find("69.75"), std::string::npos) << "sum of DUGUJE: " << text;
 }
+
+TEST_F(StockListsTest, AFailingFillStepIsToldWithItsTagAndTheFillGoesOn) {
+    execSql("DROP TABLE KATARTIK");
+    Script s;
+    dialog(s, false);
+    s.message([](const dh::rt::Message& m) {
+        EXPECT_NE(m.text.find(" #E "), std::string::npos) << m.text;
+        return 0;
+    });
+    s.window(kList, [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "GREY~ L1 L2! NEG* NOROW! ") << "the steps before and after still ran";
+        w.close();
+    });
+    driver.run(StanjaROB, s);
+    EXPECT_EQ(s.messages().size(), 1u);
+}
