@@ -36,7 +36,7 @@ bool fetchWarehouse() {
 class PeriodDialog : public dh::ui::WindowManager {
 public:
     PeriodDialog(const char* procedure, const char* caption, bool period, bool withoutMovement)
-        : WindowManager(procedure, caption) {
+        : WindowManager(procedure, caption), withoutMovement_(withoutMovement) {
         const std::string code = dh::rt::clip(MAGACIN.get());
         if (code.empty() || code == "000") MAGACIN = "001";
         if (!fetchWarehouse()) MAG.NAZIV = "";
@@ -60,7 +60,8 @@ public:
     }
     void TakeAccepted(int control) override {
         if (control == code_) {
-            MAGACIN = threeDigits(MAGACIN.get());
+            // The stock list's dialog reads a blank code as 000 and looks it up.
+            MAGACIN = withoutMovement_ ? dh::goodsrow::NumericCode(MAGACIN.get(), 3) : threeDigits(MAGACIN.get());
             if (dh::rt::clip(MAGACIN.get()).empty() || fetchWarehouse()) return;
             if (!pick()) Select(code_);
             return;
@@ -94,6 +95,7 @@ private:
         MAGACIN = MAG.SIFRA.clipped();
         return true;
     }
+    bool withoutMovement_;
     int code_ = 0, lookup_ = 0, fromCalendar_ = 0, toCalendar_ = 0, ok_ = 0, cancel_ = 0;
 };
 

@@ -311,7 +311,12 @@ TEST_F(StockListsTest, TheStockDialogClearsItsCheckBoxEachTimeItOpens) {
     Script s;
     s.window("IzborPeriodaMagStanje", [](WindowView& w) {
         EXPECT_EQ(w.value("ZBIRNA_N"), "0");
-        w.set("ZBIRNA_N", "1").press("&OK");
+        w.set("MAGACIN", "");
+    });
+    s.window("BrowseMagaciniROB", [](WindowView& w) { w.close(); });
+    s.window("IzborPeriodaMagStanje", [](WindowView& w) {
+        EXPECT_EQ(w.value("MAGACIN"), "000") << "a blank code is 000, looked up";
+        w.set("MAGACIN", "1").set("ZBIRNA_N", "1").press("&OK");
     });
     EXPECT_EQ(driver.run(IzborPeriodaMagStanje, s), dh::ui::RequestCompleted);
     EXPECT_EQ(dh::goodsrow::ZBIRNA_N, 1);
