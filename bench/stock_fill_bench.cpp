@@ -5,7 +5,9 @@
 // that computes the same rows into a table of the same layout. Runs on the
 // engine DH_TEST_ENGINE chooses (sqlite, or postgres with DH_TEST_PG set as
 // for the tests); prints milliseconds (best of three) and the ratio
-// fill / one statement.
+// fill / one statement. DH_BENCH_STEPS=1 also times each step of the fill,
+// DH_BENCH_PLAN=1 prints the engine's plan of the grouped sum, and
+// DH_BENCH_INDEX="CREATE INDEX ..." adds an index before the timing.
 //     bench_stock_fill_bench [lines] [articles]
 #include <chrono>
 #include <cstdio>
@@ -71,26 +73,21 @@ void seed(long lines, long articles) {
                   " CASE WHEN i % 3 = 0 THEN 4 * (10 + ((CAST(i AS BIGINT) * 7919) % " + n(articles) + ") % 50) ELSE 0 END,"
                   " 0, 0 FROM n");
         c.commit();
-        c.execute("ANALYZE");
+        // The server keeps its statistics itself (autovacuum); the embedded
+        // engine runs without them, as the program leaves it.
+        if (dh::testing::engine() == dh::db::EngineKind::Postgres) c.execute("ANALYZE");
     });
 }
 
 // The fill as the list runs it: work table named, created, opened, filled
 // under the progress window, dropped.
-void runFill() {
-    dh::ui::ScriptedDriver driver;
-    driver.onFailure([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
-    dh::ui::Script s;
-    driver.run(
-        [] {
-            dh::goodsrow::StockFill f;
-            f.warehouse = "001";
-            f.from = kFrom;
-            f.to = kTo;
-            dh::goodsrow::StockWorkTable table("StanjaROB", "tmprob_sta");
-            table.Fill(f);
-        },
-        s);
+void fillOnce() {
+    dh::goodsrow::StockFill f;
+    f.warehouse = "001";
+    f.from = kFrom;
+    f.to = kTo;
+    dh::goodsrow::StockWorkTable table("StanjaROB", "tmprob_sta");
+    table.Fill(f);
 }
 
 // The same rows from one statement: the sums of the period joined to the
@@ -133,7 +130,7 @@ int main(int argc, char** argv) {
         inThread([&] {
             auto& c = dh::db::threadConnection(CON.get());
             c.execute(ix);
-            c.execute("ANALYZE");
+            if (dh::testing::engine() == dh::db::EngineKind::Postgres) c.execute("ANALYZE");
         });
     if (std::getenv("DH_BENCH_PLAN"))
         inThread([&] {
@@ -151,17 +148,24 @@ int main(int argc, char** argv) {
                 std::printf("  plan: %s\n", line.c_str());
             }
         });
-    const double fill = bestMs(runFill);
-    double bare = 0;
-    inThread([&] {
-        auto& c = dh::db::threadConnection(CON.get());
-        bare = bestMs([&] {
-            ASTANJA_DAT = "#zzz_bench_one";
-            ACCESS_ASTANJA->CreateTable();
-            c.execute(oneStatement(dh::db::sqlTableName(ASTANJA_DAT.clip())), {std::string("001")});
-            ACCESS_ASTANJA->RemoveTable();
-        });
-    });
+    // Both in one window thread whose connection is open already.
+    double fill = 0, bare = 0;
+    dh::ui::ScriptedDriver driver;
+    driver.onFailure([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
+    dh::ui::Script s;
+    driver.run(
+        [&] {
+            fillOnce();
+            fill = bestMs(fillOnce);
+            auto& c = dh::db::threadConnection(CON.get());
+            bare = bestMs([&] {
+                ASTANJA_DAT = "#zzz_bench_one";
+                ACCESS_ASTANJA->CreateTable();
+                c.execute(oneStatement(dh::db::sqlTableName(ASTANJA_DAT.clip())), {std::string("001")});
+                ACCESS_ASTANJA->RemoveTable();
+            });
+        },
+        s);
 
     if (std::getenv("DH_BENCH_STEPS")) inThread([&] {
         auto& c = dh::db::threadConnection(CON.get());
