@@ -1,0 +1,68 @@
+// The stock views' shared pieces. See stock_locations.h.
+#include "modules/goods/stock/stock_locations.h"
+
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/shop/shop_articles.h"
+#include "modules/partners/sal_support.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/frontend.h"
+
+namespace dh::goodsrow {
+
+std::string LocationCode(std::string_view code) {
+    return "1" + std::string(code.size() >= 3 ? code.substr(1, 2) : code);
+}
+
+std::string CodeOfLocation(std::string_view location) {
+    return "0" + std::string(location.size() >= 3 ? location.substr(1, 2) : location);
+}
+
+std::string LocationCodeSql(std::string_view column) { return "'1' || SUBSTR(" + std::string(column) + ", 2, 2)"; }
+
+std::string CodeOfLocationSql(std::string_view column) { return "'0' || SUBSTR(" + std::string(column) + ", 2, 2)"; }
+
+bool FillStep(dh::db::FileManager& fm, const char* tag, const std::string& sql, const dh::db::Params& params) {
+    if (fm.Sql(sql, params) == 0) return true;
+    const dh::db::FileError& e = fm.LastError();
+    dh::ui::Refuse((e.text.empty() ? e.driverCode : e.text) + tag + e.driverMessage);
+    return false;
+}
+
+std::string InsertSelectSql(const std::string& table, const dh::db::Table& layout,
+                            const std::map<std::string, std::string>& values, const std::string& from) {
+    std::string columns, select;
+    for (const dh::db::Field* f : layout.fields()) {
+        if (f->type() == dh::db::FieldType::Blob) continue;
+        const auto it = values.find(f->column());
+        columns += (columns.empty() ? "" : ", ") + f->column();
+        select += (select.empty() ? "" : ", ") + (it != values.end() ? it->second : f->isText() ? "''" : "0");
+    }
+    return "INSERT INTO " + table + " (" + columns + ") SELECT " + select + " " + from;
+}
+
+void OpenWarehouseCard(const std::string& mag, const std::string& code, const std::string& missing) {
+    dh::db::OpenTables open(RELATE_ARTIKLI);
+    ART.clear();
+    ART.SIFRAMAG = mag;
+    ART.ARTIKAL = code;
+    if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) != 0) {
+        dh::ui::Refuse(missing);
+        return;
+    }
+    dh::partnerbook::Exported("KarticaROB")();
+}
+
+void OpenShopCard(const std::string& location, const std::string& code, const std::string& missing) {
+    dh::db::OpenTables open(ACCESS_ARTPROD);
+    ARTP.clear();
+    ARTP.SIFRAPRO = CodeOfLocation(location);
+    ARTP.SIFRAMAG = "099";
+    ARTP.ARTIKAL = code;
+    if (ACCESS_ARTPROD->TryFetch(ARTP.PO_KONTU) != 0) {
+        dh::ui::Refuse(missing);
+        return;
+    }
+    dh::partnerbook::Exported("KarticaARTPRO")();
+}
+
+}  // namespace dh::goodsrow

@@ -1,0 +1,203 @@
+// The stock over warehouses and shops on both engines: the total stock per
+// article with its location lists (shops written as "1" and the last two
+// digits of their code), the card of a row of mixed locations, and the
+// print of the totals. One small fixture, sums worked out by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "datalib/runtime/globals.h"
+#include "datalib/tables/shop/shop_articles.h"
+#include "datalib/tables/stock/stock_status.h"
+#include "modules/goods/stock/stock_locations.h"
+#include "modules/goods/stock/stock_views.h"
+#include "modules/goods/tests/goods_fixture.h"
+#include "modules/partners/sal_support.h"
+#include "platform/rt/text.h"
+#include "platform/testing/fixture_support.h"
+
+using dh::ui::Script;
+using dh::ui::WindowView;
+
+namespace {
+
+constexpr const char* kTotals = "STANJA ARTIKALA (ukupno za sve magacine i prodavnice)";
+
+// Warehouses 001 and 005, shops 003 and 005, catalogue 099.
+//   A1 "Prvi": 001 in 10 out 3 (value 1000 - 300); 005 in 5 out 5; 099 in 100
+//      (the catalogue, never stock); shop 003 in 4 out 1.
+//   B2 "Drugi_x": 001 in 2 out 4; shop 005 in 3 (a shop row whose name holds
+//      "_": dropped from the shops only).
+//   AV "AVANS kupca" and %U "Usluga": 001 and shop 003; never stock.
+//   ZZ: journal lines of 001 without an article row there.
+class StockLocationsTest : public GoodsTest {
+protected:
+    void SetUp() override {
+        GoodsTest::SetUp();
+        goodstest::addWarehouse("005", "Magacin 5");
+        for (const char* mag : {"001", "005", "099"}) goodstest::addArticle({mag, "A1", "Prvi", "020", 100, ""});
+        goodstest::addArticle({"001", "B2", "Drugi_x", "020", 40, ""});
+        goodstest::addArticle({"099", "B2", "Drugi_x", "020", 40, ""});
+        goodstest::addArticle({"001", "AV", "AVANS kupca", "020", 1, ""});
+        goodstest::addArticle({"001", "%U", "Usluga", "020", 1, ""});
+        dh::testing::ensureTables({"RMPROMET", "PRARTPRO", "ARTPROD", "PRODAV", "KATARTIK"});
+        execSql("UPDATE ARTIKLI SET CENAMALO = 150, PROIZVODJAC = 'Fabrika', SHKAT = 'K1', HIT = 1"
+                " WHERE SIFRAMAG = '099' AND ARTIKAL = 'A1'");
+        execSql("INSERT INTO KATARTIK (SHKAT, KAT1, KAT2, KAT3) VALUES ('K1', 'Hrana', 'Slatko', 'Keks')");
+        execSql("INSERT INTO PRODAV (SIFRA, NAZIV) VALUES ('003', 'Prodavnica 3'), ('005', 'Prodavnica 5')");
+        const std::vector<std::string> shopArticles[] = {
+            {"003", "A1", "Prvi P"}, {"003", "AV", "AVANS"}, {"005", "B2", "Drugi_x"}, {"003", "%U", "Usluga"}};
+        for (const auto& a : shopArticles)
+            execSql("INSERT INTO ARTPROD (SIFRAPRO, SIFRAMAG, ARTIKAL, BARCODE, NAZIV, CENAMALO)"
+                    " VALUES (?, '099', ?, ?, ?, 130)",
+                    {a[0], a[1], a[1], a[2]});
+        journal("001", "A1", 10, 3, 1000, 300);
+        journal("005", "A1", 5, 5, 500, 500);
+        journal("099", "A1", 100, 0, 0, 0);
+        journal("001", "B2", 2, 4, 80, 160);
+        journal("001", "AV", 1, 0, 1, 0);
+        journal("001", "%U", 1, 0, 1, 0);
+        journal("001", "ZZ", 9, 0, 9, 0);
+        card("003", "A1", 4, 1, 520, 130);
+        card("005", "B2", 3, 0, 390, 0);
+        card("003", "AV", 2, 0, 2, 0);
+        card("003", "%U", 2, 0, 2, 0);
+    }
+    void journal(const char* mag, const char* art, double in, double out, double debit, double credit) {
+        execSql("INSERT INTO RMPROMET (SIFRAMAG, ARTIKAL, DATUM, DUGPOT, VRSTAKNJIZ, RECNO, ULAZ, IZLAZ, DUGUJE,"
+                " POTRAZUJE) VALUES (?, ?, ?, 'D', 'K', ?, ?, ?, ?, ?)",
+                {std::string(mag), std::string(art), int64_t{80000 + ++n_}, std::to_string(n_), in, out, debit, credit});
+    }
+    void card(const char* shop, const char* art, double in, double out, double debit, double credit) {
+        execSql("INSERT INTO PRARTPRO (SIFRAPRO, SIFRAMAG, ARTIKAL, DATUM, DUGPOT, VRSTAKNJIZ, RECNO, ULAZ, IZLAZ,"
+                " DUGUJE, POTRAZUJE) VALUES (?, '099', ?, ?, 'D', 'K', ?, ?, ?, ?, ?)",
+                {std::string(shop), std::string(art), int64_t{80000 + ++n_}, std::to_string(n_), in, out, debit,
+                 credit});
+    }
+    // Each row's cells, clipped and joined by "|".
+    static std::vector<std::string> lines(WindowView& w) {
+        std::vector<std::string> out;
+        for (const auto& row : w.rows()) {
+            std::string l;
+            for (const std::string& c : row) l += (l.empty() ? "" : "|") + dh::rt::clip(c);
+            out.push_back(l);
+        }
+        return out;
+    }
+    int n_ = 0;
+};
+
+}  // namespace
+
+TEST(StockLocationCodes, ShopsAndWarehousesMapToLocationsAndBack) {
+    const std::pair<const char*, const char*> cases[] = {{"003", "103"}, {"017", "117"}, {"005", "105"}};
+    for (const auto& [code, location] : cases) {
+        EXPECT_EQ(dh::goodsrow::LocationCode(code), location);
+        EXPECT_EQ(dh::goodsrow::CodeOfLocation(location), code);
+    }
+}
+
+// The totals: the catalogue, advances, services, articles missing from
+// their warehouse's register and shop rows whose name holds "_" are left
+// out; A1 = 7 (001) + 0 (005) + 3 (shop 003); B2 = -2, red. From A1 the
+// location lists: both (001 and 103; 005 nets to 0), warehouses, shops.
+TEST_F(StockLocationsTest, TotalStockAddsWarehousesAndShopsAndOpensEachLocation) {
+    Script s;
+    s.window(kTotals, [](WindowView& w) {
+         EXPECT_EQ(lines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|150.00|10.00", "B2|B2|Drugi_x|kom|0.00|-2.00"}));
+         EXPECT_NE(w.colors(0).text, 255);
+         EXPECT_EQ(w.colors(1).text, 255);
+         EXPECT_EQ(w.colors(1).selectedBack, 255);
+         EXPECT_EQ(dh::rt::clip(w.value("AST:PROIZVODJAC")), "Fabrika");
+         EXPECT_EQ(dh::rt::clip(w.value("AST:KAT3")), "Keks");
+         w.choose(0).press("VIDI &STANJA");
+     })
+        .window("StanjaARTpoPM", [](WindowView& w) {
+            EXPECT_EQ(lines(w), (std::vector<std::string>{"001|Veleprodaja|100.00||7.00",
+                                                          "103|Prodavnica 3||130.00|3.00"}));
+            EXPECT_EQ(dh::rt::clip(w.value("UKSTANJE")), "10.00");
+            w.close();
+        })
+        .window(kTotals, [](WindowView& w) { w.choose(0).press("STANJA &MAGACINI"); })
+        .window("StanjaARTpoM", [](WindowView& w) {
+            EXPECT_EQ(lines(w), std::vector<std::string>{"001|Veleprodaja|100.00|7.00"});
+            w.close();
+        })
+        .window(kTotals, [](WindowView& w) { w.choose(0).press("STANJA &PRODAVNICE"); })
+        .window("StanjaARTpoP", [](WindowView& w) {
+            EXPECT_EQ(lines(w), std::vector<std::string>{"103|Prodavnica 3|130.00|3.00"});
+            EXPECT_EQ(dh::rt::clip(w.value("UKSTANJE")), "3.00");
+            w.close();
+        })
+        .window(kTotals, [](WindowView& w) { w.close(); });
+    driver.run(UkupnoStanjeART, s);
+    // The work tables went with the list.
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM ARTIKLI"), "7");
+}
+
+TEST_F(StockLocationsTest, ThePrintOfTheTotalsFollowsTheChosenOrder) {
+    Script s;
+    s.window(kTotals, [](WindowView& w) { w.press("&ISPIS"); })
+        .window("SelectOrder", [](WindowView& w) { w.choose(1).press("&OK"); })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window(kTotals, [](WindowView& w) { w.close(); });
+    driver.run(UkupnoStanjeART, s);
+    ASSERT_FALSE(driver.reports.empty());
+    const std::string text = goodstest::reportText(driver.reports.back());
+    EXPECT_NE(text.find("UKUPNO STANJE ARTIKALA"), std::string::npos) << text;
+    EXPECT_NE(text.find("PROIZVOĐAČ"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fabrika"), std::string::npos) << text;
+    EXPECT_NE(text.find("-2.00"), std::string::npos) << text;
+    EXPECT_LT(text.find("Drugi_x"), text.find("Prvi")) << "by name: " << text;
+    EXPECT_NE(text.find("Strana"), std::string::npos) << text;
+}
+
+// The card of a mixed row: a warehouse code opens the goods card with the
+// article in ARTIKLI, a shop code the shop article card of shop "0"+last two
+// digits; a missing article says so and opens nothing.
+TEST_F(StockLocationsTest, TheCardOfARowDependsOnItsLocationCode) {
+    std::vector<std::string> opened;
+    dh::partnerbook::ReplaceExported("KarticaROB", [&] { opened.push_back("ROB " + ART.SIFRAMAG.clipped() + " " + ART.NAZIV.clipped()); });
+    dh::partnerbook::ReplaceExported("KarticaARTPRO", [&] {
+        opened.push_back("PRO " + ARTP.SIFRAPRO.clipped() + " " + ARTP.NAZIV.clipped());
+    });
+    const struct {
+        bool mixed;  // IZBORKARTICAPM on ASTANJAX, else IZBERIMAGPRO on ASTANJA
+        const char* location;
+        const char* article;
+        const char* card;     // "" when none opens
+        const char* message;  // "" when none
+    } cases[] = {
+        {true, "001", "A1", "ROB 001 Prvi", ""},
+        {true, "100", "A1", "", "Nema podataka o artiklu !"},
+        {true, "103", "A1", "PRO 003 Prvi P", ""},
+        {true, "105", "A1", "", "Nema podataka o artiklu !"},
+        {false, "099", "A1", "ROB 099 Prvi", ""},
+        {false, "103", "A1", "PRO 003 Prvi P", ""},
+        {false, "102", "A1", "", "Nema izabranog artikla!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.location) + (c.mixed ? " mixed" : " all"));
+        opened.clear();
+        Script s;
+        if (*c.message) s.message(c.message);
+        driver.run(
+            [&] {
+                if (c.mixed) {
+                    ASTX.SIFRAMAG = c.location;
+                    ASTX.ARTIKAL = c.article;
+                    IZBORKARTICAPM();
+                } else {
+                    AST.SIFRAMAG = c.location;
+                    AST.ARTIKAL = c.article;
+                    IZBERIMAGPRO();
+                }
+            },
+            s);
+        EXPECT_EQ(opened, *c.card ? std::vector<std::string>{c.card} : std::vector<std::string>{});
+        EXPECT_EQ(s.stepsLeft(), 0u);
+    }
+    dh::partnerbook::ReplaceExported("KarticaROB", {});
+    dh::partnerbook::ReplaceExported("KarticaARTPRO", {});
+}
