@@ -215,7 +215,7 @@ private:
 void UkupnoStanjeART() {
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
-    dh::ui::ProgressWindow progress("UkupnoStanjeART", "Open Files...");
+    dh::ui::ProgressWindow progress("UkupnoStanjeARTProgress", "Open Files...");
     dh::goodsrow::Library().Use(progress);
     progress.Open();
     constexpr int kSteps = 4 + 13;

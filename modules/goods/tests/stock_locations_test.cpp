@@ -201,3 +201,78 @@ TEST_F(StockLocationsTest, TheCardOfARowDependsOnItsLocationCode) {
     dh::partnerbook::ReplaceExported("KarticaROB", {});
     dh::partnerbook::ReplaceExported("KarticaARTPRO", {});
 }
+
+namespace {
+
+constexpr const char* kAll = "STANJA ARTIKALA SVI MAGACINI I PRODAVNICE ZA IZABRANI PERIOD";
+
+}  // namespace
+
+// Every location for the period: warehouses by code (the catalogue and
+// anything from "099" up left out), shops as "1xx" with the shop's catalogue
+// name and price; an article missing from its warehouse keeps an empty name;
+// rows that net to 0 stay; advances and services go. The totals run over
+// every row; a period that leaves lines out leaves them out of the sums.
+TEST_F(StockLocationsTest, StockOfAllLocationsForAPeriod) {
+    ODDATUMA = 80000;
+    DODATUMA = 90000;
+    std::vector<std::string> opened;
+    dh::partnerbook::ReplaceExported("KarticaARTPRO", [&] { opened.push_back(ARTP.SIFRAPRO.clipped()); });
+    Script s;
+    s.window("IzborPeriodaSvih", [](WindowView& w) { w.press("&OK"); })
+        .window(kAll, [](WindowView& w) {
+            const std::vector<std::string> want = {
+                "001|A1|A1|Prvi|kom|100.00|10.00|3.00|7.00|1,000.00|300.00|700.00",
+                "001|B2|B2|Drugi_x|kom|40.00|2.00|4.00|-2.00|80.00|160.00|-80.00",
+                "001|ZZ||||0.00|9.00|0.00|9.00|9.00|0.00|9.00",
+                "005|A1|A1|Prvi|kom|100.00|5.00|5.00|0.00|500.00|500.00|0.00",
+                "103|A1|A1|Prvi P||130.00|4.00|1.00|3.00|520.00|130.00|390.00",
+                "105|B2|B2|Drugi_x||130.00|3.00|0.00|3.00|390.00|0.00|390.00"};
+            EXPECT_EQ(lines(w), want);
+            EXPECT_EQ(w.colors(1).text, 255);
+            EXPECT_EQ(dh::rt::clip(w.value("UKULAZ")), "33.00");
+            EXPECT_EQ(dh::rt::clip(w.value("UKIZLAZ")), "13.00");
+            EXPECT_EQ(dh::rt::clip(w.value("UKSTKOL")), "20.00");
+            EXPECT_EQ(dh::rt::clip(w.value("UKSTANJE")), "1,409.00");
+            w.choose(4).press("VIDI &KARTICU");
+        })
+        .window(kAll, [](WindowView& w) { w.close(); });
+    driver.run(StanjaSvihROB, s);
+    EXPECT_EQ(opened, std::vector<std::string>{"003"});
+    dh::partnerbook::ReplaceExported("KarticaARTPRO", {});
+
+    ODDATUMA = 80002;  // the first journal line (001 A1: 10 in, 3 out) falls before
+    DODATUMA = 90000;
+    Script later;
+    later.window("IzborPeriodaSvih", [](WindowView& w) { w.press("&OK"); })
+        .window(kAll, [](WindowView& w) {
+            EXPECT_EQ(lines(w).size(), 5u);
+            EXPECT_EQ(dh::rt::clip(w.value("UKULAZ")), "23.00");
+            w.close();
+        });
+    driver.run(StanjaSvihROB, later);
+}
+
+TEST_F(StockLocationsTest, CancellingThePeriodOpensNothing) {
+    Script s;
+    s.window("IzborPeriodaSvih", [](WindowView& w) { w.press("&Cancel"); });
+    EXPECT_EQ(driver.run(StanjaSvihROB, s), dh::ui::RequestCancelled);
+    EXPECT_EQ(s.captions().size(), 1u);
+}
+
+TEST_F(StockLocationsTest, ThePrintOfAllLocationsEndsWithTheCountAndTheValues) {
+    ODDATUMA = 80000;
+    DODATUMA = 90000;
+    Script s;
+    s.window("IzborPeriodaSvih", [](WindowView& w) { w.press("&OK"); })
+        .window(kAll, [](WindowView& w) { w.press("&ISPIS"); })
+        .window("SelectOrder", [](WindowView& w) { w.press("&OK"); })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window(kAll, [](WindowView& w) { w.close(); });
+    driver.run(StanjaSvihROB, s);
+    ASSERT_FALSE(driver.reports.empty());
+    const std::string text = goodstest::reportText(driver.reports.back());
+    for (const char* want : {"STANJA ARTIKALA", "Firma d.o.o.", "Glavna 1", "K O L I Č I N A", "V R E D N O S T",
+                             "POTRAŽUJE", "103", "Prvi P", "Ukupno artikala:", "2,499.00", "1,090.00", "1,409.00"})
+        EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
