@@ -5,7 +5,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/stock/stock_status.h"
-#include "modules/goods/stock/stock_prints.h"
+#include "modules/goods/stock/location_prints.h"
 #include "modules/goods/stock/stock_views.h"
 #include "platform/db/scoped.h"
 

@@ -1,49 +1,54 @@
-// The printed stock lists over warehouses and shops share one frame: the
-// company's name (with address and town where asked) and the title in the
-// page header, a line of column heads, one detail line per row, and a page
-// footer with the day and time the print was made and "Strana" with the
-// page number.
+// The stock prints of the warehouse stock lists: the company's name,
+// address and town, the title, the warehouse and its account (and the
+// period), the column heads with the groups "K O L I Č I N A" and
+// "V R E D N O S T", one line per row that passes the print's own filter and
+// the list's query (QUERYRESULT, cleared once taken), and the totals.
 #pragma once
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/db/table.h"
-#include "platform/db/view.h"
 #include "platform/report/model.h"
-#include "platform/report/view_feed.h"
 
 namespace dh::goodsrow {
 
+// One printed column.
 struct StockPrintColumn {
     std::string title;
     double x, width;
     std::function<dh::report::Value()> value;
     std::string picture;
-    bool right = false;
-    std::string group;  // a heading over several columns ("K O L I Č I N A")
+    std::string group;     // heading over the column's group, "" none
+    bool sum = false;      // summed in the closing line
 };
+
+// How one stock print differs.
+enum class StockSource { WorkTable, Articles };
 
 struct StockPrint {
-    std::string procedure;      // window positions kept under it
-    std::string progressTitle;  // "Report ASTANJA"
-    std::string title;          // "UKUPNO STANJE ARTIKALA"
-    bool address = false;       // the company's address and town under its name
-    bool landscape = false;
-    // Extra lines of the page header under the title (warehouse, period ...);
-    // the column heads follow at headY.
-    std::function<void(dh::report::Band&)> header;
-    double headY = 22;
+    std::string procedure;                  // "IspisStanjaROB"
+    std::string title;                      // "STANJA ARTIKALA"
+    StockSource source = StockSource::WorkTable;
+    bool period = true;                     // ODDATUMA - DODATUMA in the heading
+    bool warehouseCode = true;              // "MAGACIN:" with the code before the name
+    bool account = true;                    // "Konto:" with the stock account
+    bool askOrder = false;                  // "PO ŠIFRI" / "PO NAZIVU"
+    std::string filter;                     // the print's own filter (expression language)
     std::vector<StockPrintColumn> columns;
+    bool totals = true;                     // "Ukupno artikala:" with the count and the sums
+    bool copyright = true;                  // COPYRIGHT in the footer
 };
 
-// The report of `layout`: header, column heads, detail and footer; the
-// caller adds orders, totals or groups.
-dh::report::Report StockReport(const StockPrint& layout);
+// A field's value for a printed column: text without trailing blanks, or
+// the number.
+dh::report::Value StockText(const dh::db::Field& f);
+dh::report::Value StockNumber(const dh::db::Field& f);
 
-// Runs the report over `feed`'s view with the goods library's windows (the
-// order chosen when the report offers several, the output, the progress);
-// the answer also goes to GLOBALRESPONSE.
-int RunStockReport(dh::report::Report& r, dh::report::ViewFeed& feed);
+// Runs the print; answers and leaves in GLOBALRESPONSE the report's response.
+int PrintStock(const StockPrint& p);
+
+// The columns of the period stock prints (ASTANJA with the VAT rate).
+std::vector<StockPrintColumn> WorkTableStockColumns(bool sumQuantities);
 
 }  // namespace dh::goodsrow
