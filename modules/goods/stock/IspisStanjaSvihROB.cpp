@@ -19,7 +19,7 @@ void IspisStanjaSvihROB() {
     const auto number = [](const dh::db::Field& f) { return [&f] { return Value(f.toDouble()); }; };
     const char* qty = "K O L I Č I N A";
     const char* value = "V R E D N O S T";
-    rep::Report r = dh::goodsrow::StockReport(
+    rep::Report r = dh::goodsrow::LocationReport(
         {"IspisStanjaSvihROB",
          "Report ARTIKLI",
          "STANJA ARTIKALA",
@@ -57,7 +57,7 @@ void IspisStanjaSvihROB() {
     v.setSqlFilter("A.SIFRAMAG <> '099'");
     dh::report::ViewFeed feed(v);
     feed.order("+AST:ARTIKAL").order("+AST:NAZIV");
-    dh::goodsrow::RunStockReport(r, feed);
+    dh::goodsrow::RunLocationReport(r, feed);
 }
 
 DH_EXPORT_PROCEDURE(goodsrow, IspisStanjaSvihROB);

@@ -14,7 +14,7 @@ void IspisUkupnoStanjeART() {
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     dh::db::OpenTables open(ACCESS_ASTANJA);
-    dh::report::Report r = dh::goodsrow::StockReport(
+    dh::report::Report r = dh::goodsrow::LocationReport(
         {"IspisUkupnoStanjeART",
          "Report ASTANJA",
          "UKUPNO STANJE ARTIKALA",
@@ -32,7 +32,7 @@ void IspisUkupnoStanjeART() {
     dh::db::View v(AST);
     dh::report::ViewFeed feed(v);
     feed.order("+AST:SIFRAMAG,+AST:ARTIKAL").order("+AST:NAZIV").order("+AST:BARCODE");
-    dh::goodsrow::RunStockReport(r, feed);
+    dh::goodsrow::RunLocationReport(r, feed);
 }
 
 DH_EXPORT_PROCEDURE(goodsrow, IspisUkupnoStanjeART);

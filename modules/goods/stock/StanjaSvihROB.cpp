@@ -19,6 +19,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/global_binding.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/stock/stock_fill.h"
 #include "modules/goods/stock/stock_locations.h"
 #include "modules/goods/stock/stock_views.h"
 #include "modules/partners/sal_support.h"
@@ -52,40 +53,34 @@ std::string PeriodSums(const std::string& table, const char* lines, const std::s
                                " GROUP BY L.ARTIKAL, " + location);
 }
 
-// Fills the work table (named by ASTANJA_DAT, created and open); `step`
-// advances the progress window before each statement.
-void Fill(const std::function<void()>& step) {
+// The statements of the fill of the work table named by ASTANJA_DAT.
+std::vector<FillStep> FillSteps() {
     const std::string a = dh::db::sqlTableName(ASTANJA_DAT.get());
-    auto& fa = *ACCESS_ASTANJA;
     const dh::db::Params period = {int64_t{ODDATUMA.get()}, int64_t{DODATUMA.get()}};
-    step();
-    FillStep(fa, " #A ", PeriodSums(a, "RMPROMET", "L.SIFRAMAG"), period);
-    step();
-    FillStep(fa, " #D ", PeriodSums(a, "PRARTPRO", dh::goodsrow::LocationCodeSql("L.SIFRAPRO")), period);
-    step();
-    FillStep(fa, " #B ",
-             dh::db::updateFromSql(a, "AST",
-                                   "NAZIV = ART.NAZIV, JEDMERE = ART.JEDMERE, BARCODE = ART.BARCODE, TARIFA = ART.TARIFA,"
-                                   " SHKAT = ART.SHKAT, POREKLO = ART.POREKLO, PROIZVODJAC = ART.PROIZVODJAC,"
-                                   " CENAVELIKO = ART.CENAVELIKO, CENAMALO = ART.CENAMALO, OPISART = ART.OPISART",
-                                   "ARTIKLI AS ART",
-                                   "ART.SIFRAMAG = AST.SIFRAMAG AND ART.ARTIKAL = AST.ARTIKAL AND AST.SIFRAMAG LIKE '0%'"));
-    step();
-    FillStep(fa, " #E ",
-             dh::db::updateFromSql(a, "AST",
-                                   "NAZIV = ARTP.NAZIV, JEDMERE = ARTP.JEDMERE, BARCODE = ARTP.BARCODE,"
-                                   " TARIFA = ARTP.TARIFA, SHKAT = ARTP.SHKAT, POREKLO = ARTP.POREKLO,"
-                                   " PROIZVODJAC = ARTP.PROIZVODJAC, CENAVELIKO = ARTP.CENAMALO,"
-                                   " CENAMALO = ARTP.CENAMALO",
-                                   "ARTPROD AS ARTP",
-                                   "ARTP.SIFRAMAG = '099' AND ARTP.ARTIKAL = AST.ARTIKAL AND ARTP.SIFRAPRO = " +
-                                       dh::goodsrow::CodeOfLocationSql("AST.SIFRAMAG") + " AND AST.SIFRAMAG LIKE '1%'"));
-    step();
-    FillStep(fa, " #BB1 ", "DELETE FROM " + a + " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0");
-    step();
-    FillStep(fa, " #F ",
-             dh::db::updateFromSql(a, "AST", "KAT1 = K.KAT1, KAT2 = K.KAT2, KAT3 = K.KAT3", "KATARTIK AS K",
-                                   "AST.SHKAT = K.SHKAT"));
+    return {
+        {" #A ", PeriodSums(a, "RMPROMET", "L.SIFRAMAG"), period},
+        {" #D ", PeriodSums(a, "PRARTPRO", dh::goodsrow::LocationCodeSql("L.SIFRAPRO")), period},
+        {" #B ", dh::db::updateFromSql(a, "AST",
+                                       "NAZIV = ART.NAZIV, JEDMERE = ART.JEDMERE, BARCODE = ART.BARCODE,"
+                                       " TARIFA = ART.TARIFA, SHKAT = ART.SHKAT, POREKLO = ART.POREKLO,"
+                                       " PROIZVODJAC = ART.PROIZVODJAC, CENAVELIKO = ART.CENAVELIKO,"
+                                       " CENAMALO = ART.CENAMALO, OPISART = ART.OPISART",
+                                       "ARTIKLI AS ART",
+                                       "ART.SIFRAMAG = AST.SIFRAMAG AND ART.ARTIKAL = AST.ARTIKAL"
+                                       " AND AST.SIFRAMAG LIKE '0%'")},
+        {" #E ", dh::db::updateFromSql(a, "AST",
+                                       "NAZIV = ARTP.NAZIV, JEDMERE = ARTP.JEDMERE, BARCODE = ARTP.BARCODE,"
+                                       " TARIFA = ARTP.TARIFA, SHKAT = ARTP.SHKAT, POREKLO = ARTP.POREKLO,"
+                                       " PROIZVODJAC = ARTP.PROIZVODJAC, CENAVELIKO = ARTP.CENAMALO,"
+                                       " CENAMALO = ARTP.CENAMALO",
+                                       "ARTPROD AS ARTP",
+                                       "ARTP.SIFRAMAG = '099' AND ARTP.ARTIKAL = AST.ARTIKAL AND ARTP.SIFRAPRO = " +
+                                           dh::goodsrow::CodeOfLocationSql("AST.SIFRAMAG") +
+                                           " AND AST.SIFRAMAG LIKE '1%'")},
+        {" #BB1 ", "DELETE FROM " + a + " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0"},
+        {" #F ", dh::db::updateFromSql(a, "AST", "KAT1 = K.KAT1, KAT2 = K.KAT2, KAT3 = K.KAT3", "KATARTIK AS K",
+                                       "AST.SHKAT = K.SHKAT")},
+    };
 }
 
 class AllLocationsList : public dh::ui::Browse {
@@ -175,23 +170,13 @@ void StanjaSvihROB() {
     GLOBALREQUEST = 0;
     GLOBALRESPONSE = 0;
     if (dh::ui::CallProcedure(IzborPeriodaSvih) != dh::ui::RequestCompleted) return;
-    dh::ui::ProgressWindow progress("StanjaSvihROBProgress", "Open Files...");
-    dh::goodsrow::Library().Use(progress);
-    progress.Open();
-    int done = 0;
-    const auto advance = [&] { progress.Step(++done * 100 / 6, "Obrada u toku..."); };
-    ASTANJA_DAT = dh::datalib::WorkTableName("tmprob_ssvi");
-    ACCESS_ASTANJA->TryCreateTable();
-    {
-        dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_ASTANJA, ACCESS_MAGACINI, ACCESS_RMPROMET, ACCESS_PRARTPRO,
-                                ACCESS_ARTPROD, ACCESS_PTARIFE);
-        open.MakeUsable();
-        Fill(advance);
-        progress.Shut();
-        AllLocationsList w;
-        dh::goodsrow::Library().Run(w);
-    }
-    ACCESS_ASTANJA->RemoveTable();
+    // The shop tables the fill reads exist before it runs.
+    dh::db::OpenTables shops(ACCESS_PRARTPRO, ACCESS_ARTPROD, ACCESS_PTARIFE);
+    shops.MakeUsable();
+    dh::goodsrow::StockWorkTable table("StanjaSvihROB", "tmprob_ssvi");
+    table.Run(FillSteps());
+    AllLocationsList w;
+    dh::goodsrow::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(goodsrow, StanjaSvihROB);

@@ -20,6 +20,7 @@
 #include "datalib/tables/stock/stock_status.h"
 #include "datalib/tables/stock/vouchers.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/stock/stock_fill.h"
 #include "modules/goods/stock/stock_locations.h"
 #include "modules/goods/stock/stock_views.h"
 #include "modules/partners/sal_support.h"
@@ -32,6 +33,7 @@
 namespace {
 
 using dh::goodsrow::FillStep;
+using dh::goodsrow::RunFillSteps;
 using dh::goodsrow::InsertSelectSql;
 
 constexpr long kRed = 255;
@@ -57,92 +59,81 @@ std::string Categories(const std::string& table) {
 }
 
 // Fills the four tables (their names in the name globals; created and
-// open); `step` advances the progress window before each statement.
-void Fill(const std::function<void()>& step) {
+// open); `step` advances the progress window after each statement.
+void Fill(const std::function<void(int)>& step) {
     const std::string a = dh::db::sqlTableName(ASTANJA_DAT.get());
     const std::string r = dh::db::sqlTableName(ASTANJAR_DAT.get());
     const std::string p = dh::db::sqlTableName(ASTANJAP_DAT.get());
     const std::string x = dh::db::sqlTableName(ASTANJAX_DAT.get());
-    auto& fa = *ACCESS_ASTANJA;
-    auto& fr = *ACCESS_ASTANJAR;
-    auto& fp = *ACCESS_ASTANJAP;
-    auto& fx = *ACCESS_ASTANJAX;
+    const auto advance = [&step](int) { step(0); };
 
-    step();
-    FillStep(fr, " #A ",
-             InsertSelectSql(r, ASTR, Sums("L.SIFRAMAG", "0"),
-                             "FROM RMPROMET L JOIN ARTIKLI A ON A.SIFRAMAG = L.SIFRAMAG AND A.ARTIKAL = L.ARTIKAL"
-                             " WHERE L.SIFRAMAG < '099' GROUP BY L.ARTIKAL, L.SIFRAMAG"));
-    step();
-    FillStep(fr, " #B ",
-             dh::db::updateFromSql(r, "AST",
-                                   "NAZIV = ART.NAZIV, JEDMERE = ART.JEDMERE, BARCODE = ART.BARCODE, TARIFA = ART.TARIFA,"
-                                   " CENAVELIKO = ART.CENAVELIKO, CENAMALO = ART.CENAMALO, SHKAT = ART.SHKAT,"
-                                   " POREKLO = ART.POREKLO, PROIZVODJAC = ART.PROIZVODJAC, OPISART = ART.OPISART,"
-                                   " NAZIVPM = M.NAZIV",
-                                   "ARTIKLI AS ART, MAGACINI AS M",
-                                   "ART.SIFRAMAG = AST.SIFRAMAG AND ART.ARTIKAL = AST.ARTIKAL AND M.SIFRA = AST.SIFRAMAG"));
-    step();
-    FillStep(fr, " #BB ", "DELETE FROM " + r + " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0");
-    step();
-    FillStep(fr, " #C ", Categories(r));
-    step();
-    FillStep(fp, " #B ",
-             InsertSelectSql(p, ASTP, Sums("L.SIFRAPRO", "1"),
-                             "FROM PRARTPRO L JOIN ARTPROD A ON A.SIFRAPRO = L.SIFRAPRO AND A.SIFRAMAG = '099'"
-                             " AND A.ARTIKAL = L.ARTIKAL GROUP BY L.ARTIKAL, L.SIFRAPRO"));
-    step();
-    FillStep(fp, " #E ",
-             dh::db::updateFromSql(p, "AST",
-                                   "NAZIV = ART.NAZIV, JEDMERE = ART.JEDMERE, BARCODE = ART.BARCODE, TARIFA = ART.TARIFA,"
-                                   " CENAMALO = ART.CENAMALO, SHKAT = ART.SHKAT, POREKLO = ART.POREKLO,"
-                                   " PROIZVODJAC = ART.PROIZVODJAC, NAZIVPM = M.NAZIV",
-                                   "ARTPROD AS ART, PRODAV AS M",
-                                   "M.SIFRA = AST.SIFRAMAG AND ART.SIFRAPRO = AST.SIFRAMAG AND ART.SIFRAMAG = '099'"
-                                   " AND ART.ARTIKAL = AST.ARTIKAL"));
-    step();
-    FillStep(fp, " #EE ",
-             "DELETE FROM " + p +
-                 " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0 OR CHARINDEX('_', NAZIV) <> 0");
-    step();
-    FillStep(fp, " #F ", Categories(p));
+    RunFillSteps(
+        *ACCESS_ASTANJAR,
+        {{" #A ", InsertSelectSql(r, ASTR, Sums("L.SIFRAMAG", "0"),
+                                  "FROM RMPROMET L JOIN ARTIKLI A ON A.SIFRAMAG = L.SIFRAMAG AND A.ARTIKAL = L.ARTIKAL"
+                                  " WHERE L.SIFRAMAG < '099' GROUP BY L.ARTIKAL, L.SIFRAMAG")},
+         {" #B ", dh::db::updateFromSql(
+                      r, "AST",
+                      "NAZIV = ART.NAZIV, JEDMERE = ART.JEDMERE, BARCODE = ART.BARCODE, TARIFA = ART.TARIFA,"
+                      " CENAVELIKO = ART.CENAVELIKO, CENAMALO = ART.CENAMALO, SHKAT = ART.SHKAT,"
+                      " POREKLO = ART.POREKLO, PROIZVODJAC = ART.PROIZVODJAC, OPISART = ART.OPISART, NAZIVPM = M.NAZIV",
+                      "ARTIKLI AS ART, MAGACINI AS M",
+                      "ART.SIFRAMAG = AST.SIFRAMAG AND ART.ARTIKAL = AST.ARTIKAL AND M.SIFRA = AST.SIFRAMAG")},
+         {" #BB ", "DELETE FROM " + r + " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0"},
+         {" #C ", Categories(r)}},
+        advance);
+    RunFillSteps(
+        *ACCESS_ASTANJAP,
+        {{" #B ", InsertSelectSql(p, ASTP, Sums("L.SIFRAPRO", "1"),
+                                  "FROM PRARTPRO L JOIN ARTPROD A ON A.SIFRAPRO = L.SIFRAPRO AND A.SIFRAMAG = '099'"
+                                  " AND A.ARTIKAL = L.ARTIKAL GROUP BY L.ARTIKAL, L.SIFRAPRO")},
+         {" #E ", dh::db::updateFromSql(p, "AST",
+                                        "NAZIV = ART.NAZIV, JEDMERE = ART.JEDMERE, BARCODE = ART.BARCODE,"
+                                        " TARIFA = ART.TARIFA, CENAMALO = ART.CENAMALO, SHKAT = ART.SHKAT,"
+                                        " POREKLO = ART.POREKLO, PROIZVODJAC = ART.PROIZVODJAC, NAZIVPM = M.NAZIV",
+                                        "ARTPROD AS ART, PRODAV AS M",
+                                        "M.SIFRA = AST.SIFRAMAG AND ART.SIFRAPRO = AST.SIFRAMAG"
+                                        " AND ART.SIFRAMAG = '099' AND ART.ARTIKAL = AST.ARTIKAL")},
+         {" #EE ", "DELETE FROM " + p +
+                       " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0"
+                       " OR CHARINDEX('_', NAZIV) <> 0"},
+         {" #F ", Categories(p)}},
+        advance);
     // Every shop row becomes its location; sent without a check.
-    fp.Sql("UPDATE " + p + " SET SIFRAMAG = " + dh::goodsrow::LocationCodeSql("SIFRAMAG") + " WHERE NIVEL = 1");
-    step();
+    ACCESS_ASTANJAP->Sql("UPDATE " + p + " SET SIFRAMAG = " + dh::goodsrow::LocationCodeSql("SIFRAMAG") +
+                         " WHERE NIVEL = 1");
     std::string columns;
     for (const dh::db::Field* f : ASTX.fields()) columns += (columns.empty() ? "" : ", ") + f->column();
-    FillStep(fx, " #G ",
-             "INSERT INTO " + x + " (" + columns + ") SELECT " + columns + " FROM " + p + " UNION SELECT " + columns +
-                 " FROM " + r);
-    step();
-    FillStep(fa, " #K ",
-             InsertSelectSql(a, AST,
-                             {{"ARTIKAL", "L.ARTIKAL"},
-                              {"ULAZ", "SUM(L.ULAZ)"},
-                              {"IZLAZ", "SUM(L.IZLAZ)"},
-                              {"STANJER", "SUM(L.ULAZ - L.IZLAZ)"},
-                              {"DUGUJE", "SUM(L.DUGUJE)"},
-                              {"POTRAZUJE", "SUM(L.POTRAZUJE)"},
-                              {"SALDOR", "SUM(L.DUGUJE - L.POTRAZUJE)"},
-                              {"DATUMZP", "MAX(L.DATUMZP)"},
-                              {"SIFRAMAG", "'099'"}},
-                             "FROM " + x + " L GROUP BY L.ARTIKAL"));
-    step();
-    FillStep(fa, " #L ",
-             dh::db::updateFromSql(a, "AST",
-                                   "JEDMERE = ART.JEDMERE, NAZIV = ART.NAZIV, BARCODE = ART.BARCODE, TARIFA = ART.TARIFA,"
-                                   " CENAVELIKO = ART.CENAVELIKO, CENAMALO = ART.CENAMALO, SHKAT = ART.SHKAT,"
-                                   " POREKLO = ART.POREKLO, PROIZVODJAC = ART.PROIZVODJAC, OPISART = ART.OPISART",
-                                   "ARTIKLI AS ART", "ART.SIFRAMAG = AST.SIFRAMAG AND ART.ARTIKAL = AST.ARTIKAL"));
-    step();
-    FillStep(fa, " #LL ",
-             dh::db::updateFromSql(a, "AST",
-                                   "STATUS = ART.STATUS, AKCIJA = ART.AKCIJA, HIT = ART.HIT, NOVO = ART.NOVO,"
-                                   " ARHIVA = ART.ARHIVA, PRIKAZI = ART.PRIKAZI, NOVART = ART.NOVART,"
-                                   " CENAMALO = ART.CENAMALO",
-                                   "ARTIKLI AS ART", "ART.SIFRAMAG = '099' AND ART.ARTIKAL = AST.ARTIKAL"));
-    step();
-    FillStep(fa, " #M ", Categories(a));
+    RunFillSteps(*ACCESS_ASTANJAX,
+                 {{" #G ", "INSERT INTO " + x + " (" + columns + ") SELECT " + columns + " FROM " + p +
+                               " UNION SELECT " + columns + " FROM " + r}},
+                 advance);
+    RunFillSteps(
+        *ACCESS_ASTANJA,
+        {{" #K ", InsertSelectSql(a, AST,
+                                  {{"ARTIKAL", "L.ARTIKAL"},
+                                   {"ULAZ", "SUM(L.ULAZ)"},
+                                   {"IZLAZ", "SUM(L.IZLAZ)"},
+                                   {"STANJER", "SUM(L.ULAZ - L.IZLAZ)"},
+                                   {"DUGUJE", "SUM(L.DUGUJE)"},
+                                   {"POTRAZUJE", "SUM(L.POTRAZUJE)"},
+                                   {"SALDOR", "SUM(L.DUGUJE - L.POTRAZUJE)"},
+                                   {"DATUMZP", "MAX(L.DATUMZP)"},
+                                   {"SIFRAMAG", "'099'"}},
+                                  "FROM " + x + " L GROUP BY L.ARTIKAL")},
+         {" #L ", dh::db::updateFromSql(a, "AST",
+                                        "JEDMERE = ART.JEDMERE, NAZIV = ART.NAZIV, BARCODE = ART.BARCODE,"
+                                        " TARIFA = ART.TARIFA, CENAVELIKO = ART.CENAVELIKO, CENAMALO = ART.CENAMALO,"
+                                        " SHKAT = ART.SHKAT, POREKLO = ART.POREKLO, PROIZVODJAC = ART.PROIZVODJAC,"
+                                        " OPISART = ART.OPISART",
+                                        "ARTIKLI AS ART", "ART.SIFRAMAG = AST.SIFRAMAG AND ART.ARTIKAL = AST.ARTIKAL")},
+         {" #LL ", dh::db::updateFromSql(a, "AST",
+                                         "STATUS = ART.STATUS, AKCIJA = ART.AKCIJA, HIT = ART.HIT, NOVO = ART.NOVO,"
+                                         " ARHIVA = ART.ARHIVA, PRIKAZI = ART.PRIKAZI, NOVART = ART.NOVART,"
+                                         " CENAMALO = ART.CENAMALO",
+                                         "ARTIKLI AS ART", "ART.SIFRAMAG = '099' AND ART.ARTIKAL = AST.ARTIKAL")},
+         {" #M ", Categories(a)}},
+        advance);
 }
 
 class TotalStockList : public dh::ui::Browse {
@@ -236,7 +227,7 @@ void UkupnoStanjeART() {
     {
         dh::db::OpenTables open(ACCESS_ASTANJA, ACCESS_ASTANJAP, ACCESS_ASTANJAR, ACCESS_ASTANJAX, ACCESS_STAART);
         open.MakeUsable();
-        Fill([&] { advance("Obrada u toku..."); });
+        Fill([&](int) { advance("Obrada u toku..."); });
         progress.Shut();
         TotalStockList w;
         dh::goodsrow::Library().Run(w);

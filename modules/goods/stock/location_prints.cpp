@@ -1,4 +1,4 @@
-// The printed stock lists' frame. See stock_prints.h.
+// The location prints' frame. See location_prints.h.
 #include "modules/goods/stock/location_prints.h"
 
 #include "datalib/runtime/globals.h"
@@ -10,7 +10,7 @@
 
 namespace dh::goodsrow {
 
-dh::report::Report StockReport(const StockPrint& layout) {
+dh::report::Report LocationReport(const LocationPrint& layout) {
     namespace rep = dh::report;
     rep::Report r;
     r.name = layout.procedure;
@@ -35,11 +35,11 @@ dh::report::Report StockReport(const StockPrint& layout) {
     if (layout.header) layout.header(h);
     double y = layout.headY;
     bool grouped = false;
-    for (const StockPrintColumn& c : layout.columns) grouped = grouped || !c.group.empty();
+    for (const LocationPrintColumn& c : layout.columns) grouped = grouped || !c.group.empty();
     h.add(rep::line(0, y, width, y));
     std::string lastGroup;
     for (size_t i = 0; i < layout.columns.size(); ++i) {
-        const StockPrintColumn& c = layout.columns[i];
+        const LocationPrintColumn& c = layout.columns[i];
         if (!c.group.empty() && c.group != lastGroup) {
             double w = 0;
             for (size_t j = i; j < layout.columns.size() && layout.columns[j].group == c.group; ++j)
@@ -58,7 +58,7 @@ dh::report::Report StockReport(const StockPrint& layout) {
     rep::Band& d = r.detail;
     d.name = "detail";
     d.height = 5;
-    for (const StockPrintColumn& c : layout.columns)
+    for (const LocationPrintColumn& c : layout.columns)
         d.add(rep::field(c.x, 0.5, c.width, c.value, c.picture)).aligned(c.right ? rep::Align::Right : rep::Align::Left);
 
     const long long day = dh::rt::today();
@@ -73,7 +73,7 @@ dh::report::Report StockReport(const StockPrint& layout) {
     return r;
 }
 
-int RunStockReport(dh::report::Report& r, dh::report::ViewFeed& feed) {
+int RunLocationReport(dh::report::Report& r, dh::report::ViewFeed& feed) {
     dh::report::RowFeed rows = feed.feed(&r);
     dh::ui::WindowReportUi ui;
     Library().Use(ui);

@@ -1,4 +1,4 @@
-// The printed stock lists over warehouses and shops share one frame: the
+// The prints of the stock over warehouses and shops share one frame: the
 // company's name (with address and town where asked) and the title in the
 // page header, a line of column heads, one detail line per row, and a page
 // footer with the day and time the print was made and "Strana" with the
@@ -15,7 +15,7 @@
 
 namespace dh::goodsrow {
 
-struct StockPrintColumn {
+struct LocationPrintColumn {
     std::string title;
     double x, width;
     std::function<dh::report::Value()> value;
@@ -24,7 +24,7 @@ struct StockPrintColumn {
     std::string group;  // a heading over several columns ("K O L I Č I N A")
 };
 
-struct StockPrint {
+struct LocationPrint {
     std::string procedure;      // window positions kept under it
     std::string progressTitle;  // "Report ASTANJA"
     std::string title;          // "UKUPNO STANJE ARTIKALA"
@@ -34,16 +34,16 @@ struct StockPrint {
     // the column heads follow at headY.
     std::function<void(dh::report::Band&)> header;
     double headY = 22;
-    std::vector<StockPrintColumn> columns;
+    std::vector<LocationPrintColumn> columns;
 };
 
 // The report of `layout`: header, column heads, detail and footer; the
 // caller adds orders, totals or groups.
-dh::report::Report StockReport(const StockPrint& layout);
+dh::report::Report LocationReport(const LocationPrint& layout);
 
 // Runs the report over `feed`'s view with the goods library's windows (the
 // order chosen when the report offers several, the output, the progress);
 // the answer also goes to GLOBALRESPONSE.
-int RunStockReport(dh::report::Report& r, dh::report::ViewFeed& feed);
+int RunLocationReport(dh::report::Report& r, dh::report::ViewFeed& feed);
 
 }  // namespace dh::goodsrow

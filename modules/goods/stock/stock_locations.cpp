@@ -21,13 +21,6 @@ std::string LocationCodeSql(std::string_view column) { return "'1' || SUBSTR(" +
 
 std::string CodeOfLocationSql(std::string_view column) { return "'0' || SUBSTR(" + std::string(column) + ", 2, 2)"; }
 
-bool FillStep(dh::db::FileManager& fm, const char* tag, const std::string& sql, const dh::db::Params& params) {
-    if (fm.Sql(sql, params) == 0) return true;
-    const dh::db::FileError& e = fm.LastError();
-    dh::ui::Refuse((e.text.empty() ? e.driverCode : e.text) + tag + e.driverMessage);
-    return false;
-}
-
 std::string InsertSelectSql(const std::string& table, const dh::db::Table& layout,
                             const std::map<std::string, std::string>& values, const std::string& from) {
     std::string columns, select;

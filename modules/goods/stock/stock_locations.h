@@ -1,6 +1,6 @@
 // What the stock views over warehouses and shops share: the location codes
-// that put warehouses and shops in one column, the statements that fill
-// their work tables, and the opening of the card of a stock row.
+// that put warehouses and shops in one column, the inserts that fill their
+// work tables, and the opening of the card of a stock row.
 //
 // Location codes. In the stock work tables of all locations a warehouse
 // keeps its code (below "099") and a shop is written as "1" and the last two
@@ -25,11 +25,6 @@ std::string CodeOfLocation(std::string_view location);
 // The same two rules in SQL over a column or expression.
 std::string LocationCodeSql(std::string_view column);
 std::string CodeOfLocationSql(std::string_view column);
-
-// Runs one statement of a fill on `fm`'s connection. A failure shows the
-// runtime's error text, the step tag (" #A ") and the server's message, and
-// the fill goes on; answers whether it ran.
-bool FillStep(dh::db::FileManager& fm, const char* tag, const std::string& sql, const dh::db::Params& params = {});
 
 // "INSERT INTO table (every column of `layout` in record order) SELECT
 // values": each column takes its expression from `values`, the others ''
