@@ -83,9 +83,9 @@ std::vector<FillStep> FillSteps() {
     };
 }
 
-class AllLocationsList : public dh::ui::Browse {
+class AllLocationsList : public dh::goodsrow::ReadOnlyStockList {
 public:
-    AllLocationsList() : Browse("StanjaSvihROB", "STANJA ARTIKALA SVI MAGACINI I PRODAVNICE ZA IZABRANI PERIOD", AST) {
+    AllLocationsList() : ReadOnlyStockList("StanjaSvihROB", "STANJA ARTIKALA SVI MAGACINI I PRODAVNICE ZA IZABRANI PERIOD", AST) {
         Join(PTA, {{&PTA.TARIFA, &AST.TARIFA}});
         View().setSqlFilter("A.SIFRAMAG <> '099'");
         AddTab({"&1) ARTIKAL", &AST.PO_ARTIKLU, false, dh::ui::LocatorKind::Incremental, &AST.SIFRAMAG, "@s3"});
@@ -124,7 +124,6 @@ public:
             AddPrompt(prompt);
             AddString(dh::ui::Binding::of(*value, name), "@n-15.2");
         }
-        HideStandardButtons = true;
         AddAction("&ISPIS", 0, [this] { Call(IspisStanjaSvihROB, dh::ui::ProcessRecord, true); }, false, false);
         AddAction("VIDI &KARTICU", 0, [this] { Call(IZBERIMAGPRO); });
         AddQueryButton("&UPIT", query_);

@@ -136,9 +136,9 @@ void Fill(const std::function<void(int)>& step) {
         advance);
 }
 
-class TotalStockList : public dh::ui::Browse {
+class TotalStockList : public dh::goodsrow::ReadOnlyStockList {
 public:
-    TotalStockList() : Browse("UkupnoStanjeART", "STANJA ARTIKALA (ukupno za sve magacine i prodavnice)", AST) {
+    TotalStockList() : ReadOnlyStockList("UkupnoStanjeART", "STANJA ARTIKALA (ukupno za sve magacine i prodavnice)", AST) {
         View().addRange(AST.SIFRAMAG, std::string("099"));
         AddTab({"&1) ARTIKAL", &AST.PO_ARTIKLU, false, dh::ui::LocatorKind::Incremental, &AST.ARTIKAL, "@s7"});
         AddTab({"&2) NAZIV", &AST.PO_NAZIVU, false, dh::ui::LocatorKind::Filter, &AST.NAZIV, "@s30"});
@@ -159,7 +159,6 @@ public:
         AddString(dh::ui::Binding::of(AST.KAT2), "@s30");
         AddPrompt("KAT3:");
         AddString(dh::ui::Binding::of(AST.KAT3), "@s30");
-        HideStandardButtons = true;
         AddAction("VIDI &STANJA", 0, [this] { Call(StanjaARTpoPM); });
         AddAction("STANJA &PRODAVNICE", 0, [this] { Call(StanjaARTpoP); });
         AddAction("STANJA &MAGACINI", 0, [this] { Call(StanjaARTpoM); });

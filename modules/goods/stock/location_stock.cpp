@@ -30,10 +30,10 @@ constexpr Layout kLayouts[] = {
 
 // The list over one location table (R: its record type).
 template <class R>
-class LocationStockList : public dh::ui::Browse {
+class LocationStockList : public dh::goodsrow::ReadOnlyStockList {
 public:
     LocationStockList(LocationStockKind kind, R& rec)
-        : Browse(kLayouts[static_cast<int>(kind)].procedure, kLayouts[static_cast<int>(kind)].caption, rec),
+        : ReadOnlyStockList(kLayouts[static_cast<int>(kind)].procedure, kLayouts[static_cast<int>(kind)].caption, rec),
           kind_(kind), rec_(rec) {
         const Layout& l = kLayouts[static_cast<int>(kind)];
         AddRange(rec.ARTIKAL, AST.ARTIKAL);
@@ -55,7 +55,6 @@ public:
         AddTotal(rec.STANJER, ukstanje_);
         AddPrompt("UKUPNO:");
         AddString(dh::ui::Binding::of(ukstanje_, "UKSTANJE"), "@n-15.2");
-        HideStandardButtons = true;
         AddAction("VIDI &KARTICU", 0, [this] {
             Call([this] { OpenCard(); });
             Select(ListId());

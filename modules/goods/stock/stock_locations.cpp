@@ -58,4 +58,10 @@ void OpenShopCard(const std::string& location, const std::string& code, const st
     dh::partnerbook::Exported("KarticaARTPRO")();
 }
 
+int ReadOnlyStockList::Init() {
+    const int rc = Browse::Init();
+    dh::partnerbook::HideRecordButtons(*this);
+    return rc;
+}
+
 }  // namespace dh::goodsrow

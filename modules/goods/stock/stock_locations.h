@@ -14,6 +14,7 @@
 
 #include "platform/db/file_manager.h"
 #include "platform/db/table.h"
+#include "platform/ui/browse.h"
 
 namespace dh::goodsrow {
 
@@ -41,5 +42,13 @@ void OpenWarehouseCard(const std::string& mag, const std::string& code, const st
 // (KarticaARTPRO, with the catalogue row "099" of that shop in the ARTPROD
 // buffer); when the shop does not carry it, a beep and `missing`.
 void OpenShopCard(const std::string& location, const std::string& code, const std::string& missing);
+
+// A stock list that only shows: its record buttons (insert, change, delete,
+// view) are hidden, "&Close" stays.
+class ReadOnlyStockList : public dh::ui::Browse {
+public:
+    using Browse::Browse;
+    int Init() override;
+};
 
 }  // namespace dh::goodsrow

@@ -85,6 +85,22 @@ protected:
         }
         return out;
     }
+    // STAART in key order: article/unit/name/wholesale/retail/quantity;
+    // numbers as whole numbers.
+    std::string staart() {
+        std::string out;
+        auto c = conn->query("SELECT ARTIKAL, SHPRO, NAZIV, CENAV, CENAM, UKKOLICINA FROM STAART ORDER BY ARTIKAL, SHPRO");
+        while (c->next()) {
+            for (int i = 0; i < 6; ++i) {
+                const dh::db::SqlValue v = c->value(i);
+                if (const auto* t = std::get_if<std::string>(&v)) out += *t;
+                else if (const auto* d = std::get_if<double>(&v)) out += std::to_string(static_cast<long>(*d));
+                else if (const auto* n = std::get_if<int64_t>(&v)) out += std::to_string(*n);
+                out += i < 5 ? "/" : ";";
+            }
+        }
+        return out;
+    }
     int n_ = 0;
 };
 
@@ -275,4 +291,19 @@ TEST_F(StockLocationsTest, ThePrintOfAllLocationsEndsWithTheCountAndTheValues) {
     for (const char* want : {"STANJA ARTIKALA", "Firma d.o.o.", "Glavna 1", "K O L I Č I N A", "V R E D N O S T",
                              "POTRAŽUJE", "103", "Prvi P", "Ukupno artikala:", "2,499.00", "1,090.00", "1,409.00"})
         EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+
+// The refill: warehouses as "1" + their last two digits (the catalogue
+// left out), shops under their own code with the shop's catalogue name and
+// retail price; advances, services and shop names holding "_" are dropped;
+// an article missing from its warehouse keeps its quantity without a name;
+// units that net to 0 stay.
+TEST_F(StockLocationsTest, TheRefillRebuildsTheStockPerArticleAndUnit) {
+    dh::testing::ensureTables({"STAART"});
+    execSql("INSERT INTO STAART (ARTIKAL, SHPRO, UKKOLICINA) VALUES ('OLD', '101', 1)");
+    Script s;
+    driver.run(PREUZMISTAART, s);
+    EXPECT_EQ(staart(), "A1/003/Prvi P/0/130/3;A1/101/Prvi/100/0/7;A1/105/Prvi/100/0/0;B2/101/Drugi_x/40/0/-2;"
+                        "ZZ/101//0/0/9;");
 }
