@@ -10,7 +10,9 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/shop/shop_articles.h"
 #include "datalib/tables/stock/stock_status.h"
+#include "modules/goods/goodsrow.h"
 #include "modules/goods/stock/stock_locations.h"
+#include "platform/db/scoped.h"
 #include "modules/goods/stock/stock_views.h"
 #include "modules/goods/tests/goods_fixture.h"
 #include "modules/partners/sal_support.h"
@@ -306,4 +308,108 @@ TEST_F(StockLocationsTest, TheRefillRebuildsTheStockPerArticleAndUnit) {
     driver.run(PREUZMISTAART, s);
     EXPECT_EQ(staart(), "A1/003/Prvi P/0/130/3;A1/101/Prvi/100/0/7;A1/105/Prvi/100/0/0;B2/101/Drugi_x/40/0/-2;"
                         "ZZ/101//0/0/9;");
+}
+
+// A refill whose insert fails keeps the snapshot it found: the delete and
+// the insert stand or fall together. (STAART here refuses a quantity of 9.)
+TEST_F(StockLocationsTest, AFailedRefillKeepsTheLastSnapshot) {
+    execSql("CREATE TABLE STAART (ARTIKAL TEXT, SHPRO TEXT, NAZIV TEXT, CENAV DOUBLE PRECISION, CENAM DOUBLE PRECISION,"
+            " UKKOLICINA DOUBLE PRECISION CHECK (UKKOLICINA <> 9), BARCODE TEXT)");
+    execSql("INSERT INTO STAART (ARTIKAL, SHPRO, NAZIV, CENAV, CENAM, UKKOLICINA) VALUES ('OLD', '101', 'Staro', 0, 0, 1)");
+    Script s;
+    s.message([](const dh::rt::Message& m) {
+        EXPECT_NE(m.text.find(" #J "), std::string::npos) << m.text;
+        return 1;
+    });
+    driver.run(PREUZMISTAART, s);
+    EXPECT_EQ(s.stepsLeft(), 0u) << "the failed insert is shown";
+    EXPECT_EQ(staart(), "OLD/101/Staro/0/0/1;");
+}
+
+// The whole stock by article from the refilled snapshot: only articles of
+// the catalogue; all units at the retail price, or the warehouses at the
+// wholesale price; from A1 its units, and the print by value.
+TEST_F(StockLocationsTest, TheStockAcrossUnitsSumsEachArticleOverItsUnits) {
+    Script refill;
+    driver.run(PREUZMISTAART, refill);
+    Script s;
+    s.window("STANJE ARTIKALA U MALOPRODAJI I VELEPRODAJI", [](WindowView& w) {
+         EXPECT_EQ(lines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|10.00", "B2|B2|Drugi_x|kom|-2.00"}));
+         EXPECT_EQ(w.colors(1).text, 255);
+         w.choose(0).press("&VIDI STANJE");
+     })
+        .window("BrowseDeoLager", [](WindowView& w) {
+            EXPECT_EQ(lines(w), (std::vector<std::string>{"003|Prodavnica 3|3.00", "101|Veleprodaja|7.00",
+                                                          "105|Magacin 5|0.00"}));
+            w.close();
+        })
+        .window("STANJE ARTIKALA U MALOPRODAJI I VELEPRODAJI", [](WindowView& w) { w.press("&ISPIS"); })
+        .window("SelectOrder", [](WindowView& w) { w.choose(4).press("&OK"); })
+        .window("STANJE ARTIKALA U MALOPRODAJI I VELEPRODAJI", [](WindowView& w) { w.close(); });
+    driver.run(BrowseCeoLager, s);
+    ASSERT_FALSE(driver.reports.empty());
+    const std::string text = goodstest::reportText(driver.reports.back());
+    EXPECT_NE(text.find("VREDNOST SA PDVom"), std::string::npos) << text;
+    EXPECT_NE(text.find("UKUPNO:"), std::string::npos) << text;
+    EXPECT_NE(text.find("390.00"), std::string::npos) << text;  // 3 at 130 in shop 003
+    EXPECT_LT(text.find("Prvi"), text.find("Drugi_x")) << "by value, highest first: " << text;
+
+    Script v;
+    v.window("STANJE ARTIKALA U VELEPRODAJI", [](WindowView& w) {
+         EXPECT_EQ(lines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|7.00", "B2|B2|Drugi_x|kom|-2.00"}));
+         w.choose(0).press("&VIDI STANJE PO MAGACINIMA");
+     })
+        .window("BrowseDeoLagerV", [](WindowView& w) {
+            EXPECT_EQ(lines(w), (std::vector<std::string>{"001|Veleprodaja|100.00|700.00|7.00",
+                                                          "005|Magacin 5|100.00|0.00|0.00"}));
+            w.close();
+        })
+        .window("STANJE ARTIKALA U VELEPRODAJI", [](WindowView& w) { w.close(); });
+    driver.run(BrowseCeoLagerV, v);
+}
+
+// The web-shop list: empty until the snapshot is refilled from the list;
+// shop rows have no wholesale price; the transfer button needs rows.
+TEST_F(StockLocationsTest, TheWebStockListRefillsTheSnapshot) {
+    Script s;
+    s.window("STANJA ZA WEB", [](WindowView& w) {
+         EXPECT_TRUE(w.rows().empty());
+         EXPECT_FALSE(w.enabled("PRENESI NA MySQL"));
+         EXPECT_TRUE(w.enabled("PREUZMI STANJA"));
+         w.press("PREUZMI STANJA");
+     })
+        .window("STANJA ZA WEB", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 5u);
+            EXPECT_EQ(lines(w)[0], "003|A1|Prvi P||130.00|3.00");
+            EXPECT_TRUE(w.enabled("PRENESI NA MySQL"));
+            w.close();
+        });
+    driver.run(StanjeZaWeb, s);
+}
+
+// The one-warehouse transfer replaces that warehouse's rows by the work
+// table's, without names; other units keep theirs.
+TEST_F(StockLocationsTest, TheTransferOfOneWarehouseReplacesItsRows) {
+    Script refill;
+    driver.run(PREUZMISTAART, refill);
+    Script s;
+    driver.run(
+        [] {
+            ASTANJA_DAT = "zzz_test_asta";
+            ACCESS_ASTANJA->TryCreateTable();
+            dh::db::OpenTables open(ACCESS_ASTANJA);
+            AST.clear();
+            AST.SIFRAMAG = "001";
+            AST.ARTIKAL = "N1";
+            AST.NAZIV = "Novi";
+            AST.CENAVELIKO = 5;
+            AST.STANJER = 4;
+            ACCESS_ASTANJA->Insert();
+            dh::goodsrow::MAGACIN = "001";
+            PRENESISV2SER();
+            ACCESS_ASTANJA->Close();
+            ACCESS_ASTANJA->RemoveTable();
+        },
+        s);
+    EXPECT_EQ(staart(), "A1/003/Prvi P/0/130/3;A1/105/Prvi/100/0/0;N1/101//5/0/4;");
 }
