@@ -11,6 +11,7 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/categories.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/shop/article_cards.h"
 #include "datalib/tables/shop/shop_articles.h"
@@ -170,7 +171,7 @@ void StanjaSvihROB() {
     GLOBALRESPONSE = 0;
     if (dh::ui::CallProcedure(IzborPeriodaSvih) != dh::ui::RequestCompleted) return;
     // The shop tables the fill reads exist before it runs.
-    dh::db::OpenTables shops(ACCESS_PRARTPRO, ACCESS_ARTPROD, ACCESS_PTARIFE);
+    dh::db::OpenTables shops(ACCESS_PRARTPRO, ACCESS_ARTPROD, ACCESS_PTARIFE, ACCESS_KATARTIK);
     shops.MakeUsable();
     dh::goodsrow::StockWorkTable table("StanjaSvihROB", "tmprob_ssvi");
     table.Run(FillSteps());

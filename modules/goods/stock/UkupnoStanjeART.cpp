@@ -224,7 +224,9 @@ void UkupnoStanjeART() {
     advance("Open Files...");
     ACCESS_ASTANJAX->TryCreateTable();
     {
-        dh::db::OpenTables open(ACCESS_ASTANJA, ACCESS_ASTANJAP, ACCESS_ASTANJAR, ACCESS_ASTANJAX, ACCESS_STAART);
+        dh::db::OpenTables open(ACCESS_ASTANJA, ACCESS_ASTANJAP, ACCESS_ASTANJAR, ACCESS_ASTANJAX, ACCESS_STAART,
+                                RELATE_ARTIKLI, ACCESS_MAGACINI, ACCESS_RMPROMET, ACCESS_PRARTPRO, ACCESS_ARTPROD,
+                                ACCESS_PRODAV, ACCESS_KATARTIK);
         open.MakeUsable();
         Fill([&](int) { advance("Obrada u toku..."); });
         progress.Shut();

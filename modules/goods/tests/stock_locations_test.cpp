@@ -413,3 +413,46 @@ TEST_F(StockLocationsTest, TheTransferOfOneWarehouseReplacesItsRows) {
         s);
     EXPECT_EQ(staart(), "A1/003/Prvi P/0/130/3;A1/105/Prvi/100/0/0;N1/101//5/0/4;");
 }
+
+namespace {
+
+// A company with warehouses and nothing else: no journal, no shop tables.
+class EmptyStockTest : public GoodsTest {};
+
+}  // namespace
+
+// On a company whose shop and journal tables were never made, the views
+// open empty without an error.
+TEST_F(EmptyStockTest, TheViewsOpenEmptyOnACompanyWithoutMovements) {
+    ODDATUMA = 80000;
+    DODATUMA = 90000;
+    Script s;
+    s.window(kTotals, [](WindowView& w) {
+         EXPECT_TRUE(w.rows().empty());
+         EXPECT_FALSE(w.enabled("VIDI &STANJA"));
+         w.close();
+     })
+        .window("IzborPeriodaSvih", [](WindowView& w) { w.press("&OK"); })
+        .window(kAll, [](WindowView& w) {
+            EXPECT_TRUE(w.rows().empty());
+            w.close();
+        })
+        .window("STANJE ARTIKALA U VELEPRODAJI", [](WindowView& w) {
+            EXPECT_TRUE(w.rows().empty());
+            w.close();
+        })
+        .window("SPISAK REZERVISANIH ARTIKALA", [](WindowView& w) {
+            EXPECT_TRUE(w.rows().empty());
+            w.close();
+        });
+    driver.run(
+        [] {
+            UkupnoStanjeART();
+            StanjaSvihROB();
+            PREUZMISTAART();
+            BrowseCeoLagerV();
+            RezervacijeROB();
+        },
+        s);
+    EXPECT_TRUE(s.messages().empty());
+}
