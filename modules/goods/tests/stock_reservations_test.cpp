@@ -11,6 +11,7 @@
 #include "modules/goods/stock/stock_views.h"
 #include "modules/goods/tests/goods_fixture.h"
 #include "platform/rt/date.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/testing/fixture_support.h"
 
