@@ -33,28 +33,16 @@
 
 namespace {
 
+using dh::goodsrow::CategoriesSql;
 using dh::goodsrow::FillStep;
 using dh::goodsrow::InsertSelectSql;
 using dh::goodsrow::RunFillSteps;
 
-// The sums of a unit's lines (alias L, the unit's register M).
+// The sums of a unit's lines (alias L) with the unit's name (its register M).
 std::map<std::string, std::string> UnitSums(const std::string& unit, const char* nivel) {
-    return {{"ARTIKAL", "L.ARTIKAL"},
-            {"ULAZ", "SUM(L.ULAZ)"},
-            {"IZLAZ", "SUM(L.IZLAZ)"},
-            {"STANJER", "SUM(L.ULAZ - L.IZLAZ)"},
-            {"DUGUJE", "SUM(L.DUGUJE)"},
-            {"POTRAZUJE", "SUM(L.POTRAZUJE)"},
-            {"SALDOR", "SUM(L.DUGUJE - L.POTRAZUJE)"},
-            {"DATUMZP", "MAX(L.DATUM)"},
-            {"NIVEL", nivel},
-            {"SIFRAMAG", unit},
-            {"NAZIVPM", "M.NAZIV"}};
-}
-
-std::string Categories(const std::string& table) {
-    return dh::db::updateFromSql(table, "AST", "KAT1 = K.KAT1, KAT2 = K.KAT2, KAT3 = K.KAT3", "KATARTIK AS K",
-                                 "K.SHKAT = AST.SHKAT");
+    auto v = dh::goodsrow::LineSums(unit, nivel);
+    v["NAZIVPM"] = "M.NAZIV";
+    return v;
 }
 
 }  // namespace
@@ -102,7 +90,7 @@ void PREUZMISTAART() {
         RunFillSteps(*ACCESS_ASTANJAR,
                      {{" #BB1 ", "DELETE FROM " + r +
                                      " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0"}});
-        RunFillSteps(*ACCESS_ASTANJAR, {{" #C ", Categories(r)}}, advance);
+        RunFillSteps(*ACCESS_ASTANJAR, {{" #C ", CategoriesSql(r)}}, advance);
         RunFillSteps(
             *ACCESS_ASTANJAP,
             {{" #D ", InsertSelectSql(p, ASTP, UnitSums("L.SIFRAPRO", "1"),
@@ -122,7 +110,7 @@ void PREUZMISTAART() {
                                      " OR CHARINDEX('AVANS', NAZIV) <> 0"}});
         std::string columns;
         for (const dh::db::Field* f : ASTX.fields()) columns += (columns.empty() ? "" : ", ") + f->column();
-        RunFillSteps(*ACCESS_ASTANJAP, {{" #F ", Categories(p)}}, advance);
+        RunFillSteps(*ACCESS_ASTANJAP, {{" #F ", CategoriesSql(p)}}, advance);
         RunFillSteps(*ACCESS_ASTANJAX,
                      {{" #G ", "INSERT INTO " + x + " (" + columns + ") SELECT " + columns + " FROM " + p +
                                    " UNION SELECT " + columns + " FROM " + r}},

@@ -35,20 +35,9 @@ namespace {
 using dh::goodsrow::FillStep;
 using dh::goodsrow::InsertSelectSql;
 
-constexpr long kRed = 255;
-
 // The sums of the period's lines (alias L) grouped by `location`.
 std::string PeriodSums(const std::string& table, const char* lines, const std::string& location) {
-    return InsertSelectSql(table, AST,
-                           {{"ARTIKAL", "L.ARTIKAL"},
-                            {"ULAZ", "SUM(L.ULAZ)"},
-                            {"IZLAZ", "SUM(L.IZLAZ)"},
-                            {"STANJER", "SUM(L.ULAZ - L.IZLAZ)"},
-                            {"DUGUJE", "SUM(L.DUGUJE)"},
-                            {"POTRAZUJE", "SUM(L.POTRAZUJE)"},
-                            {"SALDOR", "SUM(L.DUGUJE - L.POTRAZUJE)"},
-                            {"DATUMZP", "MAX(L.DATUM)"},
-                            {"SIFRAMAG", location}},
+    return InsertSelectSql(table, AST, dh::goodsrow::LineSums(location),
                            std::string("FROM ") + lines + " L WHERE L.DATUM >= ? AND L.DATUM <= ?" +
                                (std::string(lines) == "RMPROMET" ? " AND L.SIFRAMAG < '099'" : "") +
                                " GROUP BY L.ARTIKAL, " + location);
@@ -79,8 +68,7 @@ std::vector<FillStep> FillSteps() {
                                            dh::goodsrow::CodeOfLocationSql("AST.SIFRAMAG") +
                                            " AND AST.SIFRAMAG LIKE '1%'")},
         {" #BB1 ", "DELETE FROM " + a + " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0"},
-        {" #F ", dh::db::updateFromSql(a, "AST", "KAT1 = K.KAT1, KAT2 = K.KAT2, KAT3 = K.KAT3", "KATARTIK AS K",
-                                       "AST.SHKAT = K.SHKAT")},
+        {" #F ", dh::goodsrow::CategoriesSql(a)},
     };
 }
 
@@ -136,9 +124,7 @@ public:
 
     // Negative stock: red text and a red selection bar.
     void FormatRow(dh::ui::ListRow& row) override {
-        if (AST.STANJER.toDouble() >= 0) return;
-        row.colors.text = kRed;
-        row.colors.selectedBack = kRed;
+        dh::goodsrow::MarkNegative(row, AST.STANJER.toDouble());
     }
 
 private:

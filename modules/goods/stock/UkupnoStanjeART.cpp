@@ -36,28 +36,6 @@ using dh::goodsrow::FillStep;
 using dh::goodsrow::RunFillSteps;
 using dh::goodsrow::InsertSelectSql;
 
-constexpr long kRed = 255;
-
-// The sums of a group of movement or card lines (alias L) in the work row.
-std::map<std::string, std::string> Sums(const std::string& location, const char* nivel) {
-    return {{"ARTIKAL", "L.ARTIKAL"},
-            {"ULAZ", "SUM(L.ULAZ)"},
-            {"IZLAZ", "SUM(L.IZLAZ)"},
-            {"STANJER", "SUM(L.ULAZ - L.IZLAZ)"},
-            {"DUGUJE", "SUM(L.DUGUJE)"},
-            {"POTRAZUJE", "SUM(L.POTRAZUJE)"},
-            {"SALDOR", "SUM(L.DUGUJE - L.POTRAZUJE)"},
-            {"DATUMZP", "MAX(L.DATUM)"},
-            {"NIVEL", nivel},
-            {"SIFRAMAG", location}};
-}
-
-// The category names of the rows' category codes.
-std::string Categories(const std::string& table) {
-    return dh::db::updateFromSql(table, "AST", "KAT1 = K.KAT1, KAT2 = K.KAT2, KAT3 = K.KAT3", "KATARTIK AS K",
-                                 "K.SHKAT = AST.SHKAT");
-}
-
 // Fills the four tables (their names in the name globals; created and
 // open); `step` advances the progress window after each statement.
 void Fill(const std::function<void(int)>& step) {
@@ -69,7 +47,7 @@ void Fill(const std::function<void(int)>& step) {
 
     RunFillSteps(
         *ACCESS_ASTANJAR,
-        {{" #A ", InsertSelectSql(r, ASTR, Sums("L.SIFRAMAG", "0"),
+        {{" #A ", InsertSelectSql(r, ASTR, dh::goodsrow::LineSums("L.SIFRAMAG", "0"),
                                   "FROM RMPROMET L JOIN ARTIKLI A ON A.SIFRAMAG = L.SIFRAMAG AND A.ARTIKAL = L.ARTIKAL"
                                   " WHERE L.SIFRAMAG < '099' GROUP BY L.ARTIKAL, L.SIFRAMAG")},
          {" #B ", dh::db::updateFromSql(
@@ -80,11 +58,11 @@ void Fill(const std::function<void(int)>& step) {
                       "ARTIKLI AS ART, MAGACINI AS M",
                       "ART.SIFRAMAG = AST.SIFRAMAG AND ART.ARTIKAL = AST.ARTIKAL AND M.SIFRA = AST.SIFRAMAG")},
          {" #BB ", "DELETE FROM " + r + " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0"},
-         {" #C ", Categories(r)}},
+         {" #C ", dh::goodsrow::CategoriesSql(r)}},
         advance);
     RunFillSteps(
         *ACCESS_ASTANJAP,
-        {{" #B ", InsertSelectSql(p, ASTP, Sums("L.SIFRAPRO", "1"),
+        {{" #B ", InsertSelectSql(p, ASTP, dh::goodsrow::LineSums("L.SIFRAPRO", "1"),
                                   "FROM PRARTPRO L JOIN ARTPROD A ON A.SIFRAPRO = L.SIFRAPRO AND A.SIFRAMAG = '099'"
                                   " AND A.ARTIKAL = L.ARTIKAL GROUP BY L.ARTIKAL, L.SIFRAPRO")},
          {" #E ", dh::db::updateFromSql(p, "AST",
@@ -97,7 +75,7 @@ void Fill(const std::function<void(int)>& step) {
          {" #EE ", "DELETE FROM " + p +
                        " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) <> 0"
                        " OR CHARINDEX('_', NAZIV) <> 0"},
-         {" #F ", Categories(p)}},
+         {" #F ", dh::goodsrow::CategoriesSql(p)}},
         advance);
     // Every shop row becomes its location; sent without a check.
     ACCESS_ASTANJAP->Sql("UPDATE " + p + " SET SIFRAMAG = " + dh::goodsrow::LocationCodeSql("SIFRAMAG") +
@@ -110,16 +88,7 @@ void Fill(const std::function<void(int)>& step) {
                  advance);
     RunFillSteps(
         *ACCESS_ASTANJA,
-        {{" #K ", InsertSelectSql(a, AST,
-                                  {{"ARTIKAL", "L.ARTIKAL"},
-                                   {"ULAZ", "SUM(L.ULAZ)"},
-                                   {"IZLAZ", "SUM(L.IZLAZ)"},
-                                   {"STANJER", "SUM(L.ULAZ - L.IZLAZ)"},
-                                   {"DUGUJE", "SUM(L.DUGUJE)"},
-                                   {"POTRAZUJE", "SUM(L.POTRAZUJE)"},
-                                   {"SALDOR", "SUM(L.DUGUJE - L.POTRAZUJE)"},
-                                   {"DATUMZP", "MAX(L.DATUMZP)"},
-                                   {"SIFRAMAG", "'099'"}},
+        {{" #K ", InsertSelectSql(a, AST, dh::goodsrow::LineSums("'099'", "0", "DATUMZP"),
                                   "FROM " + x + " L GROUP BY L.ARTIKAL")},
          {" #L ", dh::db::updateFromSql(a, "AST",
                                         "JEDMERE = ART.JEDMERE, NAZIV = ART.NAZIV, BARCODE = ART.BARCODE,"
@@ -132,7 +101,7 @@ void Fill(const std::function<void(int)>& step) {
                                          " ARHIVA = ART.ARHIVA, PRIKAZI = ART.PRIKAZI, NOVART = ART.NOVART,"
                                          " CENAMALO = ART.CENAMALO",
                                          "ARTIKLI AS ART", "ART.SIFRAMAG = '099' AND ART.ARTIKAL = AST.ARTIKAL")},
-         {" #M ", Categories(a)}},
+         {" #M ", dh::goodsrow::CategoriesSql(a)}},
         advance);
 }
 
@@ -170,9 +139,7 @@ public:
 
     // Negative stock: red text and a red selection bar.
     void FormatRow(dh::ui::ListRow& row) override {
-        if (AST.STANJER.toDouble() >= 0) return;
-        row.colors.text = kRed;
-        row.colors.selectedBack = kRed;
+        dh::goodsrow::MarkNegative(row, AST.STANJER.toDouble());
     }
 
 private:

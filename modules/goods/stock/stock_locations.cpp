@@ -5,6 +5,7 @@
 #include "datalib/tables/shop/shop_articles.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
+#include "platform/db/sql.h"
 #include "platform/ui/frontend.h"
 
 namespace dh::goodsrow {
@@ -31,6 +32,31 @@ std::string InsertSelectSql(const std::string& table, const dh::db::Table& layou
         select += (select.empty() ? "" : ", ") + (it != values.end() ? it->second : f->isText() ? "''" : "0");
     }
     return "INSERT INTO " + table + " (" + columns + ") SELECT " + select + " " + from;
+}
+
+std::map<std::string, std::string> LineSums(const std::string& location, const std::string& nivel,
+                                            const std::string& date) {
+    return {{"ARTIKAL", "L.ARTIKAL"},
+            {"ULAZ", "SUM(L.ULAZ)"},
+            {"IZLAZ", "SUM(L.IZLAZ)"},
+            {"STANJER", "SUM(L.ULAZ - L.IZLAZ)"},
+            {"DUGUJE", "SUM(L.DUGUJE)"},
+            {"POTRAZUJE", "SUM(L.POTRAZUJE)"},
+            {"SALDOR", "SUM(L.DUGUJE - L.POTRAZUJE)"},
+            {"DATUMZP", "MAX(L." + date + ")"},
+            {"NIVEL", nivel},
+            {"SIFRAMAG", location}};
+}
+
+std::string CategoriesSql(const std::string& table) {
+    return dh::db::updateFromSql(table, "AST", "KAT1 = K.KAT1, KAT2 = K.KAT2, KAT3 = K.KAT3", "KATARTIK AS K",
+                                 "K.SHKAT = AST.SHKAT");
+}
+
+void MarkNegative(dh::ui::ListRow& row, double stock) {
+    if (stock >= 0) return;
+    row.colors.text = dh::ui::kRed;
+    row.colors.selectedBack = dh::ui::kRed;
 }
 
 void OpenWarehouseCard(const std::string& mag, const std::string& code, const std::string& missing) {

@@ -34,6 +34,19 @@ std::string CodeOfLocationSql(std::string_view column);
 std::string InsertSelectSql(const std::string& table, const dh::db::Table& layout,
                             const std::map<std::string, std::string>& values, const std::string& from);
 
+// The values of a stock row summed over a group of lines (alias L: journal
+// or card lines, or rows of another stock table when `date` is DATUMZP):
+// the article, the quantities and values in, out and on hand, the date of
+// the last line, the location and NIVEL; for InsertSelectSql.
+std::map<std::string, std::string> LineSums(const std::string& location, const std::string& nivel = "0",
+                                            const std::string& date = "DATUM");
+
+// KAT1..KAT3 of a stock table's rows from the categories of their SHKAT.
+std::string CategoriesSql(const std::string& table);
+
+// Negative stock: the row's text and selection bar in red.
+void MarkNegative(dh::ui::ListRow& row, double stock);
+
 // The goods card of article `code` in warehouse `mag` (KarticaROB, with the
 // article in the ARTIKLI buffer); when the article is not in that warehouse,
 // a beep and `missing`, and no card.

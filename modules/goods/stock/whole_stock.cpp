@@ -23,8 +23,6 @@ namespace dh::goodsrow {
 
 namespace {
 
-constexpr long kRed = 255;
-
 bool Retail(WholeStockFlavour f) { return f == WholeStockFlavour::RetailAndWholesale; }
 
 const char* Title(WholeStockFlavour f) {
@@ -67,9 +65,7 @@ public:
 
     // A negative total: red text and a red selection bar.
     void FormatRow(dh::ui::ListRow& row) override {
-        if (XSTAAR.UKKOLICINA.toDouble() >= 0) return;
-        row.colors.text = kRed;
-        row.colors.selectedBack = kRed;
+        MarkNegative(row, XSTAAR.UKKOLICINA.toDouble());
     }
 
 private:

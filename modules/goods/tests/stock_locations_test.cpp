@@ -15,6 +15,7 @@
 #include "platform/db/scoped.h"
 #include "modules/goods/stock/stock_views.h"
 #include "modules/goods/tests/goods_fixture.h"
+#include "modules/goods/tests/stock_test_support.h"
 #include "modules/partners/sal_support.h"
 #include "platform/rt/text.h"
 #include "platform/testing/fixture_support.h"
@@ -77,16 +78,6 @@ protected:
                 {std::string(shop), std::string(art), int64_t{80000 + ++n_}, std::to_string(n_), in, out, debit,
                  credit});
     }
-    // Each row's cells, clipped and joined by "|".
-    static std::vector<std::string> lines(WindowView& w) {
-        std::vector<std::string> out;
-        for (const auto& row : w.rows()) {
-            std::string l;
-            for (const std::string& c : row) l += (l.empty() ? "" : "|") + dh::rt::clip(c);
-            out.push_back(l);
-        }
-        return out;
-    }
     // STAART in key order: article/unit/name/wholesale/retail/quantity;
     // numbers as whole numbers.
     std::string staart() {
@@ -123,7 +114,7 @@ TEST(StockLocationCodes, ShopsAndWarehousesMapToLocationsAndBack) {
 TEST_F(StockLocationsTest, TotalStockAddsWarehousesAndShopsAndOpensEachLocation) {
     Script s;
     s.window(kTotals, [](WindowView& w) {
-         EXPECT_EQ(lines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|150.00|10.00", "B2|B2|Drugi_x|kom|0.00|-2.00"}));
+         EXPECT_EQ(goodstest::listLines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|150.00|10.00", "B2|B2|Drugi_x|kom|0.00|-2.00"}));
          EXPECT_NE(w.colors(0).text, 255);
          EXPECT_EQ(w.colors(1).text, 255);
          EXPECT_EQ(w.colors(1).selectedBack, 255);
@@ -132,19 +123,19 @@ TEST_F(StockLocationsTest, TotalStockAddsWarehousesAndShopsAndOpensEachLocation)
          w.choose(0).press("VIDI &STANJA");
      })
         .window("StanjaARTpoPM", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (std::vector<std::string>{"001|Veleprodaja|100.00||7.00",
+            EXPECT_EQ(goodstest::listLines(w), (std::vector<std::string>{"001|Veleprodaja|100.00||7.00",
                                                           "103|Prodavnica 3||130.00|3.00"}));
             EXPECT_EQ(dh::rt::clip(w.value("UKSTANJE")), "10.00");
             w.close();
         })
         .window(kTotals, [](WindowView& w) { w.choose(0).press("STANJA &MAGACINI"); })
         .window("StanjaARTpoM", [](WindowView& w) {
-            EXPECT_EQ(lines(w), std::vector<std::string>{"001|Veleprodaja|100.00|7.00"});
+            EXPECT_EQ(goodstest::listLines(w), std::vector<std::string>{"001|Veleprodaja|100.00|7.00"});
             w.close();
         })
         .window(kTotals, [](WindowView& w) { w.choose(0).press("STANJA &PRODAVNICE"); })
         .window("StanjaARTpoP", [](WindowView& w) {
-            EXPECT_EQ(lines(w), std::vector<std::string>{"103|Prodavnica 3|130.00|3.00"});
+            EXPECT_EQ(goodstest::listLines(w), std::vector<std::string>{"103|Prodavnica 3|130.00|3.00"});
             EXPECT_EQ(dh::rt::clip(w.value("UKSTANJE")), "3.00");
             w.close();
         })
@@ -246,7 +237,7 @@ TEST_F(StockLocationsTest, StockOfAllLocationsForAPeriod) {
                 "005|A1|A1|Prvi|kom|100.00|5.00|5.00|0.00|500.00|500.00|0.00",
                 "103|A1|A1|Prvi P||130.00|4.00|1.00|3.00|520.00|130.00|390.00",
                 "105|B2|B2|Drugi_x||130.00|3.00|0.00|3.00|390.00|0.00|390.00"};
-            EXPECT_EQ(lines(w), want);
+            EXPECT_EQ(goodstest::listLines(w), want);
             EXPECT_EQ(w.colors(1).text, 255);
             EXPECT_EQ(dh::rt::clip(w.value("UKULAZ")), "33.00");
             EXPECT_EQ(dh::rt::clip(w.value("UKIZLAZ")), "13.00");
@@ -264,7 +255,7 @@ TEST_F(StockLocationsTest, StockOfAllLocationsForAPeriod) {
     Script later;
     later.window("IzborPeriodaSvih", [](WindowView& w) { w.press("&OK"); })
         .window(kAll, [](WindowView& w) {
-            EXPECT_EQ(lines(w).size(), 5u);
+            EXPECT_EQ(goodstest::listLines(w).size(), 5u);
             EXPECT_EQ(dh::rt::clip(w.value("UKULAZ")), "23.00");
             w.close();
         });
@@ -334,12 +325,12 @@ TEST_F(StockLocationsTest, TheStockAcrossUnitsSumsEachArticleOverItsUnits) {
     driver.run(PREUZMISTAART, refill);
     Script s;
     s.window("STANJE ARTIKALA U MALOPRODAJI I VELEPRODAJI", [](WindowView& w) {
-         EXPECT_EQ(lines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|10.00", "B2|B2|Drugi_x|kom|-2.00"}));
+         EXPECT_EQ(goodstest::listLines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|10.00", "B2|B2|Drugi_x|kom|-2.00"}));
          EXPECT_EQ(w.colors(1).text, 255);
          w.choose(0).press("&VIDI STANJE");
      })
         .window("BrowseDeoLager", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (std::vector<std::string>{"003|Prodavnica 3|3.00", "101|Veleprodaja|7.00",
+            EXPECT_EQ(goodstest::listLines(w), (std::vector<std::string>{"003|Prodavnica 3|3.00", "101|Veleprodaja|7.00",
                                                           "105|Magacin 5|0.00"}));
             w.close();
         })
@@ -356,11 +347,11 @@ TEST_F(StockLocationsTest, TheStockAcrossUnitsSumsEachArticleOverItsUnits) {
 
     Script v;
     v.window("STANJE ARTIKALA U VELEPRODAJI", [](WindowView& w) {
-         EXPECT_EQ(lines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|7.00", "B2|B2|Drugi_x|kom|-2.00"}));
+         EXPECT_EQ(goodstest::listLines(w), (std::vector<std::string>{"A1|A1|Prvi|kom|7.00", "B2|B2|Drugi_x|kom|-2.00"}));
          w.choose(0).press("&VIDI STANJE PO MAGACINIMA");
      })
         .window("BrowseDeoLagerV", [](WindowView& w) {
-            EXPECT_EQ(lines(w), (std::vector<std::string>{"001|Veleprodaja|100.00|700.00|7.00",
+            EXPECT_EQ(goodstest::listLines(w), (std::vector<std::string>{"001|Veleprodaja|100.00|700.00|7.00",
                                                           "005|Magacin 5|100.00|0.00|0.00"}));
             w.close();
         })
@@ -380,7 +371,7 @@ TEST_F(StockLocationsTest, TheWebStockListRefillsTheSnapshot) {
      })
         .window("STANJA ZA WEB", [](WindowView& w) {
             ASSERT_EQ(w.rows().size(), 5u);
-            EXPECT_EQ(lines(w)[0], "003|A1|Prvi P||130.00|3.00");
+            EXPECT_EQ(goodstest::listLines(w)[0], "003|A1|Prvi P||130.00|3.00");
             EXPECT_TRUE(w.enabled("PRENESI NA MySQL"));
             w.close();
         });

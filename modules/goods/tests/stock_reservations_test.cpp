@@ -10,6 +10,7 @@
 #include "datalib/runtime/globals.h"
 #include "modules/goods/stock/stock_views.h"
 #include "modules/goods/tests/goods_fixture.h"
+#include "modules/goods/tests/stock_test_support.h"
 #include "platform/rt/date.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
@@ -61,15 +62,6 @@ protected:
                 " VALUES (?, ?, 'F', ?, ?, ?, 'kom')",
                 {std::to_string(++n_), std::string(mag), std::string(broj), std::string(art), qty});
     }
-    static std::vector<std::string> lines(WindowView& w) {
-        std::vector<std::string> out;
-        for (const auto& row : w.rows()) {
-            std::string l;
-            for (const std::string& c : row) l += (l.empty() ? "" : "|") + dh::rt::clip(c);
-            out.push_back(l);
-        }
-        return out;
-    }
     int n_ = 0;
 };
 
@@ -79,12 +71,12 @@ TEST_F(ReservationsTest, OnlyValidReservationsCountPerWarehouseAndArticle) {
     const std::string today = dh::rt::format(static_cast<long long>(dh::rt::today()), "@d5.");
     Script s;
     s.window(kReserved, [](WindowView& w) {
-         EXPECT_EQ(lines(w), (std::vector<std::string>{"A1|A1|Prvi|100.00||6.00", "B2|B2|Drugi|40.00||1.00"}));
+         EXPECT_EQ(goodstest::listLines(w), (std::vector<std::string>{"A1|A1|Prvi|100.00||6.00", "B2|B2|Drugi|40.00||1.00"}));
          EXPECT_EQ(dh::rt::clip(w.value("UKRASP")), "7.00");
          w.choose(0).press("VIDI &REZERVACIJE");
      })
         .window("REZERVACIJE ARTIKLA", [&](WindowView& w) {
-            const auto rows = lines(w);
+            const auto rows = goodstest::listLines(w);
             ASSERT_EQ(rows.size(), 2u);
             EXPECT_EQ(rows[0], "00001|001|" + today + "|Kupac Jedan|" + today + "|2.00|kom");
             EXPECT_EQ(rows[1].substr(0, 10), "00002|001|");
@@ -92,7 +84,7 @@ TEST_F(ReservationsTest, OnlyValidReservationsCountPerWarehouseAndArticle) {
         })
         .window(kReserved, [](WindowView& w) { w.set("MAGACIN", "005"); })
         .window(kReserved, [](WindowView& w) {
-            EXPECT_EQ(lines(w), std::vector<std::string>{"A1|A1|Prvi|100.00||7.00"});
+            EXPECT_EQ(goodstest::listLines(w), std::vector<std::string>{"A1|A1|Prvi|100.00||7.00"});
             EXPECT_EQ(dh::rt::clip(w.value("UKRASP")), "7.00");
             w.close();
         });
