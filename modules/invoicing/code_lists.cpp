@@ -3,6 +3,7 @@
 
 #include "modules/invoicing/billbook.h"
 #include "platform/db/scoped.h"
+#include "platform/rt/messages.h"
 #include "platform/ui/library.h"
 
 namespace dh::billbook {
@@ -20,12 +21,21 @@ LineList::LineList(const LineListShape& shape, dh::db::Table& table, dh::db::Fie
 
 LineForm::LineForm(std::string procedure, dh::db::Table& table, dh::db::RelationManager& rm, dh::db::Field& rb,
                    dh::db::Field& red, const std::string& numberPicture, bool colons)
-    : Form(procedure, "Form " + table.label(), table, rm) {
+    : Form(procedure, "Form " + table.label(), table, rm), rb_(rb), oneDigit_(numberPicture == "@n1") {
     const int sheet = AddSheet({"&1) General"});
     OnTab(sheet, 0);
-    AddField(colons ? "RB:" : "RB", rb, numberPicture);
+    numberEntry_ = AddField(colons ? "RB:" : "RB", rb, numberPicture);
     AddField(colons ? "RED:" : "RED", red, "@s" + std::to_string(red.size() - 1));
     EndTab();
+}
+
+bool LineForm::CheckField(int entry, bool) {
+    if (entry != numberEntry_ || !oneDigit_) return true;
+    const double n = rb_.toDouble();
+    if (n >= 0 && n <= 9) return true;
+    Library().Errors().SetField(record_.info().prefix + ":" + std::string(rb_.name()));
+    Library().Errors().ThrowMessage(dh::rt::msg::NotInRange, "0 .. 9");
+    return false;
 }
 
 int RunLineList(const LineListShape& shape, dh::db::RelateRefBase& relate, dh::db::Table& table, dh::db::Field& rb,

@@ -28,10 +28,18 @@ public:
 };
 
 // The form of one line: "RB:" and "RED:" (KLAUZULA without the colons).
+// A number entered under a one-digit picture ("@n1") must lie in 0 .. 9
+// (message 20).
 class LineForm : public dh::ui::Form {
 public:
     LineForm(std::string procedure, dh::db::Table& table, dh::db::RelationManager& rm, dh::db::Field& rb,
              dh::db::Field& red, const std::string& numberPicture, bool colons);
+    bool CheckField(int entry, bool finalPass) override;
+
+private:
+    dh::db::Field& rb_;
+    int numberEntry_ = 0;
+    bool oneDigit_ = false;
 };
 
 // Opens the table's relation manager and runs the list in the library.

@@ -26,7 +26,7 @@ void inThread(const std::function<void()>& f) { dh::testing::runInThread(f); }
 
 void addArticle(const Article& a) {
     inThread([&] {
-        dh::db::OpenTables open(ACCESS_ARTIKLI);
+        dh::db::OpenTables open(ACCESS_ARTIKLI, ACCESS_MAGACINI, ACCESS_PTARIFE);
         ART.clear();
         ART.SIFRAMAG = a.mag;
         ART.ARTIKAL = a.code;
