@@ -39,6 +39,22 @@ extern thread_local std::string TaxRateAccount;
 // when no row is valid. Shows no message.
 double TaxRateLookup(std::string_view taxKey, int32_t date);
 
+// ===== Values the invoice windows look up =====
+
+// The euro rate in force on `date`: the KURS row with the latest date on or
+// before it, 0 when there is none.
+double ODREDIKURSFAK(int32_t date);
+// The stock of an article in a warehouse on `date`: received less issued
+// over its movement rows dated on or before it, 0 when there are none.
+double STANJEARTFAK(std::string_view warehouse, std::string_view article, int32_t date);
+// The price (POSLEDNJACENAFAKKOM) or discount (POSLEDNJIRABATFAKKOM) of the
+// article of the warehouse on the customer's invoice line with the latest
+// invoice date on or before `date`, 0 when there is none.
+double POSLEDNJACENAFAKKOM(std::string_view warehouse, std::string_view article, int32_t date,
+                           std::string_view customer);
+double POSLEDNJIRABATFAKKOM(std::string_view warehouse, std::string_view article, int32_t date,
+                            std::string_view customer);
+
 // ===== Code lists (exported) =====
 
 void SelectRACUNI();    // pick list of the company's bank accounts, edited in the list (RAC buffer)
