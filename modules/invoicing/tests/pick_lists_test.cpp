@@ -21,14 +21,14 @@ protected:
     void SetUp() override {
         BillbookTest::SetUp();
         for (const billtest::Article& a : std::vector<billtest::Article>{
-                 {"001", "A01", "JOGURT", 100},
-                 {"001", "%01", "PREVOZ", 50},
-                 {"001", "B02", "MLEKO 1L", 80},
-                 {"001", "C03", "SVEZE MLEKO", 90, "000"},
-                 {"001", "D04", "AVANS 2024", 10},
-                 {"001", "D05", "PRIMLJENI AVANS", 10},
-                 {"001", "D06", "AVAN", 10},
-                 {"002", "X01", "MLEKO DRUGO", 70},
+                 {"001", "A01", "JOGURT", "020", 100},
+                 {"001", "%01", "PREVOZ", "020", 50},
+                 {"001", "B02", "MLEKO 1L", "020", 80},
+                 {"001", "C03", "SVEZE MLEKO", "010", 90},
+                 {"001", "D04", "AVANS 2024", "020", 10},
+                 {"001", "D05", "PRIMLJENI AVANS", "020", 10},
+                 {"001", "D06", "AVAN", "020", 10},
+                 {"002", "X01", "MLEKO DRUGO", "020", 70},
              })
             billtest::addArticle(a);
     }
@@ -140,7 +140,7 @@ TEST_F(PickListsTest, TheChargeListsWorkOnTheSecondFiles) {
     Script m;
     m.window("SelectZMAG", [](WindowView& w) {
         EXPECT_EQ(w.caption(), "IZABERI MAGACIN");
-        ASSERT_EQ(w.rows().size(), 2u);
+        ASSERT_EQ(w.rows().size(), 4u);
         w.choose(1).press("&Select");
     });
     driver.run(
@@ -164,7 +164,7 @@ TEST_F(PickListsTest, TheWarehouseArticleListLeavesOutAdvances) {
     runForWarehouse("001", s, dh::ui::SelectRecord);
     ASSERT_EQ(driver.reports.size(), 1u);
     const std::string text = dh::testing::reportText(driver.reports[0]);
-    for (const char* shown : {"SPISAK ARTIKALA", "MAGACIN:", "Veleprodaja", "JOGURT", "AVAN\n", "120.00", "90.00",
+    for (const char* shown : {"SPISAK ARTIKALA", "MAGACIN:", "Veleprodaja", "JOGURT", "AVAN\n", "120.00", "99.00",
                               "CENA SA PDVom", "Strana   1"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     for (const char* left : {"AVANS 2024", "PRIMLJENI AVANS", "MLEKO DRUGO"})

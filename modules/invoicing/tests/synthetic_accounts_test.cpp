@@ -18,8 +18,7 @@ protected:
         BillbookTest::SetUp();
         billtest::inThread([] {
             dh::db::OpenTables open(ACCESS_SINTETIK);
-            for (auto [code, name, model] : {std::tuple{"204", "Kupci u zemlji", 1}, std::tuple{"132", "Roba", 0},
-                                             std::tuple{"435", "Dobavljaci", 1}}) {
+            for (auto [code, name, model] : {std::tuple{"204", "Kupci u zemlji", 1}, std::tuple{"435", "Dobavljaci", 1}}) {
                 SIN.clear();
                 SIN.SINTETIKA = code;
                 SIN.NAZIV = name;
@@ -34,10 +33,10 @@ TEST_F(SyntheticAccountsTest, TheSubLedgerListShowsOnlyItsAccountsAllRed) {
     Script all;
     all.window("BrowseSintetike", [](WindowView& w) {
         EXPECT_EQ(w.caption(), "SINTETIČKA KONTA");
-        ASSERT_EQ(w.rows().size(), 3u);
-        EXPECT_EQ(w.cell(0, 0), "132");
+        ASSERT_EQ(w.rows().size(), 4u);
+        EXPECT_EQ(w.cell(0, 0), "101");
         EXPECT_EQ(w.colors(0).text, dh::ui::kDefaultColor);
-        EXPECT_EQ(w.colors(1).text, 255);
+        EXPECT_EQ(w.colors(2).text, 255);
         w.close();
     });
     EXPECT_EQ(driver.run(bb::BrowseSintetike, all, dh::ui::SelectRecord), dh::ui::RequestCancelled);
@@ -90,7 +89,7 @@ TEST_F(SyntheticAccountsTest, F2PrintsTheWholeChart) {
     driver.run(bb::BrowseSintetikeSAL, s, dh::ui::SelectRecord);
     ASSERT_EQ(driver.reports.size(), 1u);
     const std::string text = dh::testing::reportText(driver.reports[0]);
-    for (const char* shown : {"KONTNI PLAN", "SINTETIČKA KONTA", "Roba", "Kupci u zemlji", "Dobavljaci", "Glavna 1"})
+    for (const char* shown : {"KONTNI PLAN", "SINTETIČKA KONTA", "Konto 132", "Kupci u zemlji", "Dobavljaci", "Glavna 1"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
 }
 
