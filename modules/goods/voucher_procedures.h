@@ -17,3 +17,6 @@ void VidiNalogROB();
 void IspisStavkiNalROB();
 void BrowseNaloziRobN();
 void UpdateNALNIV();
+void BrowseRMPROMETNAL();
+void UpdateRMPNIV();
+void IspisStavkiNivROB();

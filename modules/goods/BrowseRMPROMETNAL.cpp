@@ -1,0 +1,171 @@
+// BrowseRMPROMETNAL: the window "STAVKE NALOGA NIVELACIJE" of the lines of
+// the price-levelling voucher in the NALOZIR buffer: per article the
+// quantity levelled, the old and the new price, the change in percent and
+// the amount, with the number of lines and the total amount. Lines are kept
+// through UpdateRMPNIV, which reads the stock of the voucher's warehouse in
+// the working period from a work table of this window's own (ASTANJA,
+// computed once when the window opens, dropped when it closes). Ctrl+D
+// reveals the button that deletes all lines at once.
+//
+// When the window closes the voucher's total is written into its header
+// (credit side for the average-price basis "H", else debit side); a voucher
+// whose lines were opened in a form returns to the entered state and loses
+// its general-ledger postings.
+#include <string>
+
+#include "datalib/runtime/exports.h"
+#include "datalib/runtime/globals.h"
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/stock/stock_tables.h"
+#include "datalib/tables/vat/tax_rates.h"
+#include "modules/goods/goodsrow.h"
+#include "modules/goods/stock_sums.h"
+#include "modules/goods/voucher_procedures.h"
+#include "modules/goods/voucher_support.h"
+#include "modules/partners/sal_support.h"
+#include "platform/db/scoped.h"
+#include "platform/db/sql.h"
+#include "platform/rt/picture.h"
+#include "platform/ui/browse.h"
+#include "platform/ui/library.h"
+#include "platform/ui/process.h"
+
+namespace {
+
+using namespace dh::ui;
+using dh::goodsrow::VoucherKey;
+using dh::partnerbook::Exported;
+
+class LevellingLinesList : public Browse {
+public:
+    LevellingLinesList() : Browse("BrowseRMPROMETNAL", "STAVKE NALOGA NIVELACIJE", RMP) {
+        Join(ART, {{&ART.SIFRAMAG, &RMP.SIFRAMAG}, {&ART.ARTIKAL, &RMP.ARTIKAL}});
+        Join(PTA, {{&PTA.TARIFA, &ART.TARIFA}});
+        AddRange(RMP.SIFRAMAG, NALR.MAGACIN);
+        AddRange(RMP.VRSTAKNJIZ, NALR.VRSTAKNJIZ);
+        AddRange(RMP.NALOG, NALR.BROJ);
+        AddTab({"&1) NALOG", &RMP.PO_NALOGU_GR, false, LocatorKind::Step, &RMP.VEZA, "@s6"});
+        C(AddString(Binding::of(NALR.BROJ), "@s5")).label = "BROJ:";
+        C(AddString(Binding::of(NALR.DATUM), "@d6")).label = "DATUM:";
+        C(AddString(Binding::of(NALR.OPIS), "@s30")).label = "OPIS:";
+        AddColumn("DATUM", RMP.DATUM, "@d5", 'C');
+        AddColumn("ARTIKAL", RMP.ARTIKAL, "@s7");
+        AddColumn("NAZIV ARTIKLA", ART.NAZIV, "@s30");
+        AddColumn(
+            "PDV%", [] { return PTA.TARIFA.isEmpty() ? std::string() : dh::rt::format(PTA.STOPA, "@n6.2"); },
+            "@s6", 'R');
+        AddColumn("OPIS", RMP.OPIS, "@s15");
+        AddColumn("KOLICINA", RMP.NIVKOL, "@n-14.2", 'R');
+        AddColumn("J.M.", ART.JEDMERE, "@s3", 'C');
+        AddColumn("STARA CENA", RMP.CENAFAK, "@n14.2", 'R');
+        AddColumn("NOVA CENA", RMP.CENA, "@n14.2", 'R');
+        AddNumberColumn("%", [] { return dh::goodsrow::PriceChangePercent(RMP.CENAFAK, RMP.CENA); }, "@n-7.2");
+        AddColumn("IZNOS", RMP.IZNOS, "@n-16.2", 'R');
+        AddTotal(RMP.IZNOS, UKUPNO);
+        AddCount(UKSTAVKI);
+        C(AddString(Binding::of(UKSTAVKI, "UKSTAVKI"), "@n-7")).label = "Ukupno stavki:";
+        C(AddString(Binding::of(UKUPNO, "UKUPNO"), "@n-14.2")).label = "UKUPNO:";
+        // Every opening of the line form counts, whatever its outcome.
+        SetUpdateProcedure([this] {
+            changed_ = true;
+            UpdateRMPNIV();
+        });
+        AddAction("&ISPIS", 0, [this] { Call(Exported("IspisStavkiNivROB")); });
+        AddQueryButton("&UPIT", query_);
+        deleteAll_ = AddAction("OBRIŠI SVE STAVKE", 0, [this] { DeleteAll(); });
+        Hide(deleteAll_);
+        UseListFormats("goodsrow");
+    }
+    void FormatRow(ListRow& row) override {
+        if (RMP.IZNOS >= 0) return;
+        for (auto& c : C(ListId()).columns) c.colored = true;
+        row.colors = {kRed, kDefaultColor, kDefaultColor, kRed};
+    }
+    void TakeAlertKey(int keyCode, int control) override {
+        if (keyCode == key::CtrlD) {
+            Hide(deleteAll_, false);
+            return;
+        }
+        Browse::TakeAlertKey(keyCode, control);
+    }
+    bool Changed() const { return changed_; }
+
+    double UKUPNO = 0;
+    long UKSTAVKI = 0;
+
+private:
+    // Deletes every line of the voucher; this alone marks no change.
+    void DeleteAll() {
+        const VoucherKey v = VoucherKey::FromBuffer();
+        {
+            ProgressWindow progress("BrowseRMPROMETNAL", "Executing query...");
+            dh::goodsrow::Library().Use(progress);
+            progress.Open();
+            progress.Step(0, "Delete from rmpromet...");
+            if (ACCESS_RMPROMET->Sql("DELETE FROM RMPROMET WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ?",
+                                     {v.mag, v.kind, v.broj}) != 0) {
+                const auto& e = ACCESS_RMPROMET->LastError();
+                Refuse(e.driverCode + " # " + e.driverMessage);
+            }
+            progress.Shut();
+        }
+        Hide(deleteAll_);
+        ResetList();
+    }
+
+    bool changed_ = false;
+    int deleteAll_ = 0;
+    QueryList query_{"BrowseRMPROMETByRMP:PO_NALOGU_GR",
+                     {{"ARTIKAL", "UPPER(RMP:ARTIKAL)", "@s7"},
+                      {"OPIS", "UPPER(RMP:OPIS)", "@s15"},
+                      {"KOLICINA", "RMP:NIVKOL", "@n-14.2"},
+                      {"STARA CENA", "RMP:CENAFAK", "@n14.2"},
+                      {"NOVA CENA", "RMP:CENA", "@n14.2"},
+                      {"IZNOS", "RMP:IZNOS", "@n-16.2"},
+                      {"DATUM", "RMP:DATUM", "@d6"}}};
+};
+
+// The stock of the voucher's warehouse in the working period into the
+// window's work table, under the progress window.
+void ComputeStock() {
+    ProgressWindow progress("BrowseRMPROMETNAL", "Executing query...");
+    dh::goodsrow::Library().Use(progress);
+    progress.Open();
+    progress.Step(0, "Open Files...");
+    int done = 0;
+    dh::goodsrow::FillWarehouseStock(NALR.MAGACIN.clipped(), ODDATUMA.get(), DODATUMA.get(),
+                                     dh::goodsrow::StockArticles::Goods, false, [&] {
+                                         done += 30;
+                                         progress.Step(done, "Obrada u toku...");
+                                     });
+    progress.Shut();
+}
+
+}  // namespace
+
+void BrowseRMPROMETNAL() {
+    ASTANJA_DAT = dh::db::uniqueWorkTableName("tmprob_nivs");
+    ACCESS_ASTANJA->TryCreateTable();
+    bool changed = false;
+    uint8_t response = RequestCancelled;
+    {
+        dh::db::OpenTables open(RELATE_NALOZIR, RELATE_RMPROMET, ACCESS_ASTANJA, ACCESS_MAGACINI, ACCESS_ARTIKLI,
+                                ACCESS_GKPROMET, ACCESS_PTARIFE);
+        if (open.MakeUsable() == 0) {
+            ComputeStock();
+            {
+                LevellingLinesList w;
+                dh::goodsrow::Library().Run(w);
+                changed = w.Changed();
+                response = GLOBALRESPONSE;
+            }
+            dh::goodsrow::StoreVoucherTotals(VoucherKey::FromBuffer(), changed, true);
+        }
+    }
+    ACCESS_ASTANJA->RemoveTable();
+    GLOBALRESPONSE = response;
+}
+
+DH_EXPORT_PROCEDURE(goodsrow, BrowseRMPROMETNAL);
