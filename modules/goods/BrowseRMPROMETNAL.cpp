@@ -22,12 +22,11 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/stock_sums.h"
+#include "modules/goods/voucher_lines.h"
 #include "modules/goods/voucher_procedures.h"
 #include "modules/goods/voucher_support.h"
-#include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
-#include "platform/rt/picture.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
@@ -36,52 +35,17 @@ namespace {
 
 using namespace dh::ui;
 using dh::goodsrow::VoucherKey;
-using dh::partnerbook::Exported;
 
-class LevellingLinesList : public Browse {
+class LevellingLinesList : public dh::goodsrow::VoucherLinesBrowse {
 public:
-    LevellingLinesList() : Browse("BrowseRMPROMETNAL", "STAVKE NALOGA NIVELACIJE", RMP) {
-        Join(ART, {{&ART.SIFRAMAG, &RMP.SIFRAMAG}, {&ART.ARTIKAL, &RMP.ARTIKAL}});
-        Join(PTA, {{&PTA.TARIFA, &ART.TARIFA}});
-        AddRange(RMP.SIFRAMAG, NALR.MAGACIN);
-        AddRange(RMP.VRSTAKNJIZ, NALR.VRSTAKNJIZ);
-        AddRange(RMP.NALOG, NALR.BROJ);
-        AddTab({"&1) NALOG", &RMP.PO_NALOGU_GR, false, LocatorKind::Step, &RMP.VEZA, "@s6"});
-        C(AddString(Binding::of(NALR.BROJ), "@s5")).label = "BROJ:";
-        C(AddString(Binding::of(NALR.DATUM), "@d6")).label = "DATUM:";
-        C(AddString(Binding::of(NALR.OPIS), "@s30")).label = "OPIS:";
-        AddColumn("DATUM", RMP.DATUM, "@d5", 'C');
-        AddColumn("ARTIKAL", RMP.ARTIKAL, "@s7");
-        AddColumn("NAZIV ARTIKLA", ART.NAZIV, "@s30");
-        AddColumn(
-            "PDV%", [] { return PTA.TARIFA.isEmpty() ? std::string() : dh::rt::format(PTA.STOPA, "@n6.2"); },
-            "@s6", 'R');
-        AddColumn("OPIS", RMP.OPIS, "@s15");
-        AddColumn("KOLICINA", RMP.NIVKOL, "@n-14.2", 'R');
-        AddColumn("J.M.", ART.JEDMERE, "@s3", 'C');
-        AddColumn("STARA CENA", RMP.CENAFAK, "@n14.2", 'R');
-        AddColumn("NOVA CENA", RMP.CENA, "@n14.2", 'R');
-        AddNumberColumn("%", [] { return dh::goodsrow::PriceChangePercent(RMP.CENAFAK, RMP.CENA); }, "@n-7.2");
-        AddColumn("IZNOS", RMP.IZNOS, "@n-16.2", 'R');
-        AddTotal(RMP.IZNOS, UKUPNO);
-        AddCount(UKSTAVKI);
-        C(AddString(Binding::of(UKSTAVKI, "UKSTAVKI"), "@n-7")).label = "Ukupno stavki:";
-        C(AddString(Binding::of(UKUPNO, "UKUPNO"), "@n-14.2")).label = "UKUPNO:";
+    LevellingLinesList() : VoucherLinesBrowse("BrowseRMPROMETNAL", "STAVKE NALOGA NIVELACIJE", true) {
         // Every opening of the line form counts, whatever its outcome.
         SetUpdateProcedure([this] {
             changed_ = true;
             UpdateRMPNIV();
         });
-        AddAction("&ISPIS", 0, [this] { Call(Exported("IspisStavkiNivROB")); });
-        AddQueryButton("&UPIT", query_);
         deleteAll_ = AddAction("OBRIŠI SVE STAVKE", 0, [this] { DeleteAll(); });
         Hide(deleteAll_);
-        UseListFormats("goodsrow");
-    }
-    void FormatRow(ListRow& row) override {
-        if (RMP.IZNOS >= 0) return;
-        for (auto& c : C(ListId()).columns) c.colored = true;
-        row.colors = {kRed, kDefaultColor, kDefaultColor, kRed};
     }
     void TakeAlertKey(int keyCode, int control) override {
         if (keyCode == key::CtrlD) {
@@ -91,9 +55,6 @@ public:
         Browse::TakeAlertKey(keyCode, control);
     }
     bool Changed() const { return changed_; }
-
-    double UKUPNO = 0;
-    long UKSTAVKI = 0;
 
 private:
     // Deletes every line of the voucher; this alone marks no change.
@@ -117,14 +78,6 @@ private:
 
     bool changed_ = false;
     int deleteAll_ = 0;
-    QueryList query_{"BrowseRMPROMETByRMP:PO_NALOGU_GR",
-                     {{"ARTIKAL", "UPPER(RMP:ARTIKAL)", "@s7"},
-                      {"OPIS", "UPPER(RMP:OPIS)", "@s15"},
-                      {"KOLICINA", "RMP:NIVKOL", "@n-14.2"},
-                      {"STARA CENA", "RMP:CENAFAK", "@n14.2"},
-                      {"NOVA CENA", "RMP:CENA", "@n14.2"},
-                      {"IZNOS", "RMP:IZNOS", "@n-16.2"},
-                      {"DATUM", "RMP:DATUM", "@d6"}}};
 };
 
 // The stock of the voucher's warehouse in the working period into the

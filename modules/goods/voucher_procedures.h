@@ -20,3 +20,8 @@ void UpdateNALNIV();
 void BrowseRMPROMETNAL();
 void UpdateRMPNIV();
 void IspisStavkiNivROB();
+void ZakljucajROB();
+void ZakljucajROBN();
+void VidiStavkeNalROB();
+void VidiStavkeNivNalROB();
+void IzaberiOTPROB();
