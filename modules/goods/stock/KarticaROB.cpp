@@ -35,18 +35,18 @@ public:
         Join(NAZ, {{&NAZ.ANALITIKA, &RMP.KOMIT}});
         AddRange(RMP.SIFRAMAG, ART.SIFRAMAG);
         AddRange(RMP.ARTIKAL, ART.ARTIKAL);
-        AddTab({"&1) Datum", &RMP.PO_SIFRI, false, LocatorKind::Incremental, &RMP.DATUM, "@d5"});
+        AddTab({"&1) Datum", &RMP.PO_SIFRI, false, LocatorKind::Incremental, &RMP.DATUM, "@d5."});
         C(AddString(Binding::of(ART.SIFRAMAG), "@s3")).label = "MAGACIN:";
         C(AddString(Binding::of(ART.ARTIKAL), "@s7")).label = "ARTIKAL:";
         AddString(Binding::of(ART.NAZIV), "@s30");
         AddString(Binding::of(ART.JEDMERE), "@s3");
         C(AddString(Binding::of(ART.TARIFA), "@s3")).label = "PDV:";
         C(AddString(Binding::of(ART.CENAVELIKO), "@n15.2")).label = "CENA:";
-        from_ = AddEntry("Od:", dh::goodsrow::BindGlobal(ODDATUMA), "@d6");
+        from_ = AddEntry("Od:", dh::goodsrow::BindGlobal(ODDATUMA), "@d6.");
         fromCal_ = AddButton("Od ...");
-        to_ = AddEntry("Do:", dh::goodsrow::BindGlobal(DODATUMA), "@d6");
+        to_ = AddEntry("Do:", dh::goodsrow::BindGlobal(DODATUMA), "@d6.");
         toCal_ = AddButton("Do ...");
-        AddColumn("DATUM", RMP.DATUM, "@d5", 'C');
+        AddColumn("DATUM", RMP.DATUM, "@d5.", 'C');
         AddColumn("V", RMP.VRSTAKNJIZ, "@s1", 'C');
         AddColumn("NALOG", RMP.NALOG, "@s5");
         AddColumn("K-D", RMP.KOMIT, "@n05b", 'R');
@@ -123,7 +123,7 @@ private:
     int from_ = 0, fromCal_ = 0, to_ = 0, toCal_ = 0;
     double UKULAZ = 0, UKIZLAZ = 0, UKDUG = 0, UKPOT = 0, SALDOK = 0, SALDOF = 0;
     QueryList query_{"KarticaROB",
-                     {{"DATUM", "RMP:DATUM", "@d6"},
+                     {{"DATUM", "RMP:DATUM", "@d6."},
                       {"V", "UPPER(RMP:VRSTAKNJIZ)", "@s1"},
                       {"NALOG", "UPPER(RMP:NALOG)", "@s6"},
                       {"K-D", "UPPER(RMP:KOMIT)", "@s5"},

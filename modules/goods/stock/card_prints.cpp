@@ -82,7 +82,7 @@ std::vector<CardColumn> Columns(CardPrint kind, const Running& run) {
     auto num = [](dh::db::Real& f) { return [&f] { return Num(f); }; };
     const auto R = rep::Align::Right;
     std::vector<CardColumn> c = {
-        {"DATUM", "", 17, [] { return rep::Value(static_cast<long long>(RMP.DATUM)); }, "@d6", rep::Align::Left},
+        {"DATUM", "", 17, [] { return rep::Value(static_cast<long long>(RMP.DATUM)); }, "@d6.", rep::Align::Left},
         {"NALOG", "", 15, [] { return rep::Value(RMP.VRSTAKNJIZ.clipped() + " " + RMP.NALOG.clipped()); }, "@s8"},
         {"VEZA", "", 14, [] { return Txt(RMP.VEZA); }, "@n06"},
         {"", "", 6, [] { return rep::Value(static_cast<long long>(RMP.SIMBOL)); }, "@n02"},

@@ -62,10 +62,10 @@ public:
         C(AddString(Binding::of(ART.ARTIKAL), "@s7")).label = "ARTIKAL:";
         AddString(Binding::of(ART.NAZIV), "@s30");
         AddString(Binding::of(ART.JEDMERE), "@s3");
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6"); }, {}, false,
+        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6."); }, {}, false,
                             "ODDATUMA"}))
             .label = "Od";
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6"); }, {}, false,
+        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6."); }, {}, false,
                             "DODATUMA"}))
             .label = "do";
         if (key == CardKey::Partner) {

@@ -35,18 +35,18 @@ using namespace dh::ui;
 class DayCard : public Browse {
 public:
     DayCard() : Browse("KarticaROBDan", "ZBIR ARTIKALA PO DATUMU", ADA) {
-        AddTab({"&1) ARTIKAL", &ADA.PO_DATUMU, false, LocatorKind::Incremental, &ADA.DATUM, "@d6"});
+        AddTab({"&1) ARTIKAL", &ADA.PO_DATUMU, false, LocatorKind::Incremental, &ADA.DATUM, "@d6."});
         C(AddString(Binding::of(ART.SIFRAMAG), "@n03")).label = "MAGACIN:";
         C(AddString(Binding::of(ART.ARTIKAL), "@s7")).label = "ARTIKAL:";
         AddString(Binding::of(ART.NAZIV), "@s30");
         AddString(Binding::of(ART.JEDMERE), "@s3");
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6"); }, {}, false,
+        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6."); }, {}, false,
                             "ODDATUMA"}))
             .label = "Od";
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6"); }, {}, false,
+        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6."); }, {}, false,
                             "DODATUMA"}))
             .label = "do";
-        AddColumn("DATUM", ADA.DATUM, "@d6", 'C');
+        AddColumn("DATUM", ADA.DATUM, "@d6.", 'C');
         AddColumn("ULAZ", ADA.ULAZ, "@n-15.2", 'R', "K O L I Č I N A");
         AddColumn("IZLAZ", ADA.IZLAZ, "@n-15.2", 'R', "K O L I Č I N A");
         AddColumn("ULAZ", ADA.DUG, "@n-17.2", 'R', "V R E D N O S T");
@@ -84,7 +84,7 @@ public:
 private:
     double UKULAZ = 0, UKIZLAZ = 0, UKDUG = 0, UKPOT = 0, UKKOL = 0, UKSTANJE = 0;
     QueryList query_{"BrowseArtikliROB",
-                     {{"DATUM", "ADA:DATUM", "@d6"},
+                     {{"DATUM", "ADA:DATUM", "@d6."},
                       {"ULAZ", "ADA:ULAZ", "@n-15.2"},
                       {"IZLAZ", "ADA:IZLAZ", "@n-15.2"},
                       {"DUGUJE", "ADA:DUG", "@n-17.2"},
