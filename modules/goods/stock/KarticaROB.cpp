@@ -18,7 +18,7 @@
 #include "modules/goods/global_binding.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/stock/card_procedures.h"
-#include "modules/goods/stock/card_support.h"
+#include "modules/partners/partner_balances.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
@@ -109,7 +109,7 @@ public:
 
 private:
     // The period as the dates now stand, on the server's side.
-    void Limit() { View().setSqlFilter(dh::goodsrow::CardPeriodSql("A.")); }
+    void Limit() { View().setSqlFilter(dh::partnerbook::PeriodSql("A.")); }
     // Runs a procedure opened from the card with the card's article and
     // warehouse in their buffers, as the card got them.
     void Hand(const ::dh::ui::Procedure& p, bool handQuery = false) {

@@ -18,7 +18,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/stock/card_support.h"
+#include "modules/partners/partner_balances.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
@@ -119,7 +119,7 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
         view.addRange(RMP.SIFRAMAG, dh::db::SqlValue(RMP.SIFRAMAG.clipped()));
         view.addRange(RMP.ARTIKAL, dh::db::SqlValue(RMP.ARTIKAL.clipped()));
     }
-    view.setSqlFilter(CardPeriodSql("A."));
+    view.setSqlFilter(dh::partnerbook::PeriodSql("A."));
     view.setOrder(RMP.PO_SIFRI);
 
     rep::Report r;

@@ -9,6 +9,7 @@
 #include "modules/goods/stock/card_totals.h"
 
 #include <string>
+#include <vector>
 
 #include "datalib/runtime/globals.h"
 #include "datalib/system/partners.h"
@@ -17,8 +18,7 @@
 #include "datalib/tables/stock/stock_tables.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/stock/card_support.h"
-#include "modules/partners/partner_balances.h"
+#include "modules/goods/stock/stock_fill.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
@@ -122,43 +122,35 @@ private:
                      &Library().Ini()};
 };
 
-// The fill, each statement under its tag; a failure is shown and the next
-// step runs.
-void Fill(CardKey key, const std::string& table, ProgressWindow& progress) {
-    const std::string column = std::string("COALESCE(") + Kind(key).column + ", '')";
-    dh::db::FileManager& fm = *ACCESS_KASTANJA;
-    progress.Step(20, "Obrada u toku...");
-    CardStep(fm, " #A ",
-             CardSumsInsert(table, column, "R.SIFRAMAG = ? AND R.ARTIKAL = ? AND " + CardPeriodSql("R.")),
-             {ART.SIFRAMAG.clipped(), ART.ARTIKAL.clipped()});
-    progress.Step(40, "Obrada u toku...");
-    CardStep(fm, " #B ", CardArticleUpdate(table, false));
-    progress.Step(60, "Obrada u toku...");
-    CardStep(fm, " #BB ", CardFlagsUpdate(table));
-    progress.Step(80, "Obrada u toku...");
-    CardStep(fm, " #C ",
-             dh::db::updateFromSql(table, "AST", "NAZKOM = NAZ.NAZIV1", "NAZIVI AS NAZ",
-                                   "NAZ.ANALITIKA = AST.KOMITENT"));
-    progress.Step(100, "Obrada u toku...");
-}
-
 }  // namespace
 
 void RunCardTotals(CardKey key) {
-    ProgressWindow progress(Kind(key).procedure, "Open files...");
-    Library().Use(progress);
-    progress.Open();
-    progress.Step(0, "Open files...");
-    dh::partnerbook::WorkTable table(*ACCESS_KASTANJA, KASTANJA_DAT, dh::datalib::WorkTableName("tmprob_komart"));
-    {
-        dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_KASTANJA, ACCESS_PTARIFE, ACCESS_MAGACINI, ACCESS_RMPROMET,
-                                ACCESS_NAZIVI);
-        open.MakeUsable();
-        Fill(key, table.TableName(), progress);
-        progress.Shut();
-        CardTotals w(key);
-        Library().Run(w);
-    }
+    StockWorkTable table(Kind(key).procedure, "tmprob_komart", KASTANJA_DAT, ACCESS_KASTANJA);
+    dh::db::OpenTables open(ACCESS_PTARIFE, ACCESS_NAZIVI);
+    open.MakeUsable();
+    // The standard fill's sums, article data and flags, grouped once more by
+    // the key; then the partner's name of the key.
+    StockFill f;
+    f.table = table.Name();
+    f.warehouse = ART.SIFRAMAG.clipped();
+    f.from = ODDATUMA;
+    f.to = DODATUMA;
+    f.condition = "R.ARTIKAL=?";
+    f.conditionParams = {ART.ARTIKAL.clipped()};
+    f.groupColumns = {{"KOMITENT", std::string("COALESCE(") + Kind(key).column + ",'')"}};
+    f.nameInInsert = true;
+    f.lastMovementDate = true;
+    f.ownRetailPrice = true;
+    std::vector<FillStep> steps;
+    for (FillStep& s : StockFillSteps(f))
+        if (s.tag == " #A " || s.tag == " #B " || s.tag == " #BB ") steps.push_back(std::move(s));
+    steps.push_back({" #C ",
+                     dh::db::updateFromSql(table.Name(), "AST", "NAZKOM=NAZ.NAZIV1", "NAZIVI AS NAZ",
+                                           "NAZ.ANALITIKA=AST.KOMITENT"),
+                     {}});
+    table.Run(steps);
+    CardTotals w(key);
+    Library().Run(w);
 }
 
 void PrintCardTotalsByLink() {

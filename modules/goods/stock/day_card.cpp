@@ -14,8 +14,7 @@
 #include "datalib/tables/stock/stock_tables.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/stock/card_support.h"
-#include "modules/partners/partner_balances.h"
+#include "modules/goods/stock/stock_fill.h"
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
 #include "platform/report/runner.h"
@@ -95,25 +94,17 @@ private:
 }  // namespace
 
 void RunDayCard() {
-    ProgressWindow progress("KarticaROBDan", "Open files...");
-    Library().Use(progress);
-    progress.Open();
-    progress.Step(0, "Open files...");
-    dh::partnerbook::WorkTable table(*ACCESS_ADAN, ASTANJAX_DAT, dh::datalib::WorkTableName("tmprob_dan"));
-    dh::db::OpenTables open(RELATE_ARTIKLI, ACCESS_ADAN, ACCESS_PTARIFE, ACCESS_RMPROMET);
-    open.MakeUsable();
-    progress.Step(40, "Obrada u toku...");
-    const std::string t = dh::db::sqlTableName(table.TableName());
-    CardStep(*ACCESS_ADAN, " #A ",
-             "INSERT INTO " + t +
-                 " (DATUM, ULAZ, IZLAZ, STANJE, DUG, POT, SALDO) SELECT R.DATUM, SUM(R.ULAZ), SUM(R.IZLAZ), 0,"
-                 " SUM(R.DUGUJE), SUM(R.POTRAZUJE), 0 FROM RMPROMET R WHERE R.SIFRAMAG = ? AND R.ARTIKAL = ? AND " +
-                 CardPeriodSql("R.") + " GROUP BY R.DATUM",
-             {ART.SIFRAMAG.clipped(), ART.ARTIKAL.clipped()});
-    progress.Step(80, "Obrada u toku...");
-    CardStep(*ACCESS_ADAN, " #B ", "UPDATE " + t + " SET STANJE = ULAZ - IZLAZ, SALDO = DUG - POT");
-    progress.Step(100, "Obrada u toku...");
-    progress.Shut();
+    StockWorkTable table("KarticaROBDan", "tmprob_dan", ASTANJAX_DAT, ACCESS_ADAN);
+    dh::db::OpenTables open(ACCESS_PTARIFE);
+    const std::string& t = table.Name();
+    table.Run({{" #A ",
+                "INSERT INTO " + t +
+                    " (DATUM,ULAZ,IZLAZ,STANJE,DUG,POT,SALDO) SELECT R.DATUM,SUM(R.ULAZ),SUM(R.IZLAZ),0,"
+                    "SUM(R.DUGUJE),SUM(R.POTRAZUJE),0 FROM RMPROMET AS R WHERE R.SIFRAMAG=? AND R.ARTIKAL=? AND "
+                    "R.DATUM>=" + std::to_string(ODDATUMA.get()) + " AND R.DATUM<=" + std::to_string(DODATUMA.get()) +
+                    " GROUP BY R.DATUM",
+                {ART.SIFRAMAG.clipped(), ART.ARTIKAL.clipped()}},
+               {" #B ", "UPDATE " + t + " SET STANJE=ULAZ-IZLAZ,SALDO=DUG-POT", {}}});
     DayCard w;
     Library().Run(w);
 }
