@@ -21,12 +21,11 @@
 #include "datalib/tables/stock/stock_tables.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/stock_sums.h"
+#include "modules/goods/stock/stock_fill.h"
 #include "modules/goods/voucher_lines.h"
 #include "modules/goods/voucher_procedures.h"
 #include "modules/goods/voucher_support.h"
 #include "platform/db/scoped.h"
-#include "platform/db/sql.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
@@ -81,43 +80,42 @@ private:
 };
 
 // The stock of the voucher's warehouse in the working period into the
-// window's work table, under the progress window.
-void ComputeStock() {
-    ProgressWindow progress("BrowseRMPROMETNAL", "Executing query...");
-    dh::goodsrow::Library().Use(progress);
-    progress.Open();
-    progress.Step(0, "Open Files...");
-    int done = 0;
-    dh::goodsrow::FillWarehouseStock(NALR.MAGACIN.clipped(), ODDATUMA.get(), DODATUMA.get(),
-                                     dh::goodsrow::StockArticles::Goods, false, [&] {
-                                         done += 30;
-                                         progress.Step(done, "Obrada u toku...");
-                                     });
-    progress.Shut();
+// window's work table: the sums of the goods (not services, not advances)
+// with the date of the last movement, the article's prices and the
+// levelling mark at 0.01; no catalogue flags, no categories.
+void ComputeStock(dh::goodsrow::StockWorkTable& table) {
+    dh::goodsrow::StockFill f;
+    f.table = table.Name();
+    f.warehouse = NALR.MAGACIN.clipped();
+    f.from = ODDATUMA;
+    f.to = DODATUMA;
+    f.nameInInsert = true;
+    f.lastMovementDate = true;
+    f.ownRetailPrice = true;
+    f.catalogueFlags = false;
+    f.levelThreshold = 0.01;
+    f.noIssueMark = false;
+    auto steps = dh::goodsrow::StockFillSteps(f);
+    std::erase_if(steps, [&f](const dh::goodsrow::FillStep& s) { return s.tag == f.categoryTag; });
+    table.Run(steps);
 }
 
 }  // namespace
 
 void BrowseRMPROMETNAL() {
-    ASTANJA_DAT = dh::db::uniqueWorkTableName("tmprob_nivs");
-    ACCESS_ASTANJA->TryCreateTable();
+    dh::goodsrow::StockWorkTable table("BrowseRMPROMETNAL", "tmprob_nivs");
+    dh::db::OpenTables open(RELATE_NALOZIR, RELATE_RMPROMET, ACCESS_ARTIKLI, ACCESS_GKPROMET, ACCESS_PTARIFE);
+    if (open.MakeUsable() != 0) return;
+    ComputeStock(table);
     bool changed = false;
     uint8_t response = RequestCancelled;
     {
-        dh::db::OpenTables open(RELATE_NALOZIR, RELATE_RMPROMET, ACCESS_ASTANJA, ACCESS_MAGACINI, ACCESS_ARTIKLI,
-                                ACCESS_GKPROMET, ACCESS_PTARIFE);
-        if (open.MakeUsable() == 0) {
-            ComputeStock();
-            {
-                LevellingLinesList w;
-                dh::goodsrow::Library().Run(w);
-                changed = w.Changed();
-                response = GLOBALRESPONSE;
-            }
-            dh::goodsrow::StoreVoucherTotals(VoucherKey::FromBuffer(), changed, true);
-        }
+        LevellingLinesList w;
+        dh::goodsrow::Library().Run(w);
+        changed = w.Changed();
+        response = GLOBALRESPONSE;
     }
-    ACCESS_ASTANJA->RemoveTable();
+    dh::goodsrow::StoreVoucherTotals(VoucherKey::FromBuffer(), changed, true);
     GLOBALRESPONSE = response;
 }
 

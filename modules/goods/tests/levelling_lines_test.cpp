@@ -59,6 +59,7 @@ protected:
 };
 
 TEST_F(LevellingTest, NewLineLevelsTheWholeStockToTheNewPriceAndCarriesThePrice) {
+    OP_SISTEM = std::string("       X");  // a permanent work table, seen from the test's connection
     Script s;
     s.window("STAVKE NALOGA NIVELACIJE", [](WindowView& w) {
         EXPECT_EQ(w.caption(), "STAVKE NALOGA NIVELACIJE");
@@ -99,7 +100,9 @@ TEST_F(LevellingTest, NewLineLevelsTheWholeStockToTheNewPriceAndCarriesThePrice)
     EXPECT_DOUBLE_EQ(numberSql("SELECT STARACENA FROM YCENELOG"), 10);
     EXPECT_DOUBLE_EQ(numberSql("SELECT NOVACENA FROM YCENELOG"), 12);
     // The window's work table is gone.
+    EXPECT_EQ(ASTANJA_DAT.get().rfind("zzz_tmprob_nivs_", 0), 0u) << ASTANJA_DAT.get();
     EXPECT_ANY_THROW(scalarSql("SELECT COUNT(*) FROM " + ASTANJA_DAT.get()));
+    OP_SISTEM = std::string();
 }
 
 TEST_F(LevellingTest, PartialQuantityAndTheCatalogueQuestion) {
