@@ -25,20 +25,15 @@ void IspisStavkiNalROB() {
     p.procedure = "IspisStavkiNalROB";
     p.voucherLabel = "NALOG:";
     p.accountAndTransfer = true;
-    p.columns = {
-        C{"DATUM", 15, [] { return rep::Value(static_cast<long long>(RMP.DATUM)); }, "@d6"},
-        C{"ŠIFRA", 15, [] { return rep::Value(RMP.ARTIKAL.text()); }, "@s7"},
-        C{"NAZIV ARTIKLA", 50, [] { return rep::Value(ART.NAZIV.text()); }, "@s30"},
-        C{"OPIS", 26, [] { return rep::Value(RMP.OPIS.text()); }, "@s15"},
-        C{"VEZA", 14, [] { return rep::Value(RMP.VEZA.text()); }, "@s6"},
-        C{"SY", 8, [] { return rep::Value(static_cast<long long>(RMP.SIMBOL)); }, "@n02"},
+    p.columns = dh::goodsrow::LeadingLineColumns();
+    p.columns.insert(p.columns.end(), {
         C{"CENA", 22, [] { return Number(RMP.CENA); }, "@n-14.2b", true},
         C{"ULAZ", 22, [] { return Number(RMP.ULAZ); }, "@n-14.2b", true, "KOLIČINA"},
         C{"IZLAZ", 22, [] { return Number(RMP.IZLAZ); }, "@n-14.2b", true, "KOLIČINA"},
         C{"JM", 10, [] { return rep::Value(ART.JEDMERE.text()); }, "@s3"},
         C{"DUGUJE", 33, [] { return Number(RMP.DUGUJE); }, "@n-14.2b", true, "VREDNOST"},
         C{"POTRAŽUJE", 33, [] { return Number(RMP.POTRAZUJE); }, "@n-14.2b", true, "VREDNOST"},
-    };
+    });
     p.totals = [](rep::Band& t, const std::vector<double>& cx) {
         const double width = cx.back();
         t.height = 12;

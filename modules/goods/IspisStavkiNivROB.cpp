@@ -24,13 +24,8 @@ void IspisStavkiNivROB() {
     dh::goodsrow::VoucherLinesPrint p;
     p.procedure = "IspisStavkiNivROB";
     p.voucherLabel = "NALOG NIVELACIJE:";
-    p.columns = {
-        C{"DATUM", 15, [] { return rep::Value(static_cast<long long>(RMP.DATUM)); }, "@d6"},
-        C{"ŠIFRA", 15, [] { return rep::Value(RMP.ARTIKAL.text()); }, "@s7"},
-        C{"NAZIV ARTIKLA", 50, [] { return rep::Value(ART.NAZIV.text()); }, "@s30"},
-        C{"OPIS", 26, [] { return rep::Value(RMP.OPIS.text()); }, "@s15"},
-        C{"VEZA", 14, [] { return rep::Value(RMP.VEZA.text()); }, "@s6"},
-        C{"SY", 8, [] { return rep::Value(static_cast<long long>(RMP.SIMBOL)); }, "@n02"},
+    p.columns = dh::goodsrow::LeadingLineColumns();
+    p.columns.insert(p.columns.end(), {
         C{"CENA", 22, [] { return Number(RMP.CENAFAK); }, "@n14.2b", true},
         C{"KOLIČINA", 22, [] { return Number(RMP.NIVKOL); }, "@n-14.2b", true},
         C{"JM", 10, [] { return rep::Value(ART.JEDMERE.text()); }, "@s3"},
@@ -38,7 +33,7 @@ void IspisStavkiNivROB() {
         C{" % ", 18, [] { return rep::Value(dh::goodsrow::PriceChangePercent(RMP.CENAFAK, RMP.CENA)); }, "@n-8.2b",
           true},
         C{"IZNOS", 33, [] { return Number(RMP.IZNOS); }, "@n-16.2", true},
-    };
+    });
     p.totals = [](rep::Band& t, const std::vector<double>& cx) {
         t.height = 22;
         t.add(rep::text(cx[2] + 1, 1, "Ukupno stavki:", 25, 4));

@@ -92,7 +92,7 @@ public:
     }
     void TakeAccepted(int control) override {
         if (control == artButton_) {
-            if (PickArticle()) TakeStock();
+            if (dh::goodsrow::PickLineArticle()) TakeStock();
             return;
         }
         if (control == OkButton && Request() == InsertRecord) RMP.RECNO = dh::goodsrow::NewLineId();
@@ -115,19 +115,8 @@ private:
         AST.ARTIKAL = RMP.ARTIKAL;
         return ACCESS_ASTANJA->TryFetch(AST.PO_ARTIKLU) == 0;
     }
-    // The article pick list; true on a pick, copied into the line.
-    bool PickArticle() {
-        MAG.SIFRA = RMP.SIFRAMAG;
-        if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) MAG.NAZIV = "";
-        ART.SIFRAMAG = RMP.SIFRAMAG;
-        ART.ARTIKAL = RMP.ARTIKAL;
-        if (CallProcedure(IzaberiArtikalROB, SelectRecord) != RequestCompleted) return false;
-        RMP.SIFRAMAG = ART.SIFRAMAG;
-        RMP.ARTIKAL = ART.ARTIKAL;
-        return true;
-    }
     bool CheckArticle(bool finalPass) {
-        if (!FindArticle() && !PickArticle()) return false;
+        if (!FindArticle() && !dh::goodsrow::PickLineArticle()) return false;
         if (RELATE_RMPROMET->Me->ValidateField(RMP.ARTIKAL.number()) != 0) return false;
         if (!finalPass) TakeStock();
         return true;

@@ -119,6 +119,18 @@ int Print(const VoucherLinesPrint& p, rep::ReportUi& ui) {
 
 }  // namespace
 
+std::vector<LinesPrintColumn> LeadingLineColumns() {
+    using C = LinesPrintColumn;
+    return {
+        C{"DATUM", 15, [] { return rep::Value(static_cast<long long>(RMP.DATUM)); }, "@d6"},
+        C{"ŠIFRA", 15, [] { return rep::Value(RMP.ARTIKAL.text()); }, "@s7"},
+        C{"NAZIV ARTIKLA", 50, [] { return rep::Value(ART.NAZIV.text()); }, "@s30"},
+        C{"OPIS", 26, [] { return rep::Value(RMP.OPIS.text()); }, "@s15"},
+        C{"VEZA", 14, [] { return rep::Value(RMP.VEZA.text()); }, "@s6"},
+        C{"SY", 8, [] { return rep::Value(static_cast<long long>(RMP.SIMBOL)); }, "@n02"},
+    };
+}
+
 int PrintVoucherLines(const VoucherLinesPrint& print) {
     dh::db::OpenTables open(RELATE_RMPROMET, ACCESS_ARTIKLI, RELATE_MAGACINI, ACCESS_NALOZIR);
     const auto header = NALR.save();

@@ -37,6 +37,10 @@ struct VoucherLinesPrint {
     std::function<void(dh::report::Band&, const std::vector<double>& x)> totals;
 };
 
+// The columns both prints start with: DATUM, ŠIFRA, NAZIV ARTIKLA, OPIS,
+// VEZA and SY.
+std::vector<LinesPrintColumn> LeadingLineColumns();
+
 // Prints the voucher's lines; the answer of the report run (also left in
 // GLOBALRESPONSE). Applies and clears QUERYRESULT when it is not blank.
 int PrintVoucherLines(const VoucherLinesPrint& print);

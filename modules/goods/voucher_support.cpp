@@ -10,7 +10,10 @@
 #include "datalib/tables/stock/stock_tables.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/voucher_procedures.h"
 #include "modules/ledger/ledger.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
@@ -150,6 +153,17 @@ bool StoreVoucherTotals(const VoucherKey& v, bool changed, bool levelling) {
     NALR.DUGUJE = d;
     NALR.POTRAZUJE = p;
     NALR.PROKNJ = proknj;
+    return true;
+}
+
+bool PickLineArticle() {
+    MAG.SIFRA = RMP.SIFRAMAG;
+    if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) MAG.NAZIV = "";
+    ART.SIFRAMAG = RMP.SIFRAMAG;
+    ART.ARTIKAL = RMP.ARTIKAL;
+    if (dh::ui::CallProcedure(IzaberiArtikalROB, dh::ui::SelectRecord) != dh::ui::RequestCompleted) return false;
+    RMP.SIFRAMAG = ART.SIFRAMAG;
+    RMP.ARTIKAL = ART.ARTIKAL;
     return true;
 }
 

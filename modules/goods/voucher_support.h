@@ -73,6 +73,12 @@ extern dh::rt::FixedTextGlobal VRSTANIVELACIJE;
 // centres' pick list and takes the pick. False when the pick was cancelled.
 bool CheckCostCentre(dh::db::Field& tm, bool pick);
 
+// The article pick list (IzaberiArtikalROB) for the journal line in the
+// RMPROMET buffer, started at the line's warehouse and article (warehouse
+// into the MAGACINI buffer); a pick goes into the line's warehouse and
+// article and gives true.
+bool PickLineArticle();
+
 // The change of a levelled price in percent: new / old * 100 - 100 when
 // both prices are not 0, else 0.
 double PriceChangePercent(double oldPrice, double newPrice);
