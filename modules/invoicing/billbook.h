@@ -44,6 +44,9 @@ double TaxRateLookup(std::string_view taxKey, int32_t date);
 // The euro rate in force on `date`: the KURS row with the latest date on or
 // before it, 0 when there is none.
 double ODREDIKURSFAK(int32_t date);
+// The purchase price of an article of a warehouse on `date`: the incoming
+// costing line with the latest date on or before it, 0 when there is none.
+double NABARTFAK(std::string_view warehouse, std::string_view article, int32_t date);
 // The stock of an article in a warehouse on `date`: received less issued
 // over its movement rows dated on or before it, 0 when there are none.
 double STANJEARTFAK(std::string_view warehouse, std::string_view article, int32_t date);

@@ -1,6 +1,6 @@
 // The values the invoice windows look up by SQL: the stock of an article on
-// a day, the price and discount of its last invoice line to a customer, and
-// the euro rate in force; each against a small hand-computed fixture.
+// a day, the price and discount of its last invoice line to a customer, its
+// last purchase price, and the euro rate in force; each against a small hand-computed fixture.
 #include "datalib/system/partners.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/billbook_fixture.h"
@@ -73,6 +73,28 @@ TEST_F(LookupsTest, TheLastInvoiceLineToTheCustomerGivesPriceAndDiscount) {
             EXPECT_DOUBLE_EQ(bb::POSLEDNJIRABATFAKKOM("001", c.art, c.date, c.customer), c.discount);
         }
         EXPECT_DOUBLE_EQ(bb::POSLEDNJACENAFAKKOM("002", "A1", 200, "00001"), 0);
+    });
+}
+
+// Purchase lines of warehouse 001: A1 at 50 on day 100, 55 on day 120 (two
+// documents that day: 00003 at 56 wins over 00002), A1 of warehouse 002 at 70.
+TEST_F(LookupsTest, ThePurchasePriceIsTheLatestCostingLineOnOrBeforeTheDay) {
+    dh::testing::ensureTables({"PRULKALK"});
+    for (auto [mag, broj, rbr, art, datum, cena] :
+         {std::tuple{"001", "00001", "1", "A1", 100, 50.0}, std::tuple{"001", "00002", "1", "A1", 120, 55.0},
+          std::tuple{"001", "00003", "1", "a1", 120, 56.0}, std::tuple{"002", "00001", "1", "A1", 90, 70.0},
+          std::tuple{"001", "00004", "1", "A2", 90, 9.0}})
+        execSql("INSERT INTO PRULKALK (LASTUSER, RBR, MAGACIN, VRSTAKNJIZ, BROJ, ARTIKAL, DATUM, NAB_CENA)"
+                " VALUES (0, ?, ?, 'K', ?, ?, " + std::to_string(datum) + ", ?)",
+                {std::string(rbr), std::string(mag), std::string(broj), std::string(art), cena});
+    const struct {
+        const char* mag;
+        int32_t date;
+        double price;
+    } cases[] = {{"001", 99, 0}, {"001", 100, 50}, {"001", 119, 50}, {"001", 120, 56}, {"002", 200, 70}, {"003", 200, 0}};
+    billtest::inThread([&] {
+        for (const auto& c : cases)
+            EXPECT_DOUBLE_EQ(bb::NABARTFAK(c.mag, "A1", c.date), c.price) << c.mag << " " << c.date;
     });
 }
 
