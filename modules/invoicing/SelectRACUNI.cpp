@@ -20,6 +20,12 @@ public:
         UseListFormats("billbook");
         SetStatus({"Browsing the RACUNI file"});
     }
+    // The list offers no View: the account is all there is to see.
+    int Init() override {
+        const int r = Browse::Init();
+        C(ViewButton).hidden = true;
+        return r;
+    }
 };
 
 }  // namespace

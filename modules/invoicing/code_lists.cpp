@@ -10,13 +10,18 @@ namespace dh::billbook {
 
 LineList::LineList(const LineListShape& shape, dh::db::Table& table, dh::db::Field& rb, dh::db::Field& red,
                    dh::db::Key& key)
-    : Browse(shape.procedure, shape.caption, table) {
+    : Browse(shape.procedure, shape.caption, table), headerSort_(shape.headerSort) {
     AddColumn("RB", rb, shape.numberPicture, 'R');
     AddColumn("RED", red, "@s" + std::to_string(red.size() - 1));
     AddTab({shape.tab, &key, false, shape.locator, &rb, shape.numberPicture});
     SetUpdateProcedure(shape.form);
     UseListFormats("billbook");
     SetStatus({"Browsing the " + shape.table + " file"});
+}
+
+void LineList::TakeEvent(const dh::ui::Event& e) {
+    if (e.kind == dh::ui::EventKind::HeaderClick && !headerSort_) return;
+    Browse::TakeEvent(e);
 }
 
 LineForm::LineForm(std::string procedure, dh::db::Table& table, dh::db::RelationManager& rm, dh::db::Field& rb,

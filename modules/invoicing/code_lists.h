@@ -20,11 +20,16 @@ struct LineListShape {
     std::string numberPicture; // "@n-7" or "@n1"
     dh::ui::LocatorKind locator = dh::ui::LocatorKind::Incremental;
     dh::ui::Procedure form;    // the record form
+    bool headerSort = true;    // a click on a column heading sorts by that column
 };
 
 class LineList : public dh::ui::Browse {
 public:
     LineList(const LineListShape& shape, dh::db::Table& table, dh::db::Field& rb, dh::db::Field& red, dh::db::Key& key);
+    void TakeEvent(const dh::ui::Event& e) override;
+
+private:
+    bool headerSort_;
 };
 
 // The form of one line: "RB:" and "RED:" (KLAUZULA without the colons).

@@ -107,6 +107,23 @@ TEST_F(CodeListsTest, FormsEnterLinesAndAClauseNumberTakesOneDigit) {
     });
 }
 
+// A click on a column heading sorts the company data lines by that column;
+// the clause lines keep their number order.
+TEST_F(CodeListsTest, ClauseHeadingsDoNotSort) {
+    addLines("clan22", {{1, "Zeta"}, {2, "Alfa"}});
+    addLines("KLAUZULA", {{1, "Zeta"}, {2, "Alfa"}});
+    for (auto [list, procedure, first] : {std::tuple{&bb::BrowseClan22, "BrowseClan22", "Alfa"},
+                                          std::tuple{&bb::BrowseKlauzula, "BrowseKlauzula", "Zeta"}}) {
+        Script s;
+        s.window(procedure, [](WindowView& w) { w.header(1); })
+            .window(procedure, [first = std::string(first)](WindowView& w) {
+                EXPECT_EQ(w.cell(0, 1), first);
+                w.close();
+            });
+        driver.run(*list, s);
+    }
+}
+
 // A list opened for viewing opens no form: Insert, Change and Delete are not
 // offered and View answers without a window.
 TEST_F(CodeListsTest, AListOpenedForViewingOpensNoForm) {
@@ -132,6 +149,8 @@ TEST_F(CodeListsTest, TheAccountPickListLeavesTheChosenAccount) {
         EXPECT_EQ(w.caption(), "IZABERI RAČUN");
         EXPECT_EQ(w.cell(0, 0), "160-1");
         EXPECT_TRUE(w.visible("&Select"));
+        EXPECT_FALSE(w.visible("&View"));
+        EXPECT_TRUE(w.visible("&Insert"));
         w.choose(1).press("&Select");
     });
     EXPECT_EQ(driver.run([&] { bb::SelectRACUNI(); picked = RAC.RACUN.clipped(); }, s, dh::ui::SelectRecord),
