@@ -107,6 +107,30 @@ TEST_F(CodeListsTest, FormsEnterLinesAndAClauseNumberTakesOneDigit) {
     });
 }
 
+// Ctrl+H in a form puts back the field's value of the last line saved
+// through the form in the same thread.
+TEST_F(CodeListsTest, CtrlHBringsBackTheLastSavedLine) {
+    std::string recalled;
+    Script s;
+    s.window("Updateclan22", [](WindowView& w) { w.set("CLA:RB", "1").set("CLA:RED", "Prvi red").press("&OK"); })
+        .window("Updateclan22", [](WindowView& w) {
+            w.set("CLA:RB", "2").focus("CLA:RED").key(dh::ui::key::CtrlH, "CLA:RED");
+        })
+        .window("Updateclan22", [&](WindowView& w) {
+            recalled = w.value("CLA:RED");
+            w.press("&OK");
+        });
+    driver.run(
+        [] {
+            GLOBALREQUEST = dh::ui::InsertRecord;
+            bb::Updateclan22();
+            GLOBALREQUEST = dh::ui::InsertRecord;
+            bb::Updateclan22();
+        },
+        s);
+    EXPECT_EQ(recalled, "Prvi red");
+}
+
 // A click on a column heading sorts the company data lines by that column;
 // the clause lines keep their number order.
 TEST_F(CodeListsTest, ClauseHeadingsDoNotSort) {
