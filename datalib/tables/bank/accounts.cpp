@@ -11,5 +11,9 @@ const dh::db::TableInfo& RACUNI::def() {
 
 DH_DEFINE_TABLE(RACUNI, RAC, 1)
 
-// The pro-formas hold the definition that looks their account up.
-DH_TABLE_RELATIONS(RACUNI) { dh::datalib::AddPlainRelation(rm, "PREDRAC"); }
+// The invoices and pro-formas that name an account hold their links; an
+// account can be deleted or changed while documents name it.
+DH_TABLE_RELATIONS(RACUNI) {
+    dh::datalib::AddPlainRelation(rm, "FAKTURE");
+    dh::datalib::AddPlainRelation(rm, "PREDRAC");
+}
