@@ -269,6 +269,22 @@ TEST_F(StockLocationsTest, CancellingThePeriodOpensNothing) {
     EXPECT_EQ(s.captions().size(), 1u);
 }
 
+// The calendars set the working period's dates; a cancelled calendar keeps
+// the date.
+TEST_F(StockLocationsTest, ThePeriodDialogsCalendarsSetTheWorkingPeriod) {
+    ODDATUMA = 80000;
+    DODATUMA = 80010;
+    Script s;
+    s.window("IzborPeriodaSvih", [](WindowView& w) { w.press("OD DATUMA ..."); })
+        .date(80003)
+        .window("IzborPeriodaSvih", [](WindowView& w) { w.press("DO DATUMA ..."); })
+        .date(std::nullopt)
+        .window("IzborPeriodaSvih", [](WindowView& w) { w.press("&OK"); });
+    EXPECT_EQ(driver.run(IzborPeriodaSvih, s), dh::ui::RequestCompleted);
+    EXPECT_EQ(ODDATUMA.get(), 80003);
+    EXPECT_EQ(DODATUMA.get(), 80010);
+}
+
 TEST_F(StockLocationsTest, ThePrintOfAllLocationsEndsWithTheCountAndTheValues) {
     ODDATUMA = 80000;
     DODATUMA = 90000;
