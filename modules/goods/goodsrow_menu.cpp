@@ -6,6 +6,8 @@
 DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"},
                {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"},
+               {"&Nalozi", "NALOZI POPISA MAGACINA", "NalogPopisaROB"},
+               {"&Nalozi", "KREIRANJE POČETNOG STANJA ... (ROBNO-MATERIJALNO)", "PS_ROB"},
                {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
                {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
                {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},

@@ -57,10 +57,6 @@ std::string PlainNumber(double value);
 // clock in hundredths (7), a random number 1..999 (3) and the first ten
 // characters of the user's name GLO:NAME.
 std::string NewLineId();
-// The stock quantity (receipts less issues) of an article in a warehouse
-// over its journal rows dated up to `upTo`; 0 when none or on a failed read
-// (after its message).
-double StockQuantity(const std::string& article, const std::string& warehouse, int32_t upTo);
 
 // The basis of the new price of the levelling fill, one value per process
 // ("Po cenovniku", "Poslednja ulazna", "Poslednja izlazna", "Prosečna
