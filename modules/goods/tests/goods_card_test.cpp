@@ -164,25 +164,27 @@ TEST_F(GoodsCardTest, CardPrintRunsTheBalanceFromTheFirstLineOfThePeriod) {
 }
 
 TEST_F(GoodsCardTest, CardQueryNarrowsTheListAndThePrintsButNotTheTotalsWindows) {
-    // The partner print with a condition handed over: only partner 00005's
-    // lines, and their sums.
-    QUERYRESULT = "UPPER(RMP:KOMIT) = '00005'";
-    Script p;
-    p.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+    Script s;
+    s.window("KarticaROB", [](WindowView& w) { w.press("&UPIT"); });
+    s.window("QueryWindow", [](WindowView& w) { w.set("K-D", "00005").press("&OK"); });
+    s.window("KarticaROB", [](WindowView& w) {
+        EXPECT_EQ(column(w, 2), (Strings{"2", "4"}));
+        EXPECT_EQ(w.value("UKPOT"), "920.00");
+        w.press("ISPIS &KD");
+    });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
         .file(std::string("kd.pdf"));
-    driver.run(withArticle("001", "A1",
-                           [] {
-                               ACCESS_RMPROMET->Open();
-                               RMP.SIFRAMAG = "001";
-                               RMP.ARTIKAL = "A1";
-                               IspisKarticeROBKD();
-                               ACCESS_RMPROMET->Close();
-                           }),
-               p);
+    s.window("KarticaROB", [](WindowView& w) { w.press("ZBIR PO KOMITENTIMA"); });
+    s.window("ZBIR ARTIKALA PO KOMITENTIMA", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 4u);  // every partner of the period
+        w.close();
+    });
+    s.window("KarticaROB", [](WindowView& w) { w.close(); });
+    driver.run(withArticle("001", "A1", KarticaROB), s);
     const std::string text = driver.lastReportText();
     EXPECT_NE(text.find("Kupac Doo"), std::string::npos) << text;
     EXPECT_EQ(text.find("Dobavljač"), std::string::npos) << text;
-    EXPECT_NE(text.find("-920.00"), std::string::npos) << text;  // value change of the two issues
+    EXPECT_NE(text.find("-920.00"), std::string::npos) << text;  // value change of the partner's two issues
     EXPECT_EQ(dh::rt::clip(QUERYRESULT.get()), "");
 }
 
@@ -304,6 +306,74 @@ TEST_F(GoodsCardTest, DayCardSumsEachDayAndPrintsThePeriodsNetChange) {
     EXPECT_NE(text.find("KARTICA ARTIKLA GRUPISANA PO DATUMU"), std::string::npos) << text;
     EXPECT_NE(text.find("-120.00"), std::string::npos) << text;
     EXPECT_NE(text.find("Page"), std::string::npos) << text;
+}
+
+TEST_F(GoodsCardTest, ChooserListsTheWarehousesArticlesWithLinesAndOpensTheirCards) {
+    addArticle("001", "D4", "SO", "020", 10, "8600004000014");
+    addArticle("001", "E5", "ULJE", "020", 10, "8600005000013");
+    addArticle("001", "%1", "PROCENAT", "020", 10, "8600006000012");
+    addArticle("001", "F6", "BEZ PROMENA", "020", 10, "8600007000011");
+    line("D4", day(8, 3), "D", 3, 30.004, "K", "9", "", "");
+    line("E5", day(8, 3), "D", 3, 30.01, "K", "9", "", "");
+    line("%1", day(8, 3), "D", 1, 10, "K", "9", "", "");
+    std::string opened;
+    Script s;
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) {
+        w.set("MAGACIN", "1").set("OD DATUMA", "01.03.24").set("DO DATUMA", "31.03.24").press("&OK");
+    });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(column(w, 0), (Strings{"A1", "D4", "E5"}));
+        EXPECT_EQ(column(w, 8), (Strings{"-1.00", "3.00", "3.00"}));
+        EXPECT_EQ(w.colors(0).text, dh::ui::kRed);
+        EXPECT_NE(w.colors(1).text, dh::ui::kRed);
+        const auto& rows = w.list().rows;
+        // Levelling due from a difference of 0.01: A1 (20) and E5, not D4.
+        EXPECT_EQ(rows[0].icons.back(), "~MARK.ICO");
+        EXPECT_EQ(rows[1].icons.back(), "");
+        EXPECT_EQ(rows[2].icons.back(), "~MARK.ICO");
+        EXPECT_EQ(w.value("UKSTANJE"), "-59.99");
+        w.choose(1).press("VIDI &KARTICU");
+    });
+    s.window("ROBNA KARTICA", [&opened](WindowView& w) {
+        opened = w.value("ART:NAZIV") + "/" + w.cell(0, 2);
+        w.close();
+    });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) { w.close(); });
+    driver.run(IzborKarticeROB, s);
+    EXPECT_EQ(opened, "SO/9");
+    // The fill's own values: the latest line's date and the own retail price.
+    EXPECT_TRUE(s.messages().empty());
+}
+
+TEST_F(GoodsCardTest, ChooserCancelledOpensNothing) {
+    Script s;
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) { w.press("&Cancel"); });
+    driver.run(IzborKarticeROB, s);
+    EXPECT_EQ(s.captions(), (Strings{"ODREDI PERIOD ZA PREGLED"}));
+}
+
+TEST_F(GoodsCardTest, ChooserPrintsTheCardsOfTheArticlesItsQueryLeaves) {
+    addArticle("001", "D4", "SO", "020", 10, "8600004000014");
+    line("D4", day(8, 3), "D", 3, 30, "K", "9", "", "");
+    Script s;
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) { w.set("MAGACIN", "001").press("&OK"); });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 2u);
+        w.press("&UPIT");
+    });
+    s.window("QueryWindow", [](WindowView& w) { w.set("ARTIKAL", "D4").press("&OK"); });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(column(w, 0), (Strings{"D4"}));
+        w.press("&ISPIS KARTICA");
+    });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+        .file(std::string("sve.pdf"));
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) { w.close(); });
+    driver.run(IzborKarticeROB, s);
+    const std::string all = driver.lastReportText();
+    EXPECT_NE(all.find("SO"), std::string::npos) << all;
+    EXPECT_EQ(all.find("ŠEĆER"), std::string::npos) << all;
+    EXPECT_EQ(dh::rt::clip(QUERYRESULT.get()), "");
 }
 
 }  // namespace
