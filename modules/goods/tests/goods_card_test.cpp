@@ -376,4 +376,56 @@ TEST_F(GoodsCardTest, ChooserPrintsTheCardsOfTheArticlesItsQueryLeaves) {
     EXPECT_EQ(dh::rt::clip(QUERYRESULT.get()), "");
 }
 
+// The partner fill over the whole journal, one line per case: the kind of
+// its document, whether the document exists, and the partner it ends with.
+TEST_F(GoodsCardTest, PartnerFillWritesEachDocumentsPartnerAndNormalisesTheLines) {
+    dh::testing::ensureTables({"FAKTURE", "ULKALKUL", "IRACUNI"});
+    execSql("DELETE FROM RMPROMET");
+    execSql("INSERT INTO FAKTURE (MAGACIN, VRSTAKNJIZ, BROJ, KUPAC) VALUES ('001', 'F', '00010', '00005')");
+    execSql("INSERT INTO ULKALKUL (MAGACIN, VRSTAKNJIZ, BROJ, DOBAVLJAC) VALUES ('001', 'U', '00020', '00007')");
+    execSql("INSERT INTO IRACUNI (MAGACIN, VRSTAKNJIZ, BROJ, SIFRAPROD) VALUES ('001', 'R', '00030', '12')");
+    execSql("INSERT INTO IRACUNI (MAGACIN, VRSTAKNJIZ, BROJ, SIFRAPROD) VALUES ('001', 'R', '00031', '007')");
+    struct Case {
+        const char* kind;
+        const char* nalog;
+        const char* komit;     // as entered
+        const char* expected;  // after the fill
+    };
+    const std::vector<Case> cases = {
+        {"F", "00010", "", "00005"},       // the invoice's customer
+        {"F", "00011", "00001", "00001"},  // the invoice was deleted: kept
+        {"f", "00010", "00002", "00002"},  // not the kind "F" exactly
+        {"U", "00020", "", "00007"},       // the costing document's supplier
+        {"R", "00030", "", "99012"},       // the receiving shop 12
+        {"R", "00031", "", "99007"},
+        {"K", "00010", "00003", "00003"},  // a goods voucher keeps what was entered
+    };
+    for (const Case& c : cases) line("A1", day(5, 3), "D", 1, 1, c.kind, c.nalog, "", c.komit);
+    line("b7", day(6, 3), "D", 2.3333, 23.4444, "K", "00040", "", "");
+    execSql("UPDATE RMPROMET SET CENA = 10.257 WHERE NALOG = '00040'");
+    Script s;
+    driver.run(UPISIKD, s);
+    EXPECT_TRUE(s.messages().empty());
+    for (const Case& c : cases)
+        EXPECT_EQ(scalarSql("SELECT KOMIT FROM RMPROMET WHERE VRSTAKNJIZ = ? AND NALOG = ? AND SUBSTR(VRSTAKNJIZ, 1, 1) = ?",
+                            {std::string(c.kind), std::string(c.nalog), std::string(c.kind)}),
+                  c.expected)
+            << c.kind << " " << c.nalog;
+    EXPECT_EQ(scalarSql("SELECT ARTIKAL || ' ' || CAST(KOLICINA AS TEXT) || ' ' || CAST(CENA AS TEXT) || ' ' || "
+                        "CAST(IZNOS AS TEXT) || ' ' || CAST(ULAZ AS TEXT) FROM RMPROMET WHERE NALOG = '00040'"),
+              "B7 2.33 10.26 23.44 2.3333");
+    // A second run changes nothing further.
+    Script again;
+    driver.run(UPISIKD, again);
+    EXPECT_EQ(scalarSql("SELECT KOMIT FROM RMPROMET WHERE VRSTAKNJIZ = 'R' AND NALOG = '00030'"), "99012");
+}
+
+TEST_F(GoodsCardTest, PartnerFillOfAnEmptyJournalEndsAtOnce) {
+    execSql("DELETE FROM RMPROMET");
+    Script s;
+    driver.run(UPISIKD, s);
+    EXPECT_TRUE(s.messages().empty());
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET"), "0");
+}
+
 }  // namespace
