@@ -5,8 +5,9 @@
 // ARTIKLI buffer and the warehouse from the MAGACINI buffer. The lines come
 // in the journal's key order: by date, receipts before issues, then voucher
 // kind and line. The all-articles print reads every line of the warehouse in
-// MAGACINI with its article; a condition handed over from the card chooser
-// (over the chooser's ASTANJA rows) picks the articles whose rows pass it.
+// MAGACINI with its article, each article's card on pages of its own; a
+// condition handed over from the card chooser (over the chooser's ASTANJA
+// rows) picks the articles whose rows pass it.
 #include "modules/goods/stock/card_prints.h"
 
 #include <string>
@@ -97,7 +98,7 @@ std::vector<CardColumn> Columns(CardPrint kind, const Running& run) {
         c.push_back({"STANJE", "", 28, [&run] { return Num(run.stanje); }, "@n-15.2", R});
         c.push_back({"SALDO", "", 32, [&run] { return Num(run.saldo); }, "@n-17.2", R});
     } else if (kind == CardPrint::Partners) {
-        c.push_back({"ŠIFRA", "KUPAC - DOBAVLJAČ", 12, [] { return Txt(NAZ.ANALITIKA); }, "@n05b"});
+        c.push_back({"ŠIFRA", "KUPAC - DOBAVLJAČ", 12, [] { return Txt(NAZ.ANALITIKA); }, "@n05b", rep::Align::Center});
         c.push_back({"NAZIV", "KUPAC - DOBAVLJAČ", 50, [] { return Txt(NAZ.NAZIV1); }, "@s30"});
         c.push_back({"TM", "", 14, [] { return Txt(RMP.TM); }, "@s6"});
     }
@@ -160,10 +161,8 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
          }, "@s40"))
         .aligned(rep::Align::Center);
     double hy = 27;
-    if (kind != CardPrint::All) {
-        AddArticleLine(h, hy);
-        hy += 6;
-    }
+    AddArticleLine(h, hy);
+    hy += 6;
     h.add(rep::box(0, hy, width, 10));
     for (size_t i = 0; i < cols.size(); ++i) {
         const bool grouped = !cols[i].group.empty();
@@ -217,11 +216,12 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
         }
     };
     if (kind == CardPrint::All) {
+        // Each article's card on pages of its own, the article in the head.
         rep::Group& g = r.addGroup("artikal", [] { return Txt(RMP.ARTIKAL); });
-        g.header = rep::Band("article", 7);
-        AddArticleLine(g.header, 1);
         g.footer.name = "articleTotals";
+        g.footer.pageAfter = true;
         sums(g.footer, rep::TotalReset::Group);
+        r.total.hidden = true;  // nothing after the last card, not even a page
     } else {
         r.total.name = "total";
         sums(r.total, rep::TotalReset::Report);

@@ -82,11 +82,11 @@ public:
         AddTotal(KAST.IZLAZ, UKIZLAZ);
         AddTotal(KAST.DUGUJE, UKDUG);
         AddTotal(KAST.POTRAZUJE, UKPOT);
-        C(AddString(Binding::of(UKULAZ, "UKULAZ"), "@n-15.2")).label = "NABAVKA:";
-        C(AddString(Binding::of(UKIZLAZ, "UKIZLAZ"), "@n-15.2")).label = "PRODAJA:";
+        C(AddString(Binding::of(UKULAZ, "UKULAZ"), "@n-15.2")).label = "NABAVKA KOL.:";
+        C(AddString(Binding::of(UKIZLAZ, "UKIZLAZ"), "@n-15.2")).label = "PRODAJA KOL.:";
         C(AddString(Binding::of(UKKOL, "UKKOL"), "@n-15.2")).label = "STANJE:";
-        C(AddString(Binding::of(UKDUG, "UKDUG"), "@n-17.2")).label = "NABAVKA:";
-        C(AddString(Binding::of(UKPOT, "UKPOT"), "@n-17.2")).label = "PRODAJA:";
+        C(AddString(Binding::of(UKDUG, "UKDUG"), "@n-17.2")).label = "NABAVKA VRED.:";
+        C(AddString(Binding::of(UKPOT, "UKPOT"), "@n-17.2")).label = "PRODAJA VRED.:";
         C(AddString(Binding::of(UKSTANJE, "UKSTANJE"), "@n-17.2")).label = "SALDO:";
         AddAction("VIDI &STAVKE", 0, [this, k] { Call(dh::partnerbook::Exported(k.lines)); });
         AddAction(

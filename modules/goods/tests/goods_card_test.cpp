@@ -203,6 +203,15 @@ TEST_F(GoodsCardTest, AllCardsPrintGivesEachArticleItsGroupWithSums) {
     EXPECT_NE(text.find("AVANS KUPCA"), std::string::npos) << text;  // printed like any other
     EXPECT_NE(text.find(" -120.00"), std::string::npos) << text;     // A1's value change
     EXPECT_NE(text.find(" 90.00"), std::string::npos) << text;
+    // Each article's card (A1, B2, C3) on a page of its own, nothing after
+    // the last.
+    const auto page1 = text.find("Strana   1"), page2 = text.find("Strana   2");
+    ASSERT_NE(page2, std::string::npos) << text;
+    EXPECT_LT(a1, page1);
+    EXPECT_LT(page1, b2);
+    EXPECT_LT(b2, page2);
+    EXPECT_NE(text.find("Strana   3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Strana   4"), std::string::npos) << text;
 }
 
 struct KeyCase {
