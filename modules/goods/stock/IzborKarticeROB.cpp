@@ -19,6 +19,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/stock/card_procedures.h"
+#include "modules/goods/stock/card_windows.h"
 #include "modules/goods/stock/stock_fill.h"
 #include "modules/goods/stock/stock_procedures.h"
 #include "platform/db/scoped.h"
@@ -73,10 +74,7 @@ public:
         UseListFormats("goodsrow");
     }
     void FormatRow(ListRow& row) override {
-        if (AST.STANJER < 0) {
-            for (auto& c : C(ListId()).columns) c.colored = true;
-            row.colors = {kRed, kDefaultColor, kDefaultColor, kRed};
-        }
+        if (AST.STANJER < 0) dh::goodsrow::PaintRowRed(*this, row);
         row.icons[static_cast<size_t>(mark_)] = AST.NIVEL != 0 ? "~MARK.ICO" : "";
     }
     void TakeTotals() override { UKSTANJE = UKDUG - UKPOT; }

@@ -19,6 +19,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/ledger/ledger_windows.h"
 #include "modules/partners/partner_balances.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
@@ -31,9 +32,9 @@
 
 namespace dh::goodsrow {
 
-namespace {
-
 namespace rep = dh::report;
+
+namespace {
 
 rep::Value Num(double v) { return rep::Value(v); }
 rep::Value Txt(const dh::db::Field& f) { return rep::Value(f.text()); }
@@ -142,10 +143,7 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
-    const rep::Font company("Arial", 10, true);
-    h.add(rep::field(0, 0, 120, [] { return rep::Value(NAZIVFIRME.get()); }, "@s60")).withFont(company);
-    h.add(rep::field(0, 5, 120, [] { return rep::Value(ADRESA.get()); }, "@s50"));
-    h.add(rep::field(0, 9.5, 120, [] { return rep::Value(MESTO.get()); }, "@s50"));
+    dh::ledgerline::AddCompanyLines(h);
     if (kind != CardPrint::All) {
         h.add(rep::text(width - 110, 0, "MAGACIN:", 18, 5));
         if (kind == CardPrint::Running)
@@ -227,12 +225,7 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
         sums(r.total, rep::TotalReset::Report);
     }
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    AddCopyrightFooter(r);
 
     rep::ViewFeed rows(view, true);
     rep::RowFeed feed = rows.feed(&r);
@@ -252,6 +245,16 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
 }
 
 }  // namespace
+
+void AddCopyrightFooter(rep::Report& r) {
+    const double width = r.paper.areaWidth();
+    rep::Band& f = r.pageFooter;
+    f.name = "footer";
+    f.height = 7;
+    f.add(rep::line(0, 0.5, width, 0.5));
+    f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
+    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+}
 
 void PrintGoodsCard(CardPrint kind) {
     dh::db::OpenTables open(ACCESS_RMPROMET, ACCESS_ARTIKLI, ACCESS_NAZIVI, ACCESS_MAGACINI);
