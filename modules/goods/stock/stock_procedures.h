@@ -19,6 +19,7 @@ void TrenutnaStanjaROB();       // "STANJA ARTIKALA" from the goods master's tot
 void ArtikliMinimumROB();       // "ARTIKLI (sa stanjem ispod minimuma)"
 void PRESABIRROB();             // re-sums the goods master's running totals
 void SveStavkeROB();            // all movement lines
+void PrenosROB();               // placeholder: not implemented
 
 namespace dh::goodsrow {
 
@@ -30,6 +31,14 @@ void RunPeriodDialog(const char* procedure, bool withoutMovement);
 // `code`) by ART:PO_KONTU; when there is none, a beep and "Nema artikla u
 // tabeli ARTIKALA!" (the buffer keeps the two codes).
 void LoadStockArticle(const std::string& mag, const std::string& code);
+
+// The re-sum of the goods master's running totals (one statement).
+extern const char* const kArticleTotalsSql;
+
+// The fill of the stock list of the articles in stock for MAGACIN and the
+// period.
+struct StockFill;
+StockFill InStockFill();
 
 // The stock export's header line: its eighteen titles separated by tabs.
 std::string StockExportHeader();
