@@ -222,6 +222,27 @@ TEST_F(InvoiceTablesTest, SecondBuffersAreCheckedByTheirTablesRules) {
     EXPECT_EQ(ACCESS_FPROMET->Fetch(FPR.PO_MVB), LevelOk);
     RELATE_FPROMETAlias->Close();
     RELATE_FAKTUREAlias2->Close();
+
+    // A document read through IRACUNIAlias leaves the IRACUNI buffer as it
+    // was; one written through it is checked by IRACUNI's rules.
+    ASSERT_EQ(RELATE_IRACUNIAlias->Open(), LevelOk);
+    ASSERT_EQ(insertInto(ACCESS_IRACUNI, [] { IRA.MAGACIN = "002"; IRA.VRSTAKNJIZ = "R"; IRA.BROJ = "00009"; IRA.SIFRAPROD = ""; }),
+              LevelOk);
+    IRA.clear();
+    IRA.MAGACIN = "001";
+    IRA.BROJ = "00001";
+    IRA1.MAGACIN = "002";
+    IRA1.VRSTAKNJIZ = "R";
+    IRA1.BROJ = "00009";
+    EXPECT_EQ(ACCESS_IRACUNIAlias->Fetch(IRA1.PO_BROJU), LevelOk);
+    EXPECT_EQ(IRA.MAGACIN.clipped(), "001");
+    EXPECT_EQ(IRA.BROJ.clipped(), "00001");
+    sink.clear();
+    EXPECT_NE(insertInto(ACCESS_IRACUNIAlias, [] { IRA1.MAGACIN = "009"; IRA1.VRSTAKNJIZ = "R"; IRA1.BROJ = "00001"; }),
+              LevelOk);
+    EXPECT_EQ(shown(), std::vector<int>{18});
+    EXPECT_NE(lastText().find("MAGACINI"), std::string::npos) << lastText();
+    RELATE_IRACUNIAlias->Close();
 }
 
 // An invoice with lines can be neither deleted nor renumbered; once its
