@@ -18,6 +18,7 @@
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
@@ -89,7 +90,8 @@ public:
         if (entry == datum_) {
             const int32_t d = PDV.DATUM;
             if (d < ZDATUM.get()) {
-                Refuse("ZABRANJENO JE KNJIŽENJE PRE " + dh::rt::format(static_cast<long long>(ZDATUM.get()), "@d5"));
+                Refuse("ZABRANJENO JE KNJIŽENJE PRE " +
+                       dh::rt::trim(dh::rt::format(static_cast<long long>(ZDATUM.get()), "@d5")));
                 return false;
             }
             if (dh::rt::year(d) != RAD_GOD.get()) {

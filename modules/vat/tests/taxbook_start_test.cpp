@@ -62,8 +62,10 @@ TEST_F(TaxbookStart, StopBeforeStartOrTwiceDoesNotPreventTheStart) {
 }
 
 TEST_F(TaxbookStart, SharedValuesHoldTheirLoadValues) {
-    EXPECT_EQ(dh::taxbook::ODVRSTE.get(), 0);
-    EXPECT_EQ(dh::taxbook::DOVRSTE.get(), 98);
-    EXPECT_EQ(dh::rt::clip(dh::taxbook::IZABRANIREDEPP.get()), "");
-    EXPECT_EQ(dh::taxbook::IZABRANIREDEPP.width(), 5u);
+    EXPECT_EXIT(({
+                    answer(dh::taxbook::ODVRSTE.get() == 0 && dh::taxbook::DOVRSTE.get() == 98 &&
+                           dh::rt::clip(dh::taxbook::IZABRANIREDEPP.get()).empty() &&
+                           dh::taxbook::IZABRANIREDEPP.width() == 5);
+                }),
+                ::testing::ExitedWithCode(0), "");
 }
