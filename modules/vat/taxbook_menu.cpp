@@ -5,6 +5,5 @@
 DH_EXPORT_MENU(taxbook, "&PDV",
                {"&Evidencija", "PDV EVIDENCIJA", "BrowsePDVEVID"},
                {"&Evidencija", "ODREDI PERIOD ZA PREGLED", "OdrediPeriodPDV"},
-               {"&Evidencija", "UPOREDI PDV I GLAVNU KNJIGU", "UporediPDVGK"},
                {"&Šifarnici", "Vrste PDV evidencija", "BrowseTIPEVID"},
                {"&Šifarnici", "POPDV", "BrowsePOPDV"});
