@@ -56,8 +56,7 @@ public:
         AddAccount(0, "Obaveze za PDV od prodaje na veliko", TIP.SINTVPP1);
         AddAccount(1, "Obaveze za PDV od prodaje na malo", TIP.SINTMPP1);
         AddAccount(2, "Sintetika PDV (za odbitak)", TIP.SINTPDV1);
-        AddPrompt("999 - Knjizi onako kako je");
-        AddPrompt("kontirana ta stopa");
+        AddPrompt("999 - Knjizi onako kako je kontirana ta stopa");
         AddPrompt("998 - Zabrani knjizenje");
         AddPrompt("OPSTA STOPA");
         AddAccount(3, "Obaveze za PDV od prodaje na veliko", TIP.SINTVPP2);

@@ -14,7 +14,6 @@
 
 using namespace dh::ui;
 using vattest::inThread;
-using vattest::rows;
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST_F(VatTest, FirstOpeningLoadsEveryTemplatePositionInOrderNumberOrder) {
                          s, SelectRecord),
               RequestCompleted);
     EXPECT_EQ(chosen, "7.2");
-    EXPECT_EQ(rows("POPDV"), 122);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM POPDV"), 122);
     const auto polls = s.snapshots("PREUZMISABLONPOPDV");
     ASSERT_FALSE(polls.empty());
     EXPECT_EQ(polls.front().caption, "PREUZIMANJE POPDV...");
@@ -68,7 +67,7 @@ TEST_F(VatTest, ListWithoutPositionOneIsNotLoadedAgain) {
         w.press("&Close");
     });
     EXPECT_EQ(driver.run(BrowsePOPDV, s, SelectRecord), RequestCancelled);
-    EXPECT_EQ(rows("POPDV"), 1);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM POPDV"), 1);
 }
 
 TEST_F(VatTest, ClosingThePickListLeavesTheBufferAsItWas) {
@@ -94,5 +93,5 @@ TEST_F(VatTest, EmptyTemplateLeavesAnEmptyList) {
         w.press("&Close");
     });
     EXPECT_EQ(driver.run(BrowsePOPDV, s), RequestCompleted);
-    EXPECT_EQ(rows("POPDV"), 0);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM POPDV"), 0);
 }

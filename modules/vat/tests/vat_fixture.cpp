@@ -7,7 +7,6 @@
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/tests/vat_templates.h"
 #include "datalib/tables/vat/vat_records.h"
-#include "platform/db/registry.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/testing/fixture_support.h"
@@ -72,19 +71,6 @@ void fillPositionTemplate() {
             ASSERT_EQ(ACCESS_POPDVSH->Insert(), 0) << t.code;
         }
     });
-}
-
-long rows(const std::string& label) {
-    long n = 0;
-    inThread([&] {
-        const dh::db::TableEntry* e = dh::db::findTable(label);
-        ASSERT_NE(e, nullptr);
-        dh::db::FileManager& fm = *e->access();
-        fm.Open();
-        n = static_cast<long>(fm.Records());
-        fm.Close();
-    });
-    return n;
 }
 
 }  // namespace vattest

@@ -23,8 +23,6 @@ void addType(int tip, const std::string& naziv, const std::string& np = "", cons
 void addRecord(int tip, int32_t datum, const std::string& dokument, int comp = 0, double iznos = 120.0);
 // The POPDV template filled from the project's list of the 122 positions.
 void fillPositionTemplate();
-// Rows of a table by label.
-long rows(const std::string& label);
 
 }  // namespace vattest
 

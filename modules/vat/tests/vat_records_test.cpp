@@ -19,7 +19,6 @@ using namespace dh::ui;
 using dh::rt::date;
 using vattest::addRecord;
 using vattest::addType;
-using vattest::rows;
 
 namespace {
 
@@ -121,7 +120,7 @@ TEST_F(VatRecordsTest, DatesBeforeTheLockDateOrOutsideTheWorkingYearAndForeignCo
             .message("Are you sure you want to cancel?", static_cast<int>(dh::rt::button::Yes))
             .window("BrowsePDVEVID", [](WindowView& w) { w.press("&Close"); });
         runList(7, s);
-        EXPECT_EQ(rows("PDVEVID"), 0) << c.typed;
+        EXPECT_EQ(numberSql("SELECT COUNT(*) FROM PDVEVID"), 0) << c.typed;
     }
 }
 
@@ -137,7 +136,7 @@ TEST_F(VatRecordsTest, DateInTheFutureOfTheWorkingYearOnlyWarns) {
         .message("Uneti datum je u budućnosti!")
         .window("BrowsePDVEVID", [](WindowView& w) { w.press("&Close"); });
     runList(7, s);
-    EXPECT_EQ(rows("PDVEVID"), 1);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM PDVEVID"), 1);
 }
 
 TEST_F(VatRecordsTest, RecordsOfOtherLibrariesCannotBeOpenedButATaxBaseChangeCan) {
@@ -150,7 +149,7 @@ TEST_F(VatRecordsTest, RecordsOfOtherLibrariesCannotBeOpenedButATaxBaseChangeCan
         .message("Nemate pravo iz ovog programa promeniti ovaj zapis!")
         .window("BrowsePDVEVID", [](WindowView& w) { w.press("&Close"); });
     runList(7, s);
-    EXPECT_EQ(rows("PDVEVID"), 2);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM PDVEVID"), 2);
 
     Script x;
     x.window("BrowsePDVEVID", [](WindowView& w) { w.press("&Change"); })
