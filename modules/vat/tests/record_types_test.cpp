@@ -236,3 +236,48 @@ TEST_F(RecordTypeTest, DuplicateTypeAndDeletingATypeWithRecordsAreRefused) {
     driver.run(BrowseTIPEVID, s);
     EXPECT_EQ(stored(7, "NAZIV"), "Promet dobara");
 }
+
+TEST_F(RecordTypeTest, AccountPickListShowsSubLedgerAccountsRedAndItsFormsBelongToTheRetailLibrary) {
+    addSynthetic("204", "Kupci", 1);
+    addType(7, "Promet dobara");
+    Script s;
+    s.window("BrowseTIPEVID", [](WindowView& w) { w.press("&Change"); })
+        .window("UpdateTIPEVID", [](WindowView& w) { w.press("LOOKUP:TIP:SINTMPP2"); })
+        .window("BrowseSintetike", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 2u);
+            EXPECT_EQ(w.colors(1).text, kRed);
+            EXPECT_EQ(w.colors(1).selectedBack, kRed);
+            EXPECT_EQ(w.colors(0).text, kDefaultColor);
+            w.press("&Insert");
+        })
+        .message("The Procedure UpdateSintetike has not been defined.")
+        .window("BrowseSintetike", [](WindowView& w) { w.choose(1).press("&Select"); })
+        .window("UpdateTIPEVID", [](WindowView& w) {
+            EXPECT_EQ(w.value("TIP:SINTMPP2"), "204");
+            w.press("&Cancel");
+        })
+        .message("Are you sure you want to cancel?", static_cast<int>(dh::rt::button::Yes))
+        .window("BrowseTIPEVID", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseTIPEVID, s);
+}
+
+TEST_F(RecordTypeTest, CtrlQuoteRecallsAFieldOfTheTypeSavedLast) {
+    Script s;
+    s.window("BrowseTIPEVID", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateTIPEVID", [](WindowView& w) {
+            fillAccounts(w);
+            w.set("TIP:", "1").set("NAZIV:", "Promet u zemlji").press("&OK");
+        })
+        .window("BrowseTIPEVID", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateTIPEVID", [](WindowView& w) {
+            w.focus("NAZIV:").key(key::Ctrl + 0xDE, "NAZIV:");
+        })
+        .window("UpdateTIPEVID", [](WindowView& w) {
+            EXPECT_EQ(dh::rt::clip(w.value("NAZIV:")), "Promet u zemlji");
+            fillAccounts(w);
+            w.set("TIP:", "2").press("&OK");
+        })
+        .window("BrowseTIPEVID", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseTIPEVID, s);
+    EXPECT_EQ(stored(2, "NAZIV"), "Promet u zemlji");
+}
