@@ -4,8 +4,10 @@
 // - Hand-entered records have document codes beginning with "FDK" or "UDK"
 //   and are dated in the working year, not before the VAT lock date ZDATUM;
 //   a date after today only warns. Amounts are taken as typed.
-// - Delete shows the record; OK deletes it without a further question. A
-//   tax-base change is deleted with its postings, in one transaction.
+// - Delete shows the record; OK deletes it without a further question,
+//   except a hand entry dated before the lock date, which is refused as a
+//   change would be. A tax-base change is deleted with its postings, in one
+//   transaction.
 // - The keypad plus key recalls a field from the record saved last.
 #include <string>
 
@@ -89,11 +91,7 @@ public:
     bool CheckField(int entry, bool finalPass) override {
         if (entry == datum_) {
             const int32_t d = PDV.DATUM;
-            if (d < ZDATUM.get()) {
-                Refuse("ZABRANJENO JE KNJIŽENJE PRE " +
-                       dh::rt::trim(dh::rt::format(static_cast<long long>(ZDATUM.get()), "@d5")));
-                return false;
-            }
+            if (Locked()) return false;
             if (dh::rt::year(d) != RAD_GOD.get()) {
                 Refuse("GODINA KNJIŽENJA NIJE ISTA KAO I RADNA!");
                 return false;
@@ -112,6 +110,11 @@ public:
 
     void TakeAccepted(int control) override {
         if (deleting_ && control == OkButton) {
+            // A hand entry dated before the lock date stays as it is.
+            if (!dh::taxbook::IsTaxBaseChange(PDV.DOKUMENT.clipped()) && Locked()) {
+                Close(RequestCancelled);
+                return;
+            }
             const bool done = dh::taxbook::IsTaxBaseChange(PDV.DOKUMENT.clipped())
                                   ? dh::taxbook::DeleteTaxBaseChange()
                                   : RELATE_PDVEVID->Delete(false) == 0;
@@ -122,6 +125,15 @@ public:
     }
 
 private:
+    // True, with the refusal shown, when the record is dated before the VAT
+    // lock date.
+    static bool Locked() {
+        if (PDV.DATUM >= ZDATUM.get()) return false;
+        Refuse("ZABRANJENO JE KNJIŽENJE PRE " +
+               dh::rt::trim(dh::rt::format(static_cast<long long>(ZDATUM.get()), "@d5")));
+        return true;
+    }
+
     int datum_ = 0, dokument_ = 0;
     std::vector<int> others_;
     bool deleting_ = false;

@@ -6,6 +6,7 @@
 #include "modules/vat/taxbook.h"
 #include "modules/vat/tests/vat_fixture.h"
 #include "platform/rt/date.h"
+#include "platform/rt/ini.h"
 
 using namespace dh::ui;
 using dh::rt::date;
@@ -53,4 +54,19 @@ TEST_F(VatTest, ComparisonWithTheLedgerIsNotDefined) {
     Script s;
     s.message("The Procedure UporediPDVGK has not been defined.");
     EXPECT_EQ(driver.run(UporediPDVGK, s), RequestCancelled);
+}
+
+// Without any start the library's windows keep their places in
+// ".\taxbook.INI" under their procedure names (no test of this program
+// starts the library outside a child process).
+TEST_F(VatTest, WithoutStartAWindowKeepsItsPlaceInTheLibrarysIniFile) {
+    const dh::rt::WindowGeometry g{21, 43, 420, 200};
+    Script s;
+    s.window("OdrediPeriodPDV", [&](WindowView& w) { w.move(g).press("&OK"); });
+    driver.run(OdrediPeriodPDV, s);
+    dh::rt::IniManager file;
+    file.Init(".\\taxbook.INI");
+    const auto kept = file.FetchWindow("OdrediPeriodPDV");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, g);
 }

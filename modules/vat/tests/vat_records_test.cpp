@@ -271,16 +271,28 @@ TEST_F(TaxBaseChangeTest, AFailingStepLeavesEverythingAsItWas) {
     EXPECT_DOUBLE_EQ(numberSql("SELECT DUGUJE FROM SKMATIC WHERE ANALITIKA = '00012'"), 500.0);
 }
 
-TEST_F(TaxBaseChangeTest, DeletingAHandEntryIgnoresTheLockDate) {
+TEST_F(TaxBaseChangeTest, AHandEntryBeforeTheLockDateCannotBeDeleted) {
     setLockDate(date(6, 1, 2024));
     Script s;
     s.window("BrowsePDVEVID", [](WindowView& w) { w.press("&Delete"); })
+        .window("UpdatePDVEVID", [](WindowView& w) { w.press("&OK"); })
+        .message("ZABRANJENO JE KNJIŽENJE PRE 1/06/24")
+        .window("BrowsePDVEVID", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 1u);
+            w.press("&Close");
+        });
+    runList(7, s);
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM PDVEVID WHERE DOKUMENT = 'FDK1'"), "1");
+
+    Script after;
+    after.window("BrowsePDVEVID", [](WindowView& w) { w.press("&Delete"); })
         .window("UpdatePDVEVID", [](WindowView& w) { w.press("&OK"); })
         .window("BrowsePDVEVID", [](WindowView& w) {
             EXPECT_TRUE(w.rows().empty());
             w.press("&Close");
         });
-    runList(7, s);
+    execSql("UPDATE ZPDV SET DATUM = ?", {int64_t{date(2, 1, 2024)}});
+    runList(7, after);
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM PDVEVID WHERE DOKUMENT = 'FDK1'"), "0");
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM SKPROMET"), "5");
 }
