@@ -44,9 +44,9 @@ public:
         AddLookup(popdv_, {ACCESS_POPDV.get(), &POPDV.PO_ID, {{&POPDV.ID, &TIP.ID_POPDV}}, BrowsePOPDV,
                            {{&TIP.ID_POPDV, &POPDV.ID}}, ""});
         AddString(Binding{[this] { return popdvName_; }, [](std::string_view) {}, false, "POPDV:NAZIV"}, "@s60");
-        const int spec = AddField("", TIP.ID_SPEC, "@s9");
-        C(spec).tip = "IZUZMI IZ ZBIRA ZA UNETU TACKU";
-        C(spec).note = "ID POPDV SPECIFICAN UMANJENJE";
+        const int second = AddField("", TIP.ID_SPEC, "@s9");
+        C(second).tip = "IZUZMI IZ ZBIRA ZA UNETU TACKU";
+        C(second).note = "ID POPDV SPECIFICAN UMANJENJE";
         np_ = AddOption("IZABERI", Binding::of(TIP.NP), {{"Prodaja", "Prodaja"}, {"Nabavka", "Nabavka"}});
         epp_ = AddField("Red. br. u EPP:", TIP.OZNAKA_EPP, "@s5");
         eppButton_ = AddButton(dh::taxbook::LookupCaption("Red. br. u EPP:"));
