@@ -50,7 +50,7 @@ std::vector<dh::ui::QueryItem> PeriodStockQuery(bool full) {
 PeriodStockList::PeriodStockList(const PeriodStockListShape& shape)
     : Browse(shape.procedure, shape.caption, AST),
       full_(shape.full),
-      query_("BrowseArtikliROB", PeriodStockQuery(shape.full), &Library().Ini()) {
+      query_("BrowseArtikliROB", shape.query.empty() ? PeriodStockQuery(shape.full) : shape.query, &Library().Ini()) {
     if (full_) Join(AAR, {{&AAR.ARTIKAL, &AST.ARTIKAL}});
     Join(PTA, {{&PTA.TARIFA, &AST.TARIFA}});
     if (full_) Join(ART, {{&ART.SIFRAMAG, &AST.SIFRAMAG}, {&ART.ARTIKAL, &AST.ARTIKAL}});

@@ -21,6 +21,7 @@ struct PeriodStockListShape {
     std::string purchasePrompt;       // "Poslednja ulazna cena:"
     bool full = true;                 // StanjaROB: grey rows, quantity totals, STANJE edited in place,
                                       // the description, attributes, labels and export
+    std::vector<dh::ui::QueryItem> query;  // the query's items; empty: PeriodStockQuery(full)
 };
 
 // The items of the list's query (saved under BrowseArtikliROB): the full
