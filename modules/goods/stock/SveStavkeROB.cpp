@@ -72,13 +72,15 @@ public:
         saldok_ = ukulaz_ - ukizlaz_;
         saldof_ = ukdug_ - ukpot_;
     }
-    void TakeAccepted(int control) override {
-        if (control == fromCalendar_) {
+    // A date typed or picked: the list of the new period.
+    void TakeEvent(const dh::ui::Event& e) override {
+        const int c = e.control;
+        if (e.kind != dh::ui::EventKind::Accepted || (c != from_ && c != to_ && c != fromCalendar_ && c != toCalendar_))
+            return Browse::TakeEvent(e);
+        if (c == fromCalendar_) {
             if (auto day = dh::ui::DateDialog(ODDATUMA)) ODDATUMA = *day;
-        } else if (control == toCalendar_) {
+        } else if (c == toCalendar_) {
             if (auto day = dh::ui::DateDialog(DODATUMA)) DODATUMA = *day;
-        } else if (control != from_ && control != to_) {
-            return Browse::TakeAccepted(control);
         }
         period();
         ResetList();

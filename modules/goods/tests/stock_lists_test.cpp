@@ -26,6 +26,7 @@
 #include "platform/db/scoped.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/date.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 
 using dh::ui::Script;
@@ -259,7 +260,7 @@ TEST_F(StockListsTest, TheCardOfAnArticleWithoutAGoodsMasterRowSaysSoAndOpensAll
     dialog(s, false);
     s.window(kList, [](WindowView& w) { w.choose(4).press("VIDI &KARTICU"); });
     s.message("Nema artikla u tabeli ARTIKALA!");
-    s.message([](const dh::rt::Message&) { return 0; });  // the card, where it is not built
+    s.window("KarticaROB", [](WindowView& w) { w.close(); });  // the card opens all the same
     s.window(kList, [](WindowView& w) { w.close(); });
     driver.run(StanjaROB, s);
     const auto shown = s.messages();
@@ -335,4 +336,59 @@ TEST_F(StockListsTest, TheStockDialogClearsItsCheckBoxEachTimeItOpens) {
     });
     EXPECT_EQ(driver.run(IzborPeriodaMagStanje, s), dh::ui::RequestCompleted);
     EXPECT_EQ(dh::goodsrow::ZBIRNA_N, 1);
+}
+
+// ---- the list of the articles in stock ----
+
+TEST_F(StockListsTest, TheInStockListKeepsStockFromOneHundredthAndMarksFromTenHundredths) {
+    // S1: 0.01 in stock; S2: 0.009; S3: 10 at 1.00 valued 9.95; S4: valued
+    // 9.90; no catalogue rows for them, no categories.
+    for (auto [code, price] : {std::pair{"S1", 1.0}, std::pair{"S2", 1.0}, std::pair{"S3", 1.0}, std::pair{"S4", 1.0}})
+        goodstest::addArticle({"001", code, std::string("Na stanju ") + code, "020", price});
+    line("001", "S1", kFrom, 0.01, 0, 0.01, 0);
+    line("001", "S2", kFrom, 0.009, 0, 0.009, 0);
+    line("001", "S3", kFrom + 3, 10, 0, 9.95, 0);
+    line("001", "S3", kFrom + 7, 0, 0, 0, 0);
+    line("001", "S4", kFrom, 10, 0, 9.90, 0);
+    Script s;
+    s.window("IzborPeriodaMagacina", [](WindowView& w) { w.press("&OK"); });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [&](WindowView& w) {
+        // NEG (negative), NOROW (no goods-master row), %X and AV are out.
+        EXPECT_EQ(marked(w), "GREY L1 L2! S1 S3 S4! ");
+        EXPECT_FALSE(w.has("UKULAZ"));
+        EXPECT_EQ(v(w, "UKDUG"), "89.61");
+        w.press("&UPIT");
+    });
+    s.window("QueryWindow", [](WindowView& w) {
+        w.set("ZADNJA PROMENA", dh::rt::format(static_cast<long long>(kFrom + 7), "@d6")).press("&OK");
+    });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "S3 ") << "the date of the latest line";
+        w.press("&UPIT");
+    });
+    s.window("QueryWindow", [](WindowView& w) {
+        w.press("&Clear").set("AKCIJA", "0").press("&OK");
+    });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "GREY L2! S1 S3 S4! ") << "no catalogue row: flags 0";
+        w.close();
+    });
+    driver.run(StanjaROBnaStanju, s);
+}
+
+TEST_F(StockListsTest, TheInStockPrintLeavesOutRowsWithoutStock) {
+    Script s;
+    s.window("IzborPeriodaMagacina", [](WindowView& w) { w.press("&OK"); });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [](WindowView& w) {
+        w.press("&ISPIS");
+    });
+    s.window("SelectOrder", [](WindowView& w) { w.press("&OK"); });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [](WindowView& w) { w.close(); });
+    driver.run(StanjaROBnaStanju, s);
+    ASSERT_FALSE(driver.reports.empty());
+    const std::string text = goodstest::reportText(driver.reports.back());
+    EXPECT_NE(text.find("Prvi"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ukupno artikala:"), std::string::npos) << text;
+    EXPECT_NE(text.find("69.75"), std::string::npos) << "sum of DUGUJE: " << text;
 }
