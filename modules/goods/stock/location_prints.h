@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/table.h"
@@ -16,11 +17,15 @@
 namespace dh::goodsrow {
 
 struct LocationPrintColumn {
+    LocationPrintColumn(std::string title, double x, double width, std::function<dh::report::Value()> value,
+                        std::string picture, bool right = false, std::string group = {})
+        : title(std::move(title)), x(x), width(width), value(std::move(value)), picture(std::move(picture)),
+          right(right), group(std::move(group)) {}
     std::string title;
     double x, width;
     std::function<dh::report::Value()> value;
     std::string picture;
-    bool right = false;
+    bool right;
     std::string group;  // a heading over several columns ("K O L I Č I N A")
 };
 

@@ -269,6 +269,22 @@ TEST_F(StockLocationsTest, CancellingThePeriodOpensNothing) {
     EXPECT_EQ(s.captions().size(), 1u);
 }
 
+// The calendars set the working period's dates; a cancelled calendar keeps
+// the date.
+TEST_F(StockLocationsTest, ThePeriodDialogsCalendarsSetTheWorkingPeriod) {
+    ODDATUMA = 80000;
+    DODATUMA = 80010;
+    Script s;
+    s.window("IzborPeriodaSvih", [](WindowView& w) { w.press("OD DATUMA ..."); })
+        .date(80003)
+        .window("IzborPeriodaSvih", [](WindowView& w) { w.press("DO DATUMA ..."); })
+        .date(std::nullopt)
+        .window("IzborPeriodaSvih", [](WindowView& w) { w.press("&OK"); });
+    EXPECT_EQ(driver.run(IzborPeriodaSvih, s), dh::ui::RequestCompleted);
+    EXPECT_EQ(ODDATUMA.get(), 80003);
+    EXPECT_EQ(DODATUMA.get(), 80010);
+}
+
 TEST_F(StockLocationsTest, ThePrintOfAllLocationsEndsWithTheCountAndTheValues) {
     ODDATUMA = 80000;
     DODATUMA = 90000;
@@ -446,4 +462,27 @@ TEST_F(EmptyStockTest, TheViewsOpenEmptyOnACompanyWithoutMovements) {
         },
         s);
     EXPECT_TRUE(s.messages().empty());
+}
+
+// A print with the list's query prints only the rows the query lets
+// through, and the query handed over is used once.
+TEST_F(StockLocationsTest, ThePrintOfTheStockAcrossUnitsTakesTheListsQueryOnce) {
+    Script refill;
+    driver.run(PREUZMISTAART, refill);
+    const char* list = "STANJE ARTIKALA U MALOPRODAJI I VELEPRODAJI";
+    Script s;
+    s.window(list, [](WindowView& w) { w.press("&UPIT"); })
+        .window("QueryWindow", [](WindowView& w) { w.set("ARTIKAL", "B2").press("&OK"); })
+        .window(list, [](WindowView& w) {
+            EXPECT_EQ(goodstest::listLines(w), std::vector<std::string>{"B2|B2|Drugi_x|kom|-2.00"});
+            w.press("&ISPIS");
+        })
+        .window("SelectOrder", [](WindowView& w) { w.press("&OK"); })
+        .window(list, [](WindowView& w) { w.close(); });
+    driver.run(BrowseCeoLager, s);
+    ASSERT_EQ(driver.reports.size(), 1u);
+    const std::string text = goodstest::reportText(driver.reports.back());
+    EXPECT_NE(text.find("Drugi_x"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Prvi"), std::string::npos) << text;
+    EXPECT_TRUE(dh::rt::clip(QUERYRESULT.get()).empty());
 }
