@@ -3,7 +3,8 @@
 // case), the field checks of the contract templates and the partner
 // supplement, the rules that keep an invoice with references, a shop
 // pro-forma with lines and a partner with a supplement, the links without
-// rules, and every table's relation catalogue with its other sides.
+// rules, the change reports, and every table's relation catalogue with its
+// other sides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "datalib/runtime/globals.h"
+#include "datalib/runtime/thread_managers.h"
 #include "datalib/system/partners.h"
 #include "datalib/system/system_relations.h"
 #include "datalib/tables/bank/accounts.h"
@@ -306,6 +308,51 @@ TEST_F(AuxTablesTest, LinksWithoutRulesLeaveTheNamingRowsAlone) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IZBRACUN WHERE RACUN = '160-1'"), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM KONFAK WHERE TM = '000001'"), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM PREDRACM WHERE MAGACIN = '101' AND KUPAC = '00001'"), 1);
+}
+
+// A change read back and written is reported field by field, the whole
+// 2,048-character note of a shop pro-forma too; the attachment of an
+// electronic document is no field and is not reported.
+TEST_F(AuxTablesTest, ChangesAreReportedByFieldWithoutTheAttachment) {
+    dh::datalib::DbAuditManager audit;
+    audit.Init(nullptr);
+    for (const char* label : {"EDOC", "PREDRACM"}) audit.AddLog(label);
+    dh::datalib::DbChangeManager changes;
+    changes.Init(&audit);
+    struct Observing {
+        ChangeObserver* before = threadChangeObserver();
+        explicit Observing(ChangeObserver* o) { setThreadChangeObserver(o); }
+        ~Observing() { setThreadChangeObserver(before); }
+    } observing(&changes);
+    ASSERT_EQ(insertInto(ACCESS_EDOC, [] { EDOC.ELETRONICID = 1; EDOC.DOKUMENT = "D-1"; }), LevelOk);
+    ASSERT_EQ(insertInto(ACCESS_PREDRACM, [] { PREDM.MAGACIN = "101"; PREDM.VRSTAKNJIZ = "F"; PREDM.BROJ = "00001"; }),
+              LevelOk);
+    const int inserts = audit.Reports();
+
+    EDOC.clear();
+    EDOC.ELETRONICID = 1;
+    ASSERT_EQ(ACCESS_EDOC->Fetch(EDOC.PO_ID), LevelOk);
+    EDOC.PRILOG.setText("%PDF-1.4");
+    EXPECT_TRUE(changes.Changes(EDOC).empty());
+    EDOC.IZNOS = 120;
+    const auto edoc = changes.Changes(EDOC);
+    ASSERT_EQ(edoc.size(), 1u);
+    EXPECT_EQ(edoc[0].field, "EDOC:IZNOS");
+    ASSERT_EQ(ACCESS_EDOC->Update(), LevelOk);
+
+    PREDM.clear();
+    PREDM.MAGACIN = "101";
+    PREDM.VRSTAKNJIZ = "F";
+    PREDM.BROJ = "00001";
+    ASSERT_EQ(ACCESS_PREDRACM->Fetch(PREDM.PO_BROJU), LevelOk);
+    const std::string note(2047, 'n');
+    PREDM.NAPOMENA = note;
+    const auto header = changes.Changes(PREDM);
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(header[0].field, "PREDM:NAPOMENA");
+    EXPECT_EQ(header[0].after.size(), note.size());
+    ASSERT_EQ(ACCESS_PREDRACM->Update(), LevelOk);
+    EXPECT_EQ(audit.Reports() - inserts, 2);
 }
 
 // The registrations of every table in their order, the definitions the
