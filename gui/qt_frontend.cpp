@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -49,15 +51,40 @@ QRect usableGeometry(const dh::rt::WindowGeometry& kept, QSize wanted, QSize spa
     return {QPoint(x, y), size};
 }
 
+// The width a sub window needs to show its whole caption: what its title
+// bar takes beside the caption (icon, buttons, borders) at a trial width,
+// plus the caption in the title font, bold as the styles paint it, with the
+// margin the styles keep inside the caption's place.
+static int captionWidth(const QMdiSubWindow& sub) {
+    const QString caption = sub.windowTitle();
+    if (caption.isEmpty()) return 0;
+    constexpr int kTrialWidth = 2000, kCaptionMargin = 16;
+    QStyleOptionTitleBar opt;
+    opt.initFrom(&sub);
+    opt.subControls = QStyle::SC_All;
+    opt.titleBarFlags = sub.windowFlags();
+    opt.titleBarState = sub.windowState() | Qt::WindowActive;
+    opt.text = caption;
+    opt.rect = QRect(0, 0, kTrialWidth, sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, &sub));
+    const int room = sub.style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, &sub).width();
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int border = sub.width() - sub.contentsRect().width();
+    return kTrialWidth - room + QFontMetrics(font).horizontalAdvance(caption) + kCaptionMargin + border;
+}
+
 // The geometry a window opens with (see usableGeometry); `frame` is what its
-// frame adds to the view's size. When the space is narrower than the window
-// wants, it opens tall enough for the rows its buttons then wrap onto.
-static QRect openingGeometry(const WindowView& view, QSize frame, const dh::rt::WindowGeometry& kept, QSize space) {
+// frame adds to the view's size, `least` the width its caption needs. When
+// the space is narrower than the window wants, it opens tall enough for the
+// rows its buttons then wrap onto; when it is lower, wide enough for the
+// scroll bar its fields then take.
+static QRect openingGeometry(const WindowView& view, QSize frame, int least, const dh::rt::WindowGeometry& kept,
+                             QSize space) {
     QSize wanted = view.sizeHint() + frame;
+    wanted.setWidth(std::max(wanted.width(), least));
     const QRect r = usableGeometry(kept, wanted, space);
-    const int extra = view.wrapHeight(r.width() - frame.width());
-    if (extra == 0) return r;
-    wanted.rheight() += extra;
+    if (r.height() < wanted.height()) wanted.rwidth() += view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    wanted.rheight() += view.wrapHeight(r.width() - frame.width());
     return usableGeometry(kept, wanted, space);
 }
 
@@ -142,7 +169,8 @@ void QtFrontEnd::openInMain(const WindowModel& model) {
         // before it is shown, without giving it the area's size: it starts
         // as a normal window of its own size and is maximised when shown.
         sub->setWindowState(Qt::WindowNoState);
-        sub->setGeometry(openingGeometry(*view, sub->sizeHint() - view->sizeHint(), g, area->viewport()->size()));
+        sub->setGeometry(openingGeometry(*view, sub->sizeHint() - view->sizeHint(), captionWidth(*sub), g,
+                                         area->viewport()->size()));
         if (maximised) sub->showMaximized();
         else sub->show();
         area->setActiveSubWindow(sub);
@@ -151,7 +179,8 @@ void QtFrontEnd::openInMain(const WindowModel& model) {
         view->setProperty("dhWindow", id);
         view->installEventFilter(this);
         const QScreen* screen = QGuiApplication::primaryScreen();
-        view->setGeometry(openingGeometry(*view, QSize(0, 0), g, screen ? screen->availableSize() : QSize(1024, 768)));
+        view->setGeometry(
+            openingGeometry(*view, QSize(0, 0), 0, g, screen ? screen->availableSize() : QSize(1024, 768)));
         view->show();
     }
     auto* timer = new QTimer(view);

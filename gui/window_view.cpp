@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -96,6 +97,38 @@ bool isTreeKey(int code) {
     }
 }
 
+// The window's fields, scrolled when the window is smaller than they need:
+// every control keeps at least its natural (minimum) size instead of being
+// squeezed (an option group's buttons pushed out of sight), and otherwise
+// the fields fill the window as before (a list takes the height left). The
+// contents are sized here rather than by QScrollArea's resizing, which
+// would hold a list and its totals at their preferred height. The area wants
+// what its contents want, not the few rows a scroll area asks for by default.
+class FieldsArea : public QScrollArea {
+public:
+    FieldsArea(QWidget* parent, QWidget* contents) : QScrollArea(parent) {
+        setObjectName("fields");
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);  // the fields take the focus, not the area
+        setWidget(contents);
+        contents->installEventFilter(this);
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+
+protected:
+    bool viewportEvent(QEvent* e) override {
+        if (e->type() == QEvent::Resize) fit();
+        return QScrollArea::viewportEvent(e);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget() && e->type() == QEvent::LayoutRequest) fit();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    void fit() { widget()->resize(viewport()->size().expandedTo(widget()->minimumSizeHint())); }
+};
+
 }  // namespace
 
 WindowView::WindowView(const WindowModel& m, std::function<void(const Input&)> send) : send_(std::move(send)) {
@@ -167,8 +200,8 @@ void WindowView::widenGrids() {
 QSize WindowView::sizeHint() const { return QWidget::sizeHint().expandedTo(minimumSize()); }
 
 int WindowView::wrapHeight(int width) const {
-    if (!buttons_ || !layout()) return 0;
-    const QMargins m = layout()->contentsMargins();
+    if (!buttons_ || !lower_) return 0;
+    const QMargins m = lower_->contentsMargins();
     return std::max(0, buttons_->heightForWidth(width - m.left() - m.right()) - buttons_->sizeHint().height());
 }
 
@@ -259,6 +292,9 @@ bool WindowView::eventFilter(QObject* o, QEvent* e) {
     const int id = o->property("dhControl").toInt();
     if (e->type() == QEvent::FocusOut && id) commitPendingOf(id);
     if (e->type() == QEvent::FocusIn && id) {
+        // A field taking the focus is scrolled into sight.
+        if (fields_ && fields_->isAncestorOf(static_cast<QWidget*>(o)))
+            fields_->ensureWidgetVisible(static_cast<QWidget*>(o));
         // The focus the window asked for stays where it is until the user
         // moves it: Qt giving the focus back to an older widget when the
         // window is activated again (after a message box) does not count.
@@ -448,9 +484,22 @@ void WindowView::chainTabs(const WindowModel& m) {
 void WindowView::addPage(int sheet, int page, QVBoxLayout* layout) { areas_[{sheet, page}] = {layout, nullptr}; }
 
 void WindowView::build(const WindowModel& m) {
+    // The fields scroll across the whole window; the buttons and the status
+    // below them keep the window's margins and stay in sight. The fields'
+    // margins are the window's, so that they stand where they would
+    // without the scroll area.
     auto* outer = new QVBoxLayout(this);
-    body_ = new QVBoxLayout;
-    outer->addLayout(body_, 1);
+    const QMargins margins = outer->contentsMargins();
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget;
+    content->setObjectName("fieldsContent");
+    body_ = new QVBoxLayout(content);
+    body_->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+    fields_ = new FieldsArea(this, content);
+    outer->addWidget(fields_, 1);
+    lower_ = new QVBoxLayout;
+    lower_->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    outer->addLayout(lower_);
     buttons_ = new ButtonRow;
     // Where controls go: the window's own body, or the page of a sheet (a
     // control whose sheet has no page widget stays in the body).
@@ -481,12 +530,12 @@ void WindowView::build(const WindowModel& m) {
     body_ = areas_[windowArea].body;
     form_ = areas_[windowArea].form;
     onPage_ = false;
-    outer->addLayout(buttons_);
+    lower_->addLayout(buttons_);
     chainTabs(m);
     status_ = new QLabel(this);
     status_->setObjectName("status");
     status_->hide();
-    outer->addWidget(status_);
+    lower_->addWidget(status_);
     if (m.progress) {
         // A progress window is wide enough for its caption, the title bar's
         // buttons beside it, and the elapsed time with a step text.

@@ -33,6 +33,7 @@
 class QFormLayout;
 class QLabel;
 class QMdiSubWindow;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace dh::gui {
@@ -108,7 +109,9 @@ private:
 
     std::function<void(const dh::ui::Input&)> send_;
     std::map<int, QWidget*> widgets_;
+    QScrollArea* fields_ = nullptr;  // what the window shows above its buttons, scrolled
     QVBoxLayout* body_ = nullptr;
+    QVBoxLayout* lower_ = nullptr;   // the buttons and the status below the fields
     QFormLayout* form_ = nullptr;
     ButtonRow* buttons_ = nullptr;
     std::vector<int> barButtons_;  // the buttons in the row below the window
