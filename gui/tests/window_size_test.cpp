@@ -175,11 +175,6 @@ TEST_F(WindowSizeTest, TallFormKeepsItsControlsWholeAndScrolls) {
         ASSERT_NE(sub, nullptr);
         EXPECT_LE(sub->height(), frame.mdiArea()->viewport()->height()) << "the window fits its area";
 
-        auto* fields = root->findChild<QScrollArea*>("fields");
-        ASSERT_NE(fields, nullptr) << "the fields stand in a scroll area";
-        EXPECT_TRUE(fields->verticalScrollBar()->isVisible()) << "the fields are taller than the window";
-        EXPECT_FALSE(fields->horizontalScrollBar()->isVisible()) << "the window is wide enough for its fields";
-
         std::vector<QRadioButton*> radios;
         for (int id : w.options) {
             auto* box = root->findChild<QGroupBox*>(QString("c%1").arg(id));
@@ -201,13 +196,18 @@ TEST_F(WindowSizeTest, TallFormKeepsItsControlsWholeAndScrolls) {
             for (size_t k = i + 1; k < radios.size(); ++k)
                 EXPECT_FALSE(at.intersects(QRect(radios[k]->mapTo(root, QPoint(0, 0)), radios[k]->size()))) << i << ' ' << k;
         }
+        auto* fields = root->findChild<QScrollArea*>("fields");
+        ASSERT_NE(fields, nullptr) << "the fields stand in a scroll area";
+        EXPECT_TRUE(fields->verticalScrollBar()->isVisible()) << "the fields are taller than the window";
+        EXPECT_FALSE(fields->horizontalScrollBar()->isVisible()) << "the window is wide enough for its fields";
         for (QRadioButton* r : radios) {
             fields->ensureWidgetVisible(r, 0, 0);
             QTest::qWait(1);
             const QRect inView(r->mapTo(fields->viewport(), QPoint(0, 0)), r->size());
             EXPECT_TRUE(fields->viewport()->rect().contains(inView)) << r->text().toStdString() << " cannot be seen";
         }
-        // A field the window gives the focus is scrolled into sight.
+        // A field taking the focus (selected by the window, clicked) is
+        // scrolled into sight.
         fields->verticalScrollBar()->setValue(0);
         QWidget* lastEntry = root->findChild<QWidget*>(QString("c%1").arg(w.last));
         ASSERT_NE(lastEntry, nullptr);
