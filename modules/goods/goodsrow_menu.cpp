@@ -6,6 +6,7 @@
 DH_EXPORT_MENU(goodsrow, "&Roba",
                {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI", "BrowseNaloziROB"},
                {"&Nalozi", "ROBNO KNJIGOVODSTVO - NALOZI NIVELACIJA", "BrowseNaloziRobN"},
+               {"&Nalozi", "NALOZI INVENTARA MAGACINA", "BrowseInvNalRob"},
                {"&Šifarnici", "ARTIKLI", "BrowseArtikliROB"},
                {"&Šifarnici", "MAGACINI", "BrowseMagaciniROB"},
                {"&Šifarnici", "PROIZVOĐAČI", "BrowseBrand"},

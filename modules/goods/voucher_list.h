@@ -47,6 +47,11 @@ private:
     int choice_ = 0, state_ = 0, lock_ = 0, lockButton_ = 0;
 };
 
+// The warehouses a voucher list offers (text "code name", key code): real
+// warehouses (codes below "099"), only those the user may work with when
+// the host names the user's rights table. Reads MAGACINI's connection.
+std::vector<std::pair<std::string, std::string>> OfferedWarehouses();
+
 // Runs the list in the running thread.
 void RunVoucherList(VoucherListKind k);
 
