@@ -19,6 +19,7 @@
 #include "modules/goods/voucher_list.h"
 #include "modules/goods/voucher_procedures.h"
 #include "modules/goods/voucher_support.h"
+#include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"
@@ -57,7 +58,7 @@ public:
         AddAction("VIDI STAVKE", 0, [this] { Call(VidiStavkeINVROB); });
         AddAction("&NALOG GK", 0, [this] { Call(VidiNalogROBI); });
         lockButton_ = AddAction("4.ico", 0, [this] {
-            Call(dh::goodsrow::Named("ZakljucajROBI"));
+            Call(dh::partnerbook::Exported("ZakljucajROBI"));
             Hide(lockButton_);
         }, false);
         Hide(lockButton_);

@@ -142,7 +142,7 @@ private:
     // Removes every line of the voucher at once; the posting stays.
     void DeleteAll() {
         {
-            ProgressWindow progress("InvRobStavke", "Executing query...");
+            ProgressWindow progress("DeleteIRSTAV", "Executing query...");
             Library().Use(progress);
             progress.Open();
             progress.Step(0, "Delete from irstav...");
