@@ -11,6 +11,7 @@
 // movement (zero stock, their own row's flags). Articles whose code begins
 // with '%' or whose name holds "AVANS" are never listed. A failing step of
 // the fill shows its tag and the next step still runs.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/inventory/inventory_procedures.h"
+#include "modules/goods/stock/stock_fill.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
@@ -40,78 +42,23 @@ namespace {
 
 using namespace dh::ui;
 
-// Fills the work table (named in ASTANJA_DAT) for warehouse `mag` and the
-// period ODDATUMA..DODATUMA.
-void FillCountStock(const std::string& mag, ProgressWindow& progress) {
-    const std::string t = dh::db::sqlTableName(ASTANJA_DAT.get());
-    const std::string od = std::to_string(ODDATUMA.get()), doo = std::to_string(DODATUMA.get());
-    const std::string flags = "STATUS, AKCIJA, HIT, NOVO, ARHIVA, PRIKAZI, NOVART";
-    const std::string skipped = "DELETE FROM " + t + " WHERE SUBSTR(ARTIKAL, 1, 1) = '%' OR CHARINDEX('AVANS', NAZIV) > 0";
-    // One column of the warehouse's (or the catalogue's) row of the same code.
-    auto fromArticle = [&](const std::string& column, const std::string& warehouse) {
-        return "(SELECT A." + column + " FROM ARTIKLI A WHERE A.SIFRAMAG = " + warehouse + " AND A.ARTIKAL = " + t +
-               ".ARTIKAL)";
-    };
-    std::string data, catalogue;
-    for (const char* c : {"NAZIV", "JEDMERE", "BARCODE", "TARIFA", "CENAVELIKO", "CENAMALO", "SHKAT", "POREKLO",
-                          "PROIZVODJAC", "OPISART"})
-        data += std::string(data.empty() ? "" : ", ") + c + " = " + fromArticle(c, t + ".SIFRAMAG");
-    for (const char* c : {"STATUS", "AKCIJA", "HIT", "NOVO", "ARHIVA", "PRIKAZI", "NOVART"})
-        catalogue += std::string(catalogue.empty() ? "" : ", ") + c + " = " + fromArticle(c, "'099'");
-    const std::string exists = " WHERE EXISTS (SELECT 1 FROM ARTIKLI A WHERE A.SIFRAMAG = ";
-    struct Statement {
-        const char* tag;
-        std::string sql;
-        dh::db::Params params;
-    };
-    std::vector<Statement> statements = {
-        {" #A ",
-         "INSERT INTO " + t +
-             " (BARCODE, ARTIKAL, NAZIV, JEDMERE, TARIFA, CENAVELIKO, CENAMALO, ULAZ, IZLAZ, STANJER, DUGUJE, "
-             "POTRAZUJE, SALDOR, DATUMZP, NIVEL, SIFRAMAG, KAT1, KAT2, KAT3, SHKAT, POREKLO, PROIZVODJAC, OPISART, " +
-             flags +
-             ") SELECT '', R.ARTIKAL, '', '', '', 0, 0, SUM(R.ULAZ), SUM(R.IZLAZ), SUM(R.ULAZ - R.IZLAZ), "
-             "SUM(R.DUGUJE), SUM(R.POTRAZUJE), SUM(R.DUGUJE - R.POTRAZUJE), MAX(R.DATUM), 0, R.SIFRAMAG, '', '', '', "
-             "'', '', '', '', 0, 0, 0, 0, 0, 0, 0 FROM RMPROMET R WHERE R.SIFRAMAG = ? AND R.DATUM >= " +
-             od + " AND R.DATUM <= " + doo + " GROUP BY R.ARTIKAL, R.SIFRAMAG",
-         {mag}},
-        {" #B ", "UPDATE " + t + " SET " + data + exists + t + ".SIFRAMAG AND A.ARTIKAL = " + t + ".ARTIKAL)", {}},
-        {" #BB1 ", skipped, {}},
-        {" #BB ", "UPDATE " + t + " SET " + catalogue + exists + "'099' AND A.ARTIKAL = " + t + ".ARTIKAL)", {}},
-    };
-    if (dh::goodsrow::ZBIRNA_N.get() != 0) {
-        statements.push_back(
-            {" #C1 ",
-             "INSERT INTO " + t +
-                 " (BARCODE, ARTIKAL, NAZIV, JEDMERE, TARIFA, CENAVELIKO, CENAMALO, ULAZ, IZLAZ, STANJER, DUGUJE, "
-                 "POTRAZUJE, SALDOR, DATUMZP, NIVEL, SIFRAMAG, KAT1, KAT2, KAT3, SHKAT, POREKLO, PROIZVODJAC, OPISART, " +
-                 flags +
-                 ") SELECT A.BARCODE, A.ARTIKAL, A.NAZIV, A.JEDMERE, A.TARIFA, A.CENAVELIKO, A.CENAMALO, 0, 0, 0, 0, 0, "
-                 "0, 0, 0, ?, '', '', '', A.SHKAT, A.POREKLO, A.PROIZVODJAC, A.OPISART, A.STATUS, A.AKCIJA, A.HIT, "
-                 "A.NOVO, A.ARHIVA, A.PRIKAZI, A.NOVART FROM ARTIKLI A WHERE A.SIFRAMAG = ? AND NOT EXISTS "
-                 "(SELECT 1 FROM " +
-                 t + " T WHERE T.SIFRAMAG = ? AND T.ARTIKAL = A.ARTIKAL)",
-             {mag, mag, mag}});
-        statements.push_back({" #BB11 ", skipped, {}});
-    }
-    statements.push_back({" #D ",
-                          "UPDATE " + t +
-                              " SET KAT1 = (SELECT K.KAT1 FROM KATARTIK K WHERE K.SHKAT = " + t +
-                              ".SHKAT), KAT2 = (SELECT K.KAT2 FROM KATARTIK K WHERE K.SHKAT = " + t +
-                              ".SHKAT), KAT3 = (SELECT K.KAT3 FROM KATARTIK K WHERE K.SHKAT = " + t +
-                              ".SHKAT) WHERE EXISTS (SELECT 1 FROM KATARTIK K WHERE K.SHKAT = " + t + ".SHKAT)",
-                          {}});
-    const int32_t started = dh::rt::clock();
-    int n = 1;
-    for (const Statement& s : statements) {
-        auto& fm = *ACCESS_ASTANJA;
-        if (fm.Sql(s.sql, s.params) != 0) {
-            const auto& e = fm.LastError();
-            Refuse(e.text + s.tag + e.driverMessage);
-        }
-        progress.Step(100 * ++n / 8, "Obrada u toku... " +
-                                         dh::rt::format(static_cast<long long>(dh::rt::clock() - started), "@t4"));
-    }
+// The standard stock fill of the warehouse and period, with the latest
+// movement date, the article's own retail price, the warehouse's articles
+// without movement when asked for, and no levelling mark.
+std::vector<dh::goodsrow::FillStep> CountStockSteps(const std::string& table, const std::string& mag) {
+    dh::goodsrow::StockFill f;
+    f.table = table;
+    f.warehouse = mag;
+    f.from = ODDATUMA.get();
+    f.to = DODATUMA.get();
+    f.lastMovementDate = true;
+    f.ownRetailPrice = true;
+    f.withoutMovement = dh::goodsrow::ZBIRNA_N.get() != 0;
+    f.noIssueMark = false;
+    f.categoryTag = " #D ";
+    std::vector<dh::goodsrow::FillStep> steps = dh::goodsrow::StockFillSteps(f);
+    std::erase_if(steps, [](const dh::goodsrow::FillStep& s) { return s.tag == " #C "; });
+    return steps;
 }
 
 std::vector<QueryItem> QueryFields() {
@@ -192,22 +139,12 @@ void PopisneListeROB() {
     dh::partnerbook::Exported("IzborPeriodaMagStanje")();
     if (GLOBALRESPONSE != RequestCompleted) return;
     const std::string mag = dh::rt::trim(dh::goodsrow::MAGACIN.get());
-    ProgressWindow progress("PopisneListeROB", "Executing query...");
-    dh::goodsrow::Library().Use(progress);
-    progress.Open();
-    progress.Step(0, "Open Files...");
-    ASTANJA_DAT = dh::datalib::WorkTableName("tmprob_pop");
-    ACCESS_ASTANJA->TryCreateTable();
-    {
-        dh::db::OpenTables open(RELATE_ASTANJA, ACCESS_ARTIKLI, ACCESS_MAGACINI, ACCESS_RMPROMET, ACCESS_PTARIFE,
-                                ACCESS_KATARTIK);
-        open.MakeUsable();
-        FillCountStock(mag, progress);
-        progress.Shut();
-        CountStockList w;
-        dh::goodsrow::Library().Run(w);
-    }
-    ACCESS_ASTANJA->RemoveTable();
+    dh::goodsrow::StockWorkTable table("PopisneListeROB", "tmprob_pop");
+    dh::db::OpenTables open(ACCESS_PTARIFE, ACCESS_KATARTIK);
+    open.MakeUsable();
+    table.Run(CountStockSteps(table.Name(), mag));
+    CountStockList w;
+    dh::goodsrow::Library().Run(w);
 }
 
 DH_EXPORT_PROCEDURE(goodsrow, PopisneListeROB);

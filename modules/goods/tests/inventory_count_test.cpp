@@ -1,7 +1,9 @@
 // The inventory count of a warehouse: the count vouchers and the fill of
 // their lines (BrowseInvNalRob, UpdateINROB), the posting of the count
 // differences (KNJIZIINVROB, KontirajInvROB), the count lines (InvRobStavke,
-// UpdateIRSTAV, VidiStavkeINVROB) and the count prints.
+// UpdateIRSTAV, VidiStavkeINVROB), the count prints and the count sheets
+// (PopisneListeROB, IspisListeROB1, IspisListeROB2).
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 #include "datalib/tables/stock/inventory.h"
 #include "modules/goods/inventory/inventory_procedures.h"
 #include "modules/goods/tests/voucher_fixture.h"
+#include "modules/goods/goodsrow.h"
 #include "modules/goods/voucher_support.h"
+#include "platform/rt/text.h"
 #include "platform/testing/fixture_support.h"
 
 using dh::ui::Script;
@@ -471,6 +475,122 @@ TEST_F(InventoryCountTest, CountPrintsListTheirLinesAndSplitTheDifferencesByRate
         EXPECT_NE(text.find("Glavni"), std::string::npos) << text;
         for (const std::string& p : c.present) EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
         for (const std::string& a : c.absent) EXPECT_EQ(text.find(a), std::string::npos) << a << "\n" << text;
+    }
+}
+
+// ---- count sheets ----
+
+// The text of each printed line, its pieces joined by "|", from the top.
+std::vector<std::string> printedLines(const std::string& dump) {
+    std::map<double, std::map<double, std::string>> at;
+    std::size_t pos = 0;
+    while (pos < dump.size()) {
+        const std::size_t end = std::min(dump.find('\n', pos), dump.size());
+        const std::string line = dump.substr(pos, end - pos);
+        pos = end + 1;
+        double x = 0, y = 0;
+        int n = 0;
+        if (line.rfind("T ", 0) == 0 && std::sscanf(line.c_str() + 2, "%lf %lf %n", &x, &y, &n) == 2)
+            at[y][x] = line.substr(2 + static_cast<std::size_t>(n));
+    }
+    std::vector<std::string> out;
+    for (const auto& [y, pieces] : at) {
+        std::string l;
+        for (const auto& [x, text] : pieces) l += (l.empty() ? "" : "|") + dh::rt::trim(text);
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The count sheets' list, by its caption (its fill's progress window runs
+// under the same procedure name).
+constexpr const char* kSheetList = "STANJA ARTIKALA ZA IZABRANI PERIOD";
+
+class CountSheetTest : public InventoryCountTest {
+protected:
+    void SetUp() override {
+        InventoryCountTest::SetUp();
+        addArticle("001", "N8", "Minus", "002", 4, "8600020");
+        addLine("001", "1", "N8", "P", 2, 8);
+        execSql("UPDATE ARTIKLI SET SHKAT = 'K1' WHERE ARTIKAL = 'A1'");
+        ODDATUMA = day(1, 3);
+        DODATUMA = day(15, 3);
+        dh::goodsrow::MAGACIN = "001";
+        NAZIVFIRME = "Firma d.o.o.";
+    }
+    // Scripts the opening of the count sheets' list (the period dialog
+    // answered with OK, "articles without movement" as given) and `act` on
+    // the list.
+    void open(bool withoutMovement, const std::function<void(WindowView&)>& act, Script& s) {
+        s.window("IzborPeriodaMagStanje", [=](WindowView& w) {
+            if (withoutMovement) w.set("ZBIRNA_N", "1");
+            w.press("&OK");
+        });
+        s.window(kSheetList, act);
+    }
+};
+
+TEST_F(CountSheetTest, ListShowsThePeriodStockOfTheWarehouseWithNegativeStockRed) {
+    for (bool withoutMovement : {false, true}) {
+        SCOPED_TRACE(withoutMovement);
+        Script s;
+        open(withoutMovement, [&](WindowView& w) {
+            EXPECT_EQ(w.caption(), "STANJA ARTIKALA ZA IZABRANI PERIOD");
+            std::string codes;
+            for (const auto& r : w.rows()) codes += dh::rt::trim(r[0]) + " ";
+            // AVANS and '%' never; E5 and G7 only with the articles without
+            // movement; the receipt of 20 March is outside the period.
+            EXPECT_EQ(codes, withoutMovement ? "A1 B2 D4 E5 F6 G7 N8 " : "A1 B2 D4 F6 N8 ");
+            ASSERT_EQ(w.rows().size(), withoutMovement ? 7u : 5u);
+            EXPECT_EQ(dh::rt::trim(w.rows()[0][8]), "7.00");
+            const int minus = withoutMovement ? 6 : 4;
+            EXPECT_EQ(dh::rt::trim(w.rows()[minus][8]), "-2.00");
+            EXPECT_EQ(w.colors(minus).text, dh::ui::kRed);
+            EXPECT_EQ(w.colors(0).text, dh::ui::kDefaultColor);
+            EXPECT_EQ(dh::rt::trim(w.value("UKDUG")), "135.00");
+            EXPECT_EQ(dh::rt::trim(w.value("UKPOT")), "44.00");
+            EXPECT_EQ(dh::rt::trim(w.value("UKSTANJE")), "91.00");
+            w.press("&Close");
+        }, s);
+        driver.run(PopisneListeROB, s);
+    }
+}
+
+TEST_F(CountSheetTest, SheetsFollowTheChosenOrderAndTheListsQuery) {
+    struct Case {
+        const char* button;
+        int order;
+        std::vector<std::string> detail;
+    } cases[] = {
+        {"&POPISNA LISTA", 1,
+         {"1|8600001|A1|Brašno|KOM|10.00", "2|8600004|D4|Kafa_rinfuz|KOM|1.00", "3|8600020|N8|Minus|KOM|4.00",
+          "4|8600006|F6|Nula|KOM|3.00", "5|8600002|B2|Šećer|KOM|5.00"}},
+        {"POPISNA &LISTA (sa količinama)", 0,
+         {"8600001|A1|Brašno|KOM|10.00|7.00", "8600002|B2|Šećer|KOM|5.00|4.00", "8600004|D4|Kafa_rinfuz|KOM|1.00|9.00",
+          "8600006|F6|Nula|KOM|3.00|0.00", "8600020|N8|Minus|KOM|4.00|-2.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Script s;
+        open(false, [&](WindowView& w) { w.press(c.button); }, s);
+        s.window("Select the Order", [&](WindowView& w) {
+            EXPECT_EQ(w.rows(), (std::vector<std::vector<std::string>>{
+                                    {"PO ŠIFRI ARTIKLA"}, {"PO NAZIVU ARTIKLA"}, {"PO BARCODU"}}));
+            w.choose(c.order).press("&OK");
+        });
+        s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+            .file(std::string("lista.pdf"));
+        s.window(kSheetList, [](WindowView& w) { w.press("&Close"); });
+        driver.run(PopisneListeROB, s);
+        const std::vector<std::string> printed = printedLines(driver.lastReportText());
+        std::vector<std::string> detail;
+        for (const std::string& l : printed)
+            if (l.find("|KOM|") != std::string::npos) detail.push_back(l);
+        EXPECT_EQ(detail, c.detail);
+        const std::string text = driver.lastReportText();
+        for (const char* p : {"Firma d.o.o.", "MAGACIN BR.:", "Glavni", "POPISNA LISTA NA DAN", "15.03.2024",
+                              "ČLANOVI POPISNE KOMISIJE:", "3. član", "Strana"})
+            EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     }
 }
 
