@@ -41,14 +41,15 @@ constexpr const char* kHint = "Datum inventara iz naloga popisa";
 // The book side: receipts less issues of every movement of the article in
 // the warehouse up to the count date (no lower bound), articles whose code
 // begins with '%' or whose name holds "AVANS" left out.
-constexpr const char* kBookQuantity =
-    "(SELECT SUM(R.ULAZ) - SUM(R.IZLAZ) FROM RMPROMET R JOIN ARTIKLI A ON A.SIFRAMAG = R.SIFRAMAG "
-    "AND A.ARTIKAL = R.ARTIKAL WHERE R.SIFRAMAG = IRSTAV.SIFRAMAG AND R.ARTIKAL = IRSTAV.ARTIKAL "
-    "AND R.DATUM <= ? AND SUBSTR(A.ARTIKAL, 1, 1) <> '%' AND CHARINDEX('AVANS', A.NAZIV) = 0)";
+constexpr const char* kBookSide =
+    "UPDATE IRSTAV SET KOL_S = COALESCE((SELECT SUM(R.ULAZ) - SUM(R.IZLAZ) FROM RMPROMET R JOIN ARTIKLI A "
+    "ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL WHERE R.SIFRAMAG = IRSTAV.SIFRAMAG "
+    "AND R.ARTIKAL = IRSTAV.ARTIKAL AND R.DATUM <= ? AND SUBSTR(A.ARTIKAL, 1, 1) <> '%' "
+    "AND CHARINDEX('AVANS', A.NAZIV) = 0), 0) WHERE SIFRAMAG = ? AND BROJ = ?";
 // The counted side from the stock-take lines of the warehouse and date.
-constexpr const char* kTakenQuantity =
-    "(SELECT SUM(S.KOLICINA) FROM POPMAGS S WHERE S.SIFRAMAG = IRSTAV.SIFRAMAG AND S.ARTIKAL = IRSTAV.ARTIKAL "
-    "AND S.DATUM = ?)";
+constexpr const char* kTakenSide =
+    "UPDATE IRSTAV SET KOL_P = COALESCE((SELECT SUM(S.KOLICINA) FROM POPMAGS S WHERE S.SIFRAMAG = IRSTAV.SIFRAMAG "
+    "AND S.ARTIKAL = IRSTAV.ARTIKAL AND S.DATUM = ?), 0) WHERE SIFRAMAG = ? AND BROJ = ?";
 
 // Fills the lines of the new voucher in the INROB buffer; a progress window
 // shows each step with the elapsed time.
@@ -78,18 +79,12 @@ void FillLines() {
                         {n, w});
         step(20);
         tx.Step(2, "#C");
-        dh::db::Execute(irs,
-                        std::string("UPDATE IRSTAV SET KOL_S = COALESCE(") + kBookQuantity +
-                            ", 0) WHERE SIFRAMAG = ? AND BROJ = ?",
-                        {d, w, n});
+        dh::db::Execute(irs, kBookSide, {d, w, n});
         dh::db::Execute(irs, "UPDATE IRSTAV SET VRED_S = KOL_S * CENA_P WHERE SIFRAMAG = ? AND BROJ = ?", voucher);
         step(40);
         if (option == 2) {
             tx.Step(3, "#D");
-            dh::db::Execute(irs,
-                            std::string("UPDATE IRSTAV SET KOL_P = COALESCE(") + kTakenQuantity +
-                                ", 0) WHERE SIFRAMAG = ? AND BROJ = ?",
-                            {d, w, n});
+            dh::db::Execute(irs, kTakenSide, {d, w, n});
         } else {
             tx.Step(3, "#DD");
             dh::db::Execute(irs, "UPDATE IRSTAV SET KOL_P = KOL_S WHERE SIFRAMAG = ? AND BROJ = ?", voucher);
@@ -107,8 +102,11 @@ class CountVoucherForm : public Form {
 public:
     CountVoucherForm() : Form("UpdateINROB", "Form INROB", INR, *RELATE_INROB) {
         AddSheet({"&1) General"});
+        // A code not in MAGACINI opens the warehouse pick list; cancelling
+        // it keeps the focus on the code.
         mag_ = AddField("MAGACIN", INR.SIFRA, "@n03");
-        lookup_ = AddButton("...");
+        AddLookup(mag_, Lookup{ACCESS_MAGACINI.get(), &MAG.PO_SIFRI, {{&MAG.SIFRA, &INR.SIFRA}}, BrowseMagaciniROB,
+                               {{&INR.SIFRA, &MAG.SIFRA}}, "n03"});
         AddString(Binding::of(MAG.NAZIV), "@s30");
         broj_ = AddField("BROJ:", INR.BROJ, "@n05");
         datum_ = AddField("DATUM:", INR.DATUM, "@d6");
@@ -139,7 +137,6 @@ public:
             Disable(mag_);
             Disable(broj_);
         }
-        if (Request() == ViewRecord) Disable(lookup_);
         Hide(fill_, Request() != InsertRecord);
         ShowHint();
         return 0;
@@ -149,10 +146,6 @@ public:
         if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) MAG.NAZIV = "";
     }
     void TakeAccepted(int control) override {
-        if (control == lookup_) {
-            PickWarehouse();
-            return;
-        }
         if (control == fill_) {
             ShowHint();
             return;
@@ -160,7 +153,6 @@ public:
         Form::TakeAccepted(control);
     }
     bool CheckField(int entry, bool) override {
-        if (entry == mag_) return CheckWarehouse();
         if (entry == broj_) {
             INR.BROJ = dh::goodsrow::NumericCode(INR.BROJ.clipped(), 5);
             return true;
@@ -174,18 +166,6 @@ public:
 
 private:
     void ShowHint() { Hide(hint_, !(Request() == InsertRecord && INR.NAPUNI == 2)); }
-    // The warehouse as three digits; one not in MAGACINI opens the pick list.
-    bool CheckWarehouse() {
-        INR.SIFRA = dh::goodsrow::NumericCode(INR.SIFRA.clipped(), 3);
-        MAG.SIFRA = INR.SIFRA;
-        if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) == 0) return true;
-        return PickWarehouse();
-    }
-    bool PickWarehouse() {
-        if (CallProcedure(BrowseMagaciniROB, SelectRecord) != RequestCompleted) return false;
-        INR.SIFRA = MAG.SIFRA;
-        return true;
-    }
     bool CheckDate() {
         const int32_t d = INR.DATUM;
         if (d < ZKDATUM.get()) {
@@ -201,7 +181,7 @@ private:
         return true;
     }
 
-    int mag_ = 0, lookup_ = 0, broj_ = 0, datum_ = 0, hint_ = 0, fill_ = 0;
+    int mag_ = 0, broj_ = 0, datum_ = 0, hint_ = 0, fill_ = 0;
 };
 
 }  // namespace

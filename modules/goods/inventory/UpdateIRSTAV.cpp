@@ -22,8 +22,12 @@ public:
     CountLineForm() : Form("UpdateIRSTAV", "Form IRSTAV", IRS, *RELATE_IRSTAV) {
         AddSheet({"&1) General"});
         mag_ = AddField("", IRS.SIFRAMAG, "@n03");
+        // An article not in the line's warehouse opens the article pick list;
+        // the pick gives the line its warehouse and code.
         art_ = AddField("ARTIKAL:", IRS.ARTIKAL, "@s7");
-        lookup_ = AddButton("...");
+        AddLookup(art_, Lookup{ACCESS_ARTIKLI.get(), &ART.PO_KONTU,
+                               {{&ART.SIFRAMAG, &IRS.SIFRAMAG}, {&ART.ARTIKAL, &IRS.ARTIKAL}}, IzaberiArtikalROB,
+                               {{&IRS.SIFRAMAG, &ART.SIFRAMAG}, {&IRS.ARTIKAL, &ART.ARTIKAL}}, ""});
         AddString(Binding::of(ART.NAZIV), "@s30");
         AddField("CENA:", IRS.CENA_P, "@n-14.2");
         counted_ = AddField("POPISANA KOLIČINA:", IRS.KOL_P, "@n-14.2");
@@ -44,7 +48,6 @@ public:
             Disable(art_);
             Select(counted_);
         }
-        if (Request() == ViewRecord) Disable(lookup_);
         return 0;
     }
     void BeforeDisplay() override {
@@ -55,35 +58,15 @@ public:
             ART.JEDMERE = "";
         }
     }
-    void TakeAccepted(int control) override {
-        if (control == lookup_) {
-            Pick();
-            return;
-        }
-        Form::TakeAccepted(control);
-    }
     bool CheckField(int entry, bool finalPass) override {
         if (entry == mag_) IRS.SIFRAMAG = dh::goodsrow::NumericCode(IRS.SIFRAMAG.clipped(), 3);
-        if (entry == art_) {
-            ART.SIFRAMAG = IRS.SIFRAMAG;
-            ART.ARTIKAL = IRS.ARTIKAL;
-            if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) != 0 && !Pick()) return false;
-        }
         if (entry == counted_ || finalPass) IRS.VRED_P = IRS.KOL_P * IRS.CENA_P;
         if (finalPass) IRS.VRED_S = IRS.KOL_S * IRS.CENA_P;
         return true;
     }
 
 private:
-    // The article pick list; the picked row's warehouse and code.
-    bool Pick() {
-        if (CallProcedure(IzaberiArtikalROB, SelectRecord) != RequestCompleted) return false;
-        IRS.SIFRAMAG = ART.SIFRAMAG;
-        IRS.ARTIKAL = ART.ARTIKAL;
-        return true;
-    }
-
-    int mag_ = 0, art_ = 0, lookup_ = 0, counted_ = 0;
+    int mag_ = 0, art_ = 0, counted_ = 0;
 };
 
 }  // namespace

@@ -54,9 +54,9 @@ public:
         AddRange(IRS.SIFRAMAG, INR.SIFRA);
         AddRange(IRS.BROJ, INR.BROJ);
         AddTab({"&1) Nalog", &IRS.PO_BROJU, false, LocatorKind::Incremental, &IRS.ARTIKAL, "@s7"});
-        AddString(Binding::of(INR.BROJ), "@n05");
-        AddString(Binding::of(INR.DATUM), "@d6");
-        AddString(Binding::of(INR.OPIS), "@s15");
+        C(AddString(Binding::of(INR.BROJ), "@n05")).label = "BROJ:";
+        C(AddString(Binding::of(INR.DATUM), "@d6")).label = "DATUM:";
+        C(AddString(Binding::of(INR.OPIS), "@s15")).label = "OPIS:";
         AddColumn("", IRS.SIFRAMAG, "@n03");
         AddColumn("SIFRA", IRS.ARTIKAL, "@s7");
         AddColumn("NAZIV", ART.NAZIV, "@s30");
@@ -73,11 +73,11 @@ public:
         AddNumberColumn("VREDNOST", [] { return Row().manjakValue; }, "@n-14.2b", 'R', "MANJAK");
         for (auto& c : C(ListId()).columns) c.colored = true;
         if (editable) {
-            AddString(Binding::of(UKPOP, "UKPOP"), "@n-17.2");
-            AddString(Binding::of(UKKNJIG, "UKKNJIG"), "@n-17.2");
+            C(AddString(Binding::of(UKPOP, "UKPOP"), "@n-17.2")).label = "POPIS";
+            C(AddString(Binding::of(UKKNJIG, "UKKNJIG"), "@n-17.2")).label = "KNJIGOVODSTVENO STANJE";
         }
-        AddString(Binding::of(UKVISAK, "UKVISAK"), "@n-17.2");
-        AddString(Binding::of(UKMANJAK, "UKMANJAK"), "@n-17.2");
+        C(AddString(Binding::of(UKVISAK, "UKVISAK"), "@n-17.2")).label = "VISAK";
+        C(AddString(Binding::of(UKMANJAK, "UKMANJAK"), "@n-17.2")).label = "MANJAK";
         AddAction("&ISPIS", 0, [this] { Call(IspisInventaraROB); });
         AddQueryButton("&UPIT", query_);
         AddAction("&VIŠAK", 0, [this] { Call(IspisVisakROB); });

@@ -87,7 +87,8 @@ void PrintCount(CountList list) {
     const char* titles[] = {"",         "ARTIKAL",  "NAZIV ARTIKLA", "J.M.",     "PDV",      "CENA",     "KOLIČINA",
                             "VREDNOST", "KOLIČINA", "VREDNOST",      "KOLIČINA", "VREDNOST", "KOLIČINA", "VREDNOST"};
     for (int i = 0; i < 14; ++i) {
-        h.add(rep::text(cx[i] + 0.7, hy + 5.5, titles[i], inside(i), 4)).withFont({"Arial", 7, true});
+        auto& title = h.add(rep::text(cx[i] + 0.7, hy + 5.5, titles[i], inside(i), 4)).withFont({"Arial", 7, true});
+        if (i >= 5) title.aligned(rep::Align::Right);
         if (i > 0) h.add(rep::line(cx[i], (i >= 7 && i % 2 == 1) ? hy + 5 : hy, cx[i], hy + 10, 0.2));
     }
     h.height = hy + 10.5;

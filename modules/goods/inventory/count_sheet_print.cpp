@@ -55,8 +55,8 @@ void PrintCountSheet(bool withStock) {
         double x;
     };
     const std::vector<Col> cols =
-        withStock ? std::vector<Col>{{"BARCODE", 0},      {"ŠIFRA", 25}, {"NAZIV ARTIKLA", 40},       {"J.M.", 94},
-                                     {"CENA", 103},       {"POPISANA KOLIČINA", 124}, {"STANJE", 150}, {"NAPOMENA", 171}}
+        withStock ? std::vector<Col>{{"BARCODE", 0},  {"ŠIFRA", 24},              {"NAZIV ARTIKLA", 38}, {"J.M.", 88},
+                                     {"CENA", 97},    {"POPISANA KOLIČINA", 117}, {"STANJE", 150},       {"NAPOMENA", 172}}
                   : std::vector<Col>{{"R. br.", 0},       {"BARCODE", 11}, {"ŠIFRA", 36},  {"NAZIV ARTIKLA", 51},
                                      {"J.M.", 105},       {"CENA", 114},   {"KOLIČINA", 135}, {"NAPOMENA", 161}};
     const double hy = 23;

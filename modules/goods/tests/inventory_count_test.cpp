@@ -58,7 +58,7 @@ protected:
         Script s;
         s.window("BrowseInvNalRob", [](WindowView& w) { w.press("&Insert"); });
         s.window("UpdateINROB", [&](WindowView& w) {
-            w.set("INR:BROJ", "7").set("INR:DATUM", datum).set("INR:OPIS", "Popis 'mart'");
+            w.set("INR:SIFRA", "1").set("INR:BROJ", "7").set("INR:DATUM", datum).set("INR:OPIS", "Popis 'mart'");
             w.set("INR:NAPUNI", option).press("&OK");
         });
         s.window("BrowseInvNalRob", [](WindowView& w) { w.press("&Close"); });
