@@ -11,6 +11,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/list_print.h"
 #include "modules/goods/voucher_procedures.h"
 #include "modules/goods/voucher_support.h"
 #include "platform/db/scoped.h"
@@ -120,12 +121,7 @@ int PrintVoucherLines(rep::ReportUi& ui) {
     t.add(rep::line(cx[10], 6, width, 6, 0.2));
     t.add(rep::line(cx[10], 7, width, 7, 0.2));
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    dh::goodsrow::AddCopyrightFooter(r);
 
     rep::ViewFeed rows(view, false);
     rep::RowFeed feed = rows.feed(&r);

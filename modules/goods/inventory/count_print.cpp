@@ -137,12 +137,7 @@ void PrintCount(CountList list) {
         sum(13, y, [k] { return rep::Value(Rate() == k ? Line().visakValue : 0.0); });
     }
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    AddCopyrightFooter(r);
 
     RunReport(r, view, IRS.PO_BROJU, false);
     IRS.restore(irs);

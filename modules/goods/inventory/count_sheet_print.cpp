@@ -9,6 +9,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_status.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/list_print.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/model.h"
@@ -101,12 +102,7 @@ void PrintCountSheet(bool withStock) {
         t.add(rep::line(20, y + 4.5, 100, y + 4.5, 0.2));
     }
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    AddCopyrightFooter(r);
 
     rep::ViewFeed rows(view, true);
     rows.order(AST.PO_ARTIKLU).order(AST.PO_NAZIVU).order(AST.PO_BARCODE);
