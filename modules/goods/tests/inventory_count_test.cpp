@@ -13,6 +13,7 @@
 #include "modules/goods/tests/voucher_fixture.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/voucher_support.h"
+#include "modules/partners/sal_support.h"
 #include "platform/rt/text.h"
 #include "platform/testing/fixture_support.h"
 
@@ -217,6 +218,32 @@ TEST_F(InventoryCountTest, RestrictedUserCannotPostOrCorrectALockedVoucher) {
         driver.run(BrowseInvNalRob, s);
     }
     EXPECT_EQ(state("00003"), "2");
+}
+
+TEST_F(InventoryCountTest, LockButtonShowsOnCtrlLToAnUnrestrictedUserAndHidesAfterUse) {
+    addCount("001", "00003", {{"A1", 6, 7, 10}}, 1);
+    int calls = 0;
+    dh::partnerbook::ReplaceExported("ZakljucajROBI", [&calls] { ++calls; });
+    for (int limit : {1, 0}) {
+        GLO_LIMIT = limit;
+        Script s;
+        s.window("BrowseInvNalRob", [](WindowView& w) {
+            EXPECT_FALSE(w.visible("4.ico"));
+            w.key(dh::ui::key::CtrlL);
+        });
+        s.window("BrowseInvNalRob", [limit](WindowView& w) {
+            EXPECT_EQ(w.visible("4.ico"), limit == 0);
+            w.press(limit == 0 ? "4.ico" : "&Close");
+        });
+        if (limit == 0)
+            s.window("BrowseInvNalRob", [](WindowView& w) {
+                EXPECT_FALSE(w.visible("4.ico"));
+                w.press("&Close");
+            });
+        driver.run(BrowseInvNalRob, s);
+    }
+    dh::partnerbook::ReplaceExported("ZakljucajROBI", {});
+    EXPECT_EQ(calls, 1);
 }
 
 // ---- posting ----
@@ -592,6 +619,28 @@ TEST_F(CountSheetTest, SheetsFollowTheChosenOrderAndTheListsQuery) {
                               "ČLANOVI POPISNE KOMISIJE:", "3. član", "Strana"})
             EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
     }
+}
+
+TEST_F(CountSheetTest, TheListsQueryLimitsItsTotalsAndTheSheet) {
+    Script s;
+    open(false, [](WindowView& w) { w.press("&UPIT"); }, s);
+    s.window("QueryWindow", [](WindowView& w) { w.set("TARIFA", "001").press("&OK"); });
+    s.window(kSheetList, [](WindowView& w) {
+        ASSERT_EQ(w.rows().size(), 1u);
+        EXPECT_EQ(dh::rt::trim(w.value("UKDUG")), "100.00");
+        EXPECT_EQ(dh::rt::trim(w.value("UKSTANJE")), "70.00");
+        w.press("POPISNA &LISTA (sa količinama)");
+    });
+    s.window("Select the Order", [](WindowView& w) { w.press("&OK"); });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+        .file(std::string("lista.pdf"));
+    s.window(kSheetList, [](WindowView& w) { w.press("&Close"); });
+    driver.run(PopisneListeROB, s);
+    std::vector<std::string> detail;
+    for (const std::string& l : printedLines(driver.lastReportText()))
+        if (l.find("|KOM|") != std::string::npos) detail.push_back(l);
+    EXPECT_EQ(detail, (std::vector<std::string>{"8600001|A1|Brašno|KOM|10.00|7.00"}));
+    EXPECT_TRUE(dh::rt::trim(QUERYRESULT.get()).empty());
 }
 
 }  // namespace
