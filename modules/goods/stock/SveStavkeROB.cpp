@@ -72,13 +72,15 @@ public:
         saldok_ = ukulaz_ - ukizlaz_;
         saldof_ = ukdug_ - ukpot_;
     }
-    void TakeAccepted(int control) override {
-        if (control == fromCalendar_) {
+    // A date typed or picked: the list of the new period.
+    void TakeEvent(const dh::ui::Event& e) override {
+        const int c = e.control;
+        if (e.kind != dh::ui::EventKind::Accepted || (c != from_ && c != to_ && c != fromCalendar_ && c != toCalendar_))
+            return Browse::TakeEvent(e);
+        if (c == fromCalendar_) {
             if (auto day = dh::ui::DateDialog(ODDATUMA)) ODDATUMA = *day;
-        } else if (control == toCalendar_) {
+        } else if (c == toCalendar_) {
             if (auto day = dh::ui::DateDialog(DODATUMA)) DODATUMA = *day;
-        } else if (control != from_ && control != to_) {
-            return Browse::TakeAccepted(control);
         }
         period();
         ResetList();
@@ -99,15 +101,15 @@ private:
                               {"NALOG", "UPPER(RMP:NALOG)", "@s6"},
                               {"ARTIKAL", "UPPER(RMP:ARTIKAL)", "@s7"},
                               {"NAZIV ARTIKLA", "UPPER(ART:NAZIV)", "@s30"},
-                              {"SIMBOL", "UPPER(RMP:SIMBOL)", "@n3"},
+                              {"SIMBOL", "RMP:SIMBOL", "@n3"},
                               {"OPIS", "UPPER(RMP:OPIS)", "@s16"},
                               {"TM", "UPPER(RMP:TM)", "@s6"},
                               {"DUG-POT", "UPPER(RMP:DUGPOT)", "@s1"},
-                              {"CENA", "UPPER(RMP:CENA)", "@n-15.2"},
-                              {"ULAZ", "UPPER(RMP:ULAZ)", "@n-15.2"},
-                              {"IZLAZ", "UPPER(RMP:IZLAZ)", "@n-15.2"},
-                              {"DUGUJE", "UPPER(RMP:DUGUJE)", "@n-15.2"},
-                              {"POTRAZUJE", "UPPER(RMP:POTRAZUJE)", "@n-15.2"},
+                              {"CENA", "RMP:CENA", "@n-15.2"},
+                              {"ULAZ", "RMP:ULAZ", "@n-15.2"},
+                              {"IZLAZ", "RMP:IZLAZ", "@n-15.2"},
+                              {"DUGUJE", "RMP:DUGUJE", "@n-15.2"},
+                              {"POTRAZUJE", "RMP:POTRAZUJE", "@n-15.2"},
                               {"KOMITENT", "UPPER(RMP:KOMIT)", "@s6"}},
                              &dh::goodsrow::Library().Ini()};
 };

@@ -60,6 +60,7 @@ int PrintStock(const StockPrint& p) {
         open.emplace(ACCESS_ASTANJA, RELATE_MAGACINI, ACCESS_PTARIFE);
     else
         open.emplace(RELATE_ARTIKLI, ACCESS_MAGACINI, ACCESS_PTARIFE, ACCESS_KATARTIK);
+    open->MakeUsable();
 
     double right = 0;
     for (const StockPrintColumn& c : p.columns) right = std::max(right, c.x + c.width);

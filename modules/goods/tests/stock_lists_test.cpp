@@ -6,7 +6,10 @@
 // row, one work table per user, the export and the prints.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@
 #include "modules/goods/tests/goods_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/paths.h"
+#include "platform/rt/date.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 
 using dh::ui::Script;
@@ -185,4 +190,205 @@ TEST_F(StockListsTest, AQueryThatLeavesNoRowsDisablesTheRowButtonsAndZeroesTheTo
         w.close();
     });
     driver.run(StanjaROB, s);
+}
+
+TEST_F(StockListsTest, ThePrintTakesTheQueryOrderAndLeavesOutAvans) {
+    execSql("UPDATE ARTIKLI SET NAZIV = 'Drugi AVANS' WHERE ARTIKAL = 'L2'");
+    Script s;
+    dialog(s, false);
+    s.window(kList, [](WindowView& w) { w.press("&UPIT"); });
+    s.window("QueryWindow", [](WindowView& w) { w.set("STANJE", "3").press("&OK"); });
+    s.window(kList, [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 1u) << "L2 went with its name";
+        w.press("&ISPIS");
+    });
+    s.window("SelectOrder", [](WindowView& w) { w.choose(1).press("&OK"); });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
+    s.window(kList, [](WindowView& w) { w.close(); });
+    driver.run(StanjaROB, s);
+    ASSERT_FALSE(driver.reports.empty());
+    const std::string text = goodstest::reportText(driver.reports.back());
+    EXPECT_NE(text.find("STANJA ARTIKALA"), std::string::npos) << text;
+    EXPECT_NE(text.find("Prvi"), std::string::npos) << text;
+    EXPECT_NE(text.find("29.95"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Siva"), std::string::npos) << "outside the query";
+    EXPECT_EQ(text.find("AVANS"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ukupno artikala:"), std::string::npos) << text;
+    EXPECT_NE(text.find("K O L I Č I N A"), std::string::npos) << text;
+    EXPECT_NE(text.find("POTRAŽUJE"), std::string::npos) << text;
+    EXPECT_TRUE(QUERYRESULT.blank());
+}
+
+TEST_F(StockListsTest, CancellingTheOrderPrintsNothing) {
+    Script s;
+    dialog(s, false);
+    s.window(kList, [](WindowView& w) { w.press("&ISPIS"); });
+    s.window("SelectOrder", [](WindowView& w) { w.press("&Cancel"); });
+    s.window(kList, [](WindowView& w) { w.close(); });
+    driver.run(StanjaROB, s);
+    EXPECT_TRUE(driver.reports.empty());
+}
+
+TEST_F(StockListsTest, StockCorrectedInPlaceIsWhatTheExportWrites) {
+    const std::string file = "c:\\morvanta\\temp\\stanje.txt";
+    Script s;
+    dialog(s, false);
+    s.window(kList, [](WindowView& w) { w.edit(1, 8, "2.5"); });
+    s.window(kList, [](WindowView& w) {
+        EXPECT_EQ(dh::rt::trim(w.cell(1, 8)), "2.50");
+        w.press("&EKSPORT >>> .txt");
+    });
+    s.window("OdrediExportRDAT", [&](WindowView& w) { w.set("EXP_DAT", file).press("&OK"); });
+    s.window(kList, [](WindowView& w) { w.close(); });
+    driver.run(StanjaROB, s);
+    std::ifstream in(dh::rt::mapPath(file), std::ios::binary);
+    const std::string text = dh::rt::fromCp1250(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(text.substr(0, text.find('\r')),
+              "M-P\tARTIKAL\tBARCODE\tNAZIV\tJM\tTARIFA\tKAT1\tKAT2\tKAT3\tPROIZVODJAC\tCENA VELIKO\tCENA\tULAZ\t"
+              "IZLAZ\tSTANJE\tDUGUJE\tPOTRAZUJE\tSALDO");
+    EXPECT_NE(text.find("001\tL1\tL1\tPrvi\tkom\t020\tHrana\tPića\tSokovi\tBrend\t         10.00\t          7.00\t"
+                        "           3.00\t           0.00\t           2.50\t          29.95\t           0.00\t"
+                        "          29.95\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("001\tNEG\t"), std::string::npos);
+    EXPECT_NE(text.find("          -2.00\t"), std::string::npos) << "negative stock keeps its minus";
+}
+
+TEST_F(StockListsTest, TheCardOfAnArticleWithoutAGoodsMasterRowSaysSoAndOpensAllTheSame) {
+    Script s;
+    dialog(s, false);
+    s.window(kList, [](WindowView& w) { w.choose(4).press("VIDI &KARTICU"); });
+    s.message("Nema artikla u tabeli ARTIKALA!");
+    s.message([](const dh::rt::Message&) { return 0; });  // the card, where it is not built
+    s.window(kList, [](WindowView& w) { w.close(); });
+    driver.run(StanjaROB, s);
+    const auto shown = s.messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().text, "Nema artikla u tabeli ARTIKALA!");
+}
+
+TEST_F(StockListsTest, TwoUsersEachFillTheirOwnWorkTable) {
+    // A second user opens and closes the list of warehouse 002 while the
+    // first one's list of 001 is open: each has a work table of its own.
+    goodstest::addArticle({"002", "ONLY2", "Drugi magacin", "020", 1});
+    line("002", "ONLY2", kFrom, 9, 0, 9, 0);
+    Script first, second;
+    second.window("IzborPeriodaMagStanje", [](WindowView& w) { w.set("MAGACIN", "2").press("&OK"); });
+    second.window(kList, [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "L1 ONLY2 ");
+        w.close();
+    });
+    dialog(first, false);
+    first.window(kList, [&](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 5u);
+        driver.run(StanjaROB, second);
+        w.press("&UPIT");
+    });
+    first.window("QueryWindow", [](WindowView& w) { w.press("&OK"); });
+    first.window(kList, [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "GREY~ L1 L2! NEG* NOROW! ") << "still the first user's table";
+        w.close();
+    });
+    driver.run(StanjaROB, first);
+}
+
+TEST_F(StockListsTest, ThePlaceholderSaysItIsNotDefinedAndAnswersCancelled) {
+    Script s;
+    s.message([](const dh::rt::Message&) { return 0; });
+    driver.run(SharpExp, s);
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_NE(s.messages()[0].text.find("SharpExp"), std::string::npos);
+}
+
+// ---- the period dialogs ----
+
+TEST_F(StockListsTest, TheDialogOffersWarehouse001PadsTypedCodesAndBeepsOnAMissingOne) {
+    dh::goodsrow::MAGACIN = "000";
+    Script s;
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(w.value("MAGACIN"), "001");
+        EXPECT_EQ(dh::rt::clip(w.value("MAG:NAZIV")), "Veleprodaja");
+        w.set("MAGACIN", "2");
+    });
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(w.value("MAGACIN"), "002");
+        EXPECT_EQ(dh::rt::clip(w.value("MAG:NAZIV")), "Magacin 2");
+        w.set("MAGACIN", "7");
+    });
+    s.window("BrowseMagaciniROB", [](WindowView& w) { w.close(); });
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(w.value("MAGACIN"), "007");
+        EXPECT_EQ(w.focused(), "MAGACIN");
+        w.set("OD DATUMA", "01.02.24").press("&OK");
+    });
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) { w.press("&Cancel"); });
+    EXPECT_EQ(driver.run(IzborPeriodaMagacina, s), dh::ui::RequestCancelled);
+    EXPECT_EQ(static_cast<long>(ODDATUMA), dh::rt::date(2, 1, 2024)) << "the new date stays after Cancel";
+}
+
+TEST_F(StockListsTest, TheStockDialogClearsItsCheckBoxEachTimeItOpens) {
+    dh::goodsrow::ZBIRNA_N = 1;
+    Script s;
+    s.window("IzborPeriodaMagStanje", [](WindowView& w) {
+        EXPECT_EQ(w.value("ZBIRNA_N"), "0");
+        w.set("ZBIRNA_N", "1").press("&OK");
+    });
+    EXPECT_EQ(driver.run(IzborPeriodaMagStanje, s), dh::ui::RequestCompleted);
+    EXPECT_EQ(dh::goodsrow::ZBIRNA_N, 1);
+}
+
+// ---- the list of the articles in stock ----
+
+TEST_F(StockListsTest, TheInStockListKeepsStockFromOneHundredthAndMarksFromTenHundredths) {
+    // S1: 0.01 in stock; S2: 0.009; S3: 10 at 1.00 valued 9.95; S4: valued
+    // 9.90; no catalogue rows for them, no categories.
+    for (auto [code, price] : {std::pair{"S1", 1.0}, std::pair{"S2", 1.0}, std::pair{"S3", 1.0}, std::pair{"S4", 1.0}})
+        goodstest::addArticle({"001", code, std::string("Na stanju ") + code, "020", price});
+    line("001", "S1", kFrom, 0.01, 0, 0.01, 0);
+    line("001", "S2", kFrom, 0.009, 0, 0.009, 0);
+    line("001", "S3", kFrom + 3, 10, 0, 9.95, 0);
+    line("001", "S3", kFrom + 7, 0, 0, 0, 0);
+    line("001", "S4", kFrom, 10, 0, 9.90, 0);
+    Script s;
+    s.window("IzborPeriodaMagacina", [](WindowView& w) { w.press("&OK"); });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [&](WindowView& w) {
+        // NEG (negative), NOROW (no goods-master row), %X and AV are out.
+        EXPECT_EQ(marked(w), "GREY L1 L2! S1 S3 S4! ");
+        EXPECT_FALSE(w.has("UKULAZ"));
+        EXPECT_EQ(v(w, "UKDUG"), "89.61");
+        w.press("&UPIT");
+    });
+    s.window("QueryWindow", [](WindowView& w) {
+        w.set("ZADNJA PROMENA", dh::rt::format(static_cast<long long>(kFrom + 7), "@d6")).press("&OK");
+    });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "S3 ") << "the date of the latest line";
+        w.press("&UPIT");
+    });
+    s.window("QueryWindow", [](WindowView& w) {
+        w.press("&Clear").set("AKCIJA", "0").press("&OK");
+    });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "GREY L2! S1 S3 S4! ") << "no catalogue row: flags 0";
+        w.close();
+    });
+    driver.run(StanjaROBnaStanju, s);
+}
+
+TEST_F(StockListsTest, TheInStockPrintLeavesOutRowsWithoutStock) {
+    Script s;
+    s.window("IzborPeriodaMagacina", [](WindowView& w) { w.press("&OK"); });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [](WindowView& w) {
+        w.press("&ISPIS");
+    });
+    s.window("SelectOrder", [](WindowView& w) { w.press("&OK"); });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
+    s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [](WindowView& w) { w.close(); });
+    driver.run(StanjaROBnaStanju, s);
+    ASSERT_FALSE(driver.reports.empty());
+    const std::string text = goodstest::reportText(driver.reports.back());
+    EXPECT_NE(text.find("Prvi"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ukupno artikala:"), std::string::npos) << text;
+    EXPECT_NE(text.find("69.75"), std::string::npos) << "sum of DUGUJE: " << text;
 }
