@@ -17,6 +17,7 @@
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/inventory/warehouse_emptying.h"
 #include "modules/goods/voucher_procedures.h"
 #include "modules/goods/voucher_support.h"
 #include "modules/ledger/ledger.h"
@@ -118,7 +119,7 @@ public:
             return;
         }
         if (control == stock_) {
-            NASTANJU = dh::goodsrow::StockQuantity(RMP.ARTIKAL.clipped(), RMP.SIFRAMAG.clipped(), RMP.DATUM);
+            NASTANJU = SAMOSTANJEARTIKLA(RMP.ARTIKAL.clipped(), RMP.SIFRAMAG.clipped());
             return;
         }
         // A quantity left gives the value at the line's price; the focus

@@ -83,18 +83,6 @@ std::string NewLineId() {
            rt::format(static_cast<long long>(pick(rng)), "@N03") + name;
 }
 
-double StockQuantity(const std::string& article, const std::string& warehouse, int32_t upTo) {
-    try {
-        return dh::db::SelectNumber(*ACCESS_RMPROMET,
-                                    "SELECT SUM(ULAZ) - SUM(IZLAZ) FROM RMPROMET WHERE ARTIKAL = ? AND SIFRAMAG = ? "
-                                    "AND DATUM <= ?",
-                                    {article, warehouse, static_cast<int64_t>(upTo)});
-    } catch (const dh::db::DbError& e) {
-        dh::ui::Refuse(e.what());
-        return 0;
-    }
-}
-
 bool CheckCostCentre(dh::db::Field& tm, bool pick) {
     tm.setText(NumericCode(tm.text(), 6));
     if (!pick && rt::trim(tm.text()).find_first_not_of('0') == std::string::npos) return true;

@@ -50,10 +50,6 @@ std::string PlainNumber(double value);
 // clock in hundredths (7), a random number 1..999 (3) and the first ten
 // characters of the user's name GLO:NAME.
 std::string NewLineId();
-// The stock quantity (receipts less issues) of an article in a warehouse
-// over its journal rows dated up to `upTo`; 0 when none or on a failed read
-// (after its message).
-double StockQuantity(const std::string& article, const std::string& warehouse, int32_t upTo);
 
 // Debit and credit of the voucher's contra lines (KONNAL) in key order,
 // each running total brought to the hundredth after every addition; read
