@@ -207,7 +207,7 @@ TEST_F(InventoryCountTest, CountDateOfAnotherYearOrBeforeTheLockDateIsRefused) {
 TEST_F(InventoryCountTest, RestrictedUserCannotPostOrCorrectALockedVoucher) {
     addCount("001", "00003", {{"A1", 6, 7, 10}}, 2);
     GLO_LIMIT = 1;
-    for (const char* button : {"Knjiženje", "STAVKE INVENTARA"}) {
+    for (const char* button : {"Knjiženje", "STAVKE INVENTARA", "&Change"}) {
         Script s;
         s.window("BrowseInvNalRob", [&](WindowView& w) {
             ASSERT_EQ(w.rows().size(), 1u);
