@@ -180,6 +180,27 @@ TEST_F(InventoryCountTest, WithoutFillTheVoucherHasNoLines) {
     EXPECT_TRUE(lines().empty());
 }
 
+// A fill that fails at a step names the step and leaves the saved header
+// without any line, not with half of them.
+TEST_F(InventoryCountTest, FailedFillLeavesTheHeaderWithoutLines) {
+    injectFailure("IRSTAV", "UPDATE");
+    Script s;
+    s.window("BrowseInvNalRob", [](WindowView& w) { w.press("&Insert"); });
+    s.window("UpdateINROB", [&](WindowView& w) {
+        w.set("INR:BROJ", "7").set("INR:DATUM", "15.03.2024").set("INR:NAPUNI", "1").press("&OK");
+    });
+    s.message([](const dh::rt::Message& m) {
+        EXPECT_NE(m.text.find("INV 001 00007"), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find("#02 #C"), std::string::npos) << m.text;
+        return 0;
+    });
+    s.window("BrowseInvNalRob", [](WindowView& w) { w.press("&Close"); });
+    driver.run(BrowseInvNalRob, s);
+    removeFailure();
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM INROB WHERE BROJ = '00007'"), "1");
+    EXPECT_TRUE(lines().empty());
+}
+
 TEST_F(InventoryCountTest, CountDateOfAnotherYearOrBeforeTheLockDateIsRefused) {
     setLockDate(day(1, 3));
     struct Case {
