@@ -108,7 +108,7 @@ public:
             return;
         }
         if (control == artButton_) {
-            if (PickArticle()) {
+            if (dh::goodsrow::PickLineArticle()) {
                 if (Request() == InsertRecord) RMP.CENA = ART.CENAVELIKO;
                 NASTANJU = 0;
             }
@@ -153,23 +153,12 @@ private:
         if (!BCODE.empty() && ACCESS_ARTIKLI->TryFetch(ART.PO_BAR) == 0) RMP.ARTIKAL = ART.ARTIKAL;
         Select(art_);
     }
-    // The article pick list of the line's warehouse; true on a pick.
-    bool PickArticle() {
-        MAG.SIFRA = RMP.SIFRAMAG;
-        if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) MAG.NAZIV = "";
-        ART.SIFRAMAG = RMP.SIFRAMAG;
-        ART.ARTIKAL = RMP.ARTIKAL;
-        if (CallProcedure(IzaberiArtikalROB, SelectRecord) != RequestCompleted) return false;
-        RMP.SIFRAMAG = ART.SIFRAMAG;
-        RMP.ARTIKAL = ART.ARTIKAL;
-        return true;
-    }
     // The article must exist in the line's warehouse; a code not found
     // opens the pick list. A new line takes the article's wholesale price.
     bool CheckArticle(bool finalPass) {
         ART.SIFRAMAG = RMP.SIFRAMAG;
         ART.ARTIKAL = RMP.ARTIKAL;
-        if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) != 0 && !PickArticle()) return false;
+        if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) != 0 && !dh::goodsrow::PickLineArticle()) return false;
         if (RELATE_RMPROMET->Me->ValidateField(RMP.ARTIKAL.number()) != 0) return false;
         if (Request() == InsertRecord && !finalPass) RMP.CENA = ART.CENAVELIKO;
         NASTANJU = 0;

@@ -33,6 +33,7 @@ std::span<const RenumberStep> RenumberSteps() {
         {"D# ", "ANALITIK", "SINTETIKA", RenumberStep::Column},
         {"E# ", "KONNAL", "SINTETIKA", RenumberStep::Column},
         {"G# ", "KONSAL", "SINTETIKA", RenumberStep::Column},
+        {"J# ", "FAKTURE", "KONTO", RenumberStep::Column},
         {"K# ", "ULKALKUL", "KONTO", RenumberStep::Column},
         {"L# ", "MKALKUL", "KONTO", RenumberStep::Column},
         {"M1# ", "MAGACINI", "SINTETIKA", RenumberStep::Column},
