@@ -9,6 +9,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/report/model.h"
@@ -19,6 +20,9 @@ namespace dh::goodsrow {
 // picture, right-aligned or not, and the group heading above it (the same
 // text over neighbouring columns makes one group).
 struct LinesPrintColumn {
+    LinesPrintColumn(std::string t, double w, std::function<dh::report::Value()> v, std::string p, bool r = false,
+                     std::string g = {})
+        : title(std::move(t)), width(w), value(std::move(v)), picture(std::move(p)), right(r), group(std::move(g)) {}
     std::string title;
     double width = 0;
     std::function<dh::report::Value()> value;

@@ -1,7 +1,8 @@
 // The incoming costing documents as the partner sub-ledger reads them: the
 // supplier's invoice number of a wholesale (ULKALKUL) or retail (MKALKUL)
-// costing document, found by warehouse, kind and number. Only the fields
-// those readers use are defined for the headers.
+// costing document, found by warehouse, kind and number, and the supplier
+// of a wholesale one. Only the fields those readers use are defined for the
+// headers.
 //
 // PRULKALK: the article lines of the wholesale costings and the incoming
 // invoices (headers in ULKALKUL, same warehouse, kind and number), with the
@@ -21,6 +22,7 @@ struct ULKALKUL : dh::db::Table {
     dh::db::Text BROJ{this, "BROJ", 6};                // document number
     dh::db::Text BROJ_RN_DOB{this, "BROJ_RN_DOB", 21}; // supplier's invoice number
     dh::db::Text KONTO{this, "KONTO", 4};              // synthetic account of the document
+    dh::db::Text DOBAVLJAC{this, "DOBAVLJAC", 6};      // supplier (NAZIVI)
     dh::db::Key PO_BROJU{this, "PO_BROJU", dh::db::KeyPrimary | dh::db::KeyNoCase, {&MAGACIN, &VRSTAKNJIZ, &BROJ}};
     ULKALKUL() : Table(def()) {}
     static const dh::db::TableInfo& def();

@@ -18,6 +18,7 @@
 #include "modules/goods/global_binding.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/stock/card_procedures.h"
+#include "modules/goods/stock/card_windows.h"
 #include "modules/partners/partner_balances.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
@@ -82,9 +83,7 @@ public:
         Limit();
     }
     void FormatRow(ListRow& row) override {
-        if (RMP.DUGPOT.clipped() != "P") return;
-        for (auto& c : C(ListId()).columns) c.colored = true;
-        row.colors = {kRed, kDefaultColor, kDefaultColor, kRed};
+        if (RMP.DUGPOT.clipped() == "P") dh::goodsrow::PaintRowRed(*this, row);
     }
     void TakeTotals() override {
         SALDOK = UKULAZ - UKIZLAZ;

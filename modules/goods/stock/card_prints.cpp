@@ -5,8 +5,9 @@
 // ARTIKLI buffer and the warehouse from the MAGACINI buffer. The lines come
 // in the journal's key order: by date, receipts before issues, then voucher
 // kind and line. The all-articles print reads every line of the warehouse in
-// MAGACINI with its article; a condition handed over from the card chooser
-// (over the chooser's ASTANJA rows) picks the articles whose rows pass it.
+// MAGACINI with its article, each article's card on pages of its own; a
+// condition handed over from the card chooser (over the chooser's ASTANJA
+// rows) picks the articles whose rows pass it.
 #include "modules/goods/stock/card_prints.h"
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/ledger/ledger_windows.h"
 #include "modules/partners/partner_balances.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
@@ -30,9 +32,9 @@
 
 namespace dh::goodsrow {
 
-namespace {
-
 namespace rep = dh::report;
+
+namespace {
 
 rep::Value Num(double v) { return rep::Value(v); }
 rep::Value Txt(const dh::db::Field& f) { return rep::Value(f.text()); }
@@ -97,7 +99,7 @@ std::vector<CardColumn> Columns(CardPrint kind, const Running& run) {
         c.push_back({"STANJE", "", 28, [&run] { return Num(run.stanje); }, "@n-15.2", R});
         c.push_back({"SALDO", "", 32, [&run] { return Num(run.saldo); }, "@n-17.2", R});
     } else if (kind == CardPrint::Partners) {
-        c.push_back({"ŠIFRA", "KUPAC - DOBAVLJAČ", 12, [] { return Txt(NAZ.ANALITIKA); }, "@n05b"});
+        c.push_back({"ŠIFRA", "KUPAC - DOBAVLJAČ", 12, [] { return Txt(NAZ.ANALITIKA); }, "@n05b", rep::Align::Center});
         c.push_back({"NAZIV", "KUPAC - DOBAVLJAČ", 50, [] { return Txt(NAZ.NAZIV1); }, "@s30"});
         c.push_back({"TM", "", 14, [] { return Txt(RMP.TM); }, "@s6"});
     }
@@ -141,10 +143,7 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
-    const rep::Font company("Arial", 10, true);
-    h.add(rep::field(0, 0, 120, [] { return rep::Value(NAZIVFIRME.get()); }, "@s60")).withFont(company);
-    h.add(rep::field(0, 5, 120, [] { return rep::Value(ADRESA.get()); }, "@s50"));
-    h.add(rep::field(0, 9.5, 120, [] { return rep::Value(MESTO.get()); }, "@s50"));
+    dh::ledgerline::AddCompanyLines(h);
     if (kind != CardPrint::All) {
         h.add(rep::text(width - 110, 0, "MAGACIN:", 18, 5));
         if (kind == CardPrint::Running)
@@ -160,10 +159,8 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
          }, "@s40"))
         .aligned(rep::Align::Center);
     double hy = 27;
-    if (kind != CardPrint::All) {
-        AddArticleLine(h, hy);
-        hy += 6;
-    }
+    AddArticleLine(h, hy);
+    hy += 6;
     h.add(rep::box(0, hy, width, 10));
     for (size_t i = 0; i < cols.size(); ++i) {
         const bool grouped = !cols[i].group.empty();
@@ -217,22 +214,18 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
         }
     };
     if (kind == CardPrint::All) {
+        // Each article's card on pages of its own, the article in the head.
         rep::Group& g = r.addGroup("artikal", [] { return Txt(RMP.ARTIKAL); });
-        g.header = rep::Band("article", 7);
-        AddArticleLine(g.header, 1);
         g.footer.name = "articleTotals";
+        g.footer.pageAfter = true;
         sums(g.footer, rep::TotalReset::Group);
+        r.total.hidden = true;  // nothing after the last card, not even a page
     } else {
         r.total.name = "total";
         sums(r.total, rep::TotalReset::Report);
     }
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    AddCopyrightFooter(r);
 
     rep::ViewFeed rows(view, true);
     rep::RowFeed feed = rows.feed(&r);
@@ -252,6 +245,16 @@ int Print(CardPrint kind, rep::ReportUi& ui) {
 }
 
 }  // namespace
+
+void AddCopyrightFooter(rep::Report& r) {
+    const double width = r.paper.areaWidth();
+    rep::Band& f = r.pageFooter;
+    f.name = "footer";
+    f.height = 7;
+    f.add(rep::line(0, 0.5, width, 0.5));
+    f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
+    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+}
 
 void PrintGoodsCard(CardPrint kind) {
     dh::db::OpenTables open(ACCESS_RMPROMET, ACCESS_ARTIKLI, ACCESS_NAZIVI, ACCESS_MAGACINI);

@@ -3,6 +3,10 @@
 // line, and the cards of every article of a warehouse one after another.
 #pragma once
 
+namespace dh::report {
+struct Report;
+}
+
 namespace dh::goodsrow {
 
 enum class CardPrint {
@@ -15,5 +19,9 @@ enum class CardPrint {
 // (and the QUERYRESULT condition, which it clears) and leaves the answer in
 // GLOBALRESPONSE.
 void PrintGoodsCard(CardPrint kind);
+
+// The page footer of the card prints: a rule, COPYRIGHT on the left and
+// "Strana" with the page number on the right.
+void AddCopyrightFooter(dh::report::Report& r);
 
 }  // namespace dh::goodsrow

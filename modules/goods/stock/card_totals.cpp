@@ -18,6 +18,9 @@
 #include "datalib/tables/stock/stock_tables.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/ledger/ledger_windows.h"
+#include "modules/goods/stock/card_prints.h"
+#include "modules/goods/stock/card_windows.h"
 #include "modules/goods/stock/stock_fill.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
@@ -53,21 +56,12 @@ const KeyKind& Kind(CardKey key) {
     return kinds[static_cast<int>(key)];
 }
 
-class CardTotals : public Browse {
+class CardTotals : public CardSumsList {
 public:
-    explicit CardTotals(CardKey key) : Browse(Kind(key).procedure, Kind(key).caption, KAST) {
+    explicit CardTotals(CardKey key) : CardSumsList(Kind(key).procedure, Kind(key).caption, KAST, KAST.STANJER) {
         const KeyKind& k = Kind(key);
         AddTab({"&1) ARTIKAL", &KAST.PO_ARTIKLU, false, LocatorKind::None, nullptr, ""});
-        C(AddString(Binding::of(ART.SIFRAMAG), "@s3")).label = "MAGACIN:";
-        C(AddString(Binding::of(ART.ARTIKAL), "@s7")).label = "ARTIKAL:";
-        AddString(Binding::of(ART.NAZIV), "@s30");
-        AddString(Binding::of(ART.JEDMERE), "@s3");
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6."); }, {}, false,
-                            "ODDATUMA"}))
-            .label = "Od";
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6."); }, {}, false,
-                            "DODATUMA"}))
-            .label = "do";
+        AddArticleHead();
         if (key == CardKey::Partner) {
             AddColumn("SIFRA", KAST.KOMITENT, "@n05b", 'R', "KOMITENT");
             AddColumn("NAZIV", KAST.NAZKOM, "@s30", 'L', "KOMITENT");
@@ -78,16 +72,8 @@ public:
         AddColumn("PRODAJA", KAST.IZLAZ, "@n-15.2", 'R', "K O L I Č I N A");
         AddColumn("NABAVKA", KAST.DUGUJE, "@n-17.2", 'R', "V R E D N O S T");
         AddColumn("PRODAJA", KAST.POTRAZUJE, "@n-17.2", 'R', "V R E D N O S T");
-        AddTotal(KAST.ULAZ, UKULAZ);
-        AddTotal(KAST.IZLAZ, UKIZLAZ);
-        AddTotal(KAST.DUGUJE, UKDUG);
-        AddTotal(KAST.POTRAZUJE, UKPOT);
-        C(AddString(Binding::of(UKULAZ, "UKULAZ"), "@n-15.2")).label = "NABAVKA:";
-        C(AddString(Binding::of(UKIZLAZ, "UKIZLAZ"), "@n-15.2")).label = "PRODAJA:";
-        C(AddString(Binding::of(UKKOL, "UKKOL"), "@n-15.2")).label = "STANJE:";
-        C(AddString(Binding::of(UKDUG, "UKDUG"), "@n-17.2")).label = "NABAVKA:";
-        C(AddString(Binding::of(UKPOT, "UKPOT"), "@n-17.2")).label = "PRODAJA:";
-        C(AddString(Binding::of(UKSTANJE, "UKSTANJE"), "@n-17.2")).label = "SALDO:";
+        static const char* const labels[] = {"NABAVKA KOL.:", "PRODAJA KOL.:", "NABAVKA VRED.:", "PRODAJA VRED.:"};
+        AddSums(KAST.ULAZ, KAST.IZLAZ, KAST.DUGUJE, KAST.POTRAZUJE, labels);
         AddAction("VIDI &STAVKE", 0, [this, k] { Call(dh::partnerbook::Exported(k.lines)); });
         AddAction(
             "&ISPIS", 0,
@@ -100,18 +86,8 @@ public:
         AddQueryButton("&UPIT", query_);
         UseListFormats("goodsrow");
     }
-    void FormatRow(ListRow& row) override {
-        if (KAST.STANJER >= 0) return;
-        for (auto& c : C(ListId()).columns) c.colored = true;
-        row.colors = {kRed, kDefaultColor, kDefaultColor, kRed};
-    }
-    void TakeTotals() override {
-        UKKOL = UKULAZ - UKIZLAZ;
-        UKSTANJE = UKDUG - UKPOT;
-    }
 
 private:
-    double UKULAZ = 0, UKIZLAZ = 0, UKDUG = 0, UKPOT = 0, UKKOL = 0, UKSTANJE = 0;
     QueryList query_{"BrowseArtikliROB",
                      {{"NABAVKA KOLICINA", "UPPER(KAST:ULAZ)", "@n-15.2"},
                       {"PRODAJA KOLICINA", "UPPER(KAST:IZLAZ)", "@n-15.2"},
@@ -173,9 +149,7 @@ void PrintCardTotalsByLink() {
 
     rep::Band& h = r.pageHeader;
     h.name = "header";
-    h.add(rep::field(0, 0, 120, [] { return rep::Value(NAZIVFIRME.get()); }, "@s60")).withFont({"Arial", 10, true});
-    h.add(rep::field(0, 5, 120, [] { return rep::Value(ADRESA.get()); }, "@s50"));
-    h.add(rep::field(0, 9.5, 120, [] { return rep::Value(MESTO.get()); }, "@s50"));
+    dh::ledgerline::AddCompanyLines(h);
     h.add(rep::field(width - 60, 0, 60, [] {
              return rep::Value(dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6.") + " - " +
                                dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6."));
@@ -222,12 +196,7 @@ void PrintCardTotalsByLink() {
             .aligned(rep::Align::Right)
             .sum();
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 80, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    AddCopyrightFooter(r);
 
     rep::ViewFeed rows(view, true);
     rows.order("+KAST:ARTIKAL,+KAST:SIFRAMAG")

@@ -14,6 +14,7 @@
 #include "datalib/tables/stock/stock_tables.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/stock/card_windows.h"
 #include "modules/goods/stock/stock_fill.h"
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
@@ -31,35 +32,18 @@ namespace {
 
 using namespace dh::ui;
 
-class DayCard : public Browse {
+class DayCard : public CardSumsList {
 public:
-    DayCard() : Browse("KarticaROBDan", "ZBIR ARTIKALA PO DATUMU", ADA) {
+    DayCard() : CardSumsList("KarticaROBDan", "ZBIR ARTIKALA PO DATUMU", ADA, ADA.STANJE) {
         AddTab({"&1) ARTIKAL", &ADA.PO_DATUMU, false, LocatorKind::Incremental, &ADA.DATUM, "@d6."});
-        C(AddString(Binding::of(ART.SIFRAMAG), "@n03")).label = "MAGACIN:";
-        C(AddString(Binding::of(ART.ARTIKAL), "@s7")).label = "ARTIKAL:";
-        AddString(Binding::of(ART.NAZIV), "@s30");
-        AddString(Binding::of(ART.JEDMERE), "@s3");
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6."); }, {}, false,
-                            "ODDATUMA"}))
-            .label = "Od";
-        C(AddString(Binding{[] { return dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6."); }, {}, false,
-                            "DODATUMA"}))
-            .label = "do";
+        AddArticleHead();
         AddColumn("DATUM", ADA.DATUM, "@d6.", 'C');
         AddColumn("ULAZ", ADA.ULAZ, "@n-15.2", 'R', "K O L I Č I N A");
         AddColumn("IZLAZ", ADA.IZLAZ, "@n-15.2", 'R', "K O L I Č I N A");
         AddColumn("ULAZ", ADA.DUG, "@n-17.2", 'R', "V R E D N O S T");
         AddColumn("IZLAZ", ADA.POT, "@n-17.2", 'R', "V R E D N O S T");
-        AddTotal(ADA.ULAZ, UKULAZ);
-        AddTotal(ADA.IZLAZ, UKIZLAZ);
-        AddTotal(ADA.DUG, UKDUG);
-        AddTotal(ADA.POT, UKPOT);
-        C(AddString(Binding::of(UKULAZ, "UKULAZ"), "@n-15.2")).label = "ULAZ:";
-        C(AddString(Binding::of(UKIZLAZ, "UKIZLAZ"), "@n-15.2")).label = "IZLAZ:";
-        C(AddString(Binding::of(UKKOL, "UKKOL"), "@n-15.2")).label = "STANJE:";
-        C(AddString(Binding::of(UKDUG, "UKDUG"), "@n-17.2")).label = "DUGUJE:";
-        C(AddString(Binding::of(UKPOT, "UKPOT"), "@n-17.2")).label = "POTRAZUJE:";
-        C(AddString(Binding::of(UKSTANJE, "UKSTANJE"), "@n-17.2")).label = "SALDO:";
+        static const char* const labels[] = {"ULAZ:", "IZLAZ:", "DUGUJE:", "POTRAZUJE:"};
+        AddSums(ADA.ULAZ, ADA.IZLAZ, ADA.DUG, ADA.POT, labels);
         AddAction(
             "&ISPIS", 0,
             [this] {
@@ -70,18 +54,8 @@ public:
         AddQueryButton("&UPIT", query_);
         UseListFormats("goodsrow");
     }
-    void FormatRow(ListRow& row) override {
-        if (ADA.STANJE >= 0) return;
-        for (auto& c : C(ListId()).columns) c.colored = true;
-        row.colors = {kRed, kDefaultColor, kDefaultColor, kRed};
-    }
-    void TakeTotals() override {
-        UKKOL = UKULAZ - UKIZLAZ;
-        UKSTANJE = UKDUG - UKPOT;
-    }
 
 private:
-    double UKULAZ = 0, UKIZLAZ = 0, UKDUG = 0, UKPOT = 0, UKKOL = 0, UKSTANJE = 0;
     QueryList query_{"BrowseArtikliROB",
                      {{"DATUM", "ADA:DATUM", "@d6."},
                       {"ULAZ", "ADA:ULAZ", "@n-15.2"},

@@ -164,25 +164,27 @@ TEST_F(GoodsCardTest, CardPrintRunsTheBalanceFromTheFirstLineOfThePeriod) {
 }
 
 TEST_F(GoodsCardTest, CardQueryNarrowsTheListAndThePrintsButNotTheTotalsWindows) {
-    // The partner print with a condition handed over: only partner 00005's
-    // lines, and their sums.
-    QUERYRESULT = "UPPER(RMP:KOMIT) = '00005'";
-    Script p;
-    p.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+    Script s;
+    s.window("KarticaROB", [](WindowView& w) { w.press("&UPIT"); });
+    s.window("QueryWindow", [](WindowView& w) { w.set("K-D", "00005").press("&OK"); });
+    s.window("KarticaROB", [](WindowView& w) {
+        EXPECT_EQ(column(w, 2), (Strings{"2", "4"}));
+        EXPECT_EQ(w.value("UKPOT"), "920.00");
+        w.press("ISPIS &KD");
+    });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
         .file(std::string("kd.pdf"));
-    driver.run(withArticle("001", "A1",
-                           [] {
-                               ACCESS_RMPROMET->Open();
-                               RMP.SIFRAMAG = "001";
-                               RMP.ARTIKAL = "A1";
-                               IspisKarticeROBKD();
-                               ACCESS_RMPROMET->Close();
-                           }),
-               p);
+    s.window("KarticaROB", [](WindowView& w) { w.press("ZBIR PO KOMITENTIMA"); });
+    s.window("ZBIR ARTIKALA PO KOMITENTIMA", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 4u);  // every partner of the period
+        w.close();
+    });
+    s.window("KarticaROB", [](WindowView& w) { w.close(); });
+    driver.run(withArticle("001", "A1", KarticaROB), s);
     const std::string text = driver.lastReportText();
     EXPECT_NE(text.find("Kupac Doo"), std::string::npos) << text;
     EXPECT_EQ(text.find("Dobavljač"), std::string::npos) << text;
-    EXPECT_NE(text.find("-920.00"), std::string::npos) << text;  // value change of the two issues
+    EXPECT_NE(text.find("-920.00"), std::string::npos) << text;  // value change of the partner's two issues
     EXPECT_EQ(dh::rt::clip(QUERYRESULT.get()), "");
 }
 
@@ -201,6 +203,15 @@ TEST_F(GoodsCardTest, AllCardsPrintGivesEachArticleItsGroupWithSums) {
     EXPECT_NE(text.find("AVANS KUPCA"), std::string::npos) << text;  // printed like any other
     EXPECT_NE(text.find(" -120.00"), std::string::npos) << text;     // A1's value change
     EXPECT_NE(text.find(" 90.00"), std::string::npos) << text;
+    // Each article's card (A1, B2, C3) on a page of its own, nothing after
+    // the last.
+    const auto page1 = text.find("Strana   1"), page2 = text.find("Strana   2");
+    ASSERT_NE(page2, std::string::npos) << text;
+    EXPECT_LT(a1, page1);
+    EXPECT_LT(page1, b2);
+    EXPECT_LT(b2, page2);
+    EXPECT_NE(text.find("Strana   3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Strana   4"), std::string::npos) << text;
 }
 
 struct KeyCase {
@@ -304,6 +315,126 @@ TEST_F(GoodsCardTest, DayCardSumsEachDayAndPrintsThePeriodsNetChange) {
     EXPECT_NE(text.find("KARTICA ARTIKLA GRUPISANA PO DATUMU"), std::string::npos) << text;
     EXPECT_NE(text.find("-120.00"), std::string::npos) << text;
     EXPECT_NE(text.find("Page"), std::string::npos) << text;
+}
+
+TEST_F(GoodsCardTest, ChooserListsTheWarehousesArticlesWithLinesAndOpensTheirCards) {
+    addArticle("001", "D4", "SO", "020", 10, "8600004000014");
+    addArticle("001", "E5", "ULJE", "020", 10, "8600005000013");
+    addArticle("001", "%1", "PROCENAT", "020", 10, "8600006000012");
+    addArticle("001", "F6", "BEZ PROMENA", "020", 10, "8600007000011");
+    line("D4", day(8, 3), "D", 3, 30.004, "K", "9", "", "");
+    line("E5", day(8, 3), "D", 3, 30.01, "K", "9", "", "");
+    line("%1", day(8, 3), "D", 1, 10, "K", "9", "", "");
+    std::string opened;
+    Script s;
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) {
+        w.set("MAGACIN", "1").set("OD DATUMA", "01.03.24").set("DO DATUMA", "31.03.24").press("&OK");
+    });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(column(w, 0), (Strings{"A1", "D4", "E5"}));
+        EXPECT_EQ(column(w, 8), (Strings{"-1.00", "3.00", "3.00"}));
+        EXPECT_EQ(w.colors(0).text, dh::ui::kRed);
+        EXPECT_NE(w.colors(1).text, dh::ui::kRed);
+        const auto& rows = w.list().rows;
+        // Levelling due from a difference of 0.01: A1 (20) and E5, not D4.
+        EXPECT_EQ(rows[0].icons.back(), "~MARK.ICO");
+        EXPECT_EQ(rows[1].icons.back(), "");
+        EXPECT_EQ(rows[2].icons.back(), "~MARK.ICO");
+        EXPECT_EQ(w.value("UKSTANJE"), "-59.99");
+        w.choose(1).press("VIDI &KARTICU");
+    });
+    s.window("ROBNA KARTICA", [&opened](WindowView& w) {
+        opened = w.value("ART:NAZIV") + "/" + w.cell(0, 2);
+        w.close();
+    });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) { w.close(); });
+    driver.run(IzborKarticeROB, s);
+    EXPECT_EQ(opened, "SO/9");
+    // The fill's own values: the latest line's date and the own retail price.
+    EXPECT_TRUE(s.messages().empty());
+}
+
+TEST_F(GoodsCardTest, ChooserCancelledOpensNothing) {
+    Script s;
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) { w.press("&Cancel"); });
+    driver.run(IzborKarticeROB, s);
+    EXPECT_EQ(s.captions(), (Strings{"ODREDI PERIOD ZA PREGLED"}));
+}
+
+TEST_F(GoodsCardTest, ChooserPrintsTheCardsOfTheArticlesItsQueryLeaves) {
+    addArticle("001", "D4", "SO", "020", 10, "8600004000014");
+    line("D4", day(8, 3), "D", 3, 30, "K", "9", "", "");
+    Script s;
+    s.window("ODREDI PERIOD ZA PREGLED", [](WindowView& w) { w.set("MAGACIN", "001").press("&OK"); });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 2u);
+        w.press("&UPIT");
+    });
+    s.window("QueryWindow", [](WindowView& w) { w.set("ARTIKAL", "D4").press("&OK"); });
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) {
+        EXPECT_EQ(column(w, 0), (Strings{"D4"}));
+        w.press("&ISPIS KARTICA");
+    });
+    s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
+        .file(std::string("sve.pdf"));
+    s.window("IZABERI KARTICU ZA PREGLED", [](WindowView& w) { w.close(); });
+    driver.run(IzborKarticeROB, s);
+    const std::string all = driver.lastReportText();
+    EXPECT_NE(all.find("SO"), std::string::npos) << all;
+    EXPECT_EQ(all.find("ŠEĆER"), std::string::npos) << all;
+    EXPECT_EQ(dh::rt::clip(QUERYRESULT.get()), "");
+}
+
+// The partner fill over the whole journal, one line per case: the kind of
+// its document, whether the document exists, and the partner it ends with.
+TEST_F(GoodsCardTest, PartnerFillWritesEachDocumentsPartnerAndNormalisesTheLines) {
+    dh::testing::ensureTables({"FAKTURE", "ULKALKUL", "IRACUNI"});
+    execSql("DELETE FROM RMPROMET");
+    execSql("INSERT INTO FAKTURE (MAGACIN, VRSTAKNJIZ, BROJ, KUPAC) VALUES ('001', 'F', '00010', '00005')");
+    execSql("INSERT INTO ULKALKUL (MAGACIN, VRSTAKNJIZ, BROJ, DOBAVLJAC) VALUES ('001', 'U', '00020', '00007')");
+    execSql("INSERT INTO IRACUNI (MAGACIN, VRSTAKNJIZ, BROJ, SIFRAPROD) VALUES ('001', 'R', '00030', '12')");
+    execSql("INSERT INTO IRACUNI (MAGACIN, VRSTAKNJIZ, BROJ, SIFRAPROD) VALUES ('001', 'R', '00031', '007')");
+    struct Case {
+        const char* kind;
+        const char* nalog;
+        const char* komit;     // as entered
+        const char* expected;  // after the fill
+    };
+    const std::vector<Case> cases = {
+        {"F", "00010", "", "00005"},       // the invoice's customer
+        {"F", "00011", "00001", "00001"},  // the invoice was deleted: kept
+        {"f", "00010", "00002", "00002"},  // not the kind "F" exactly
+        {"U", "00020", "", "00007"},       // the costing document's supplier
+        {"R", "00030", "", "99012"},       // the receiving shop 12
+        {"R", "00031", "", "99007"},
+        {"K", "00010", "00003", "00003"},  // a goods voucher keeps what was entered
+    };
+    for (const Case& c : cases) line("A1", day(5, 3), "D", 1, 1, c.kind, c.nalog, "", c.komit);
+    line("b7", day(6, 3), "D", 2.3333, 23.4444, "K", "00040", "", "");
+    execSql("UPDATE RMPROMET SET CENA = 10.257 WHERE NALOG = '00040'");
+    Script s;
+    driver.run(UPISIKD, s);
+    EXPECT_TRUE(s.messages().empty());
+    for (const Case& c : cases)
+        EXPECT_EQ(scalarSql("SELECT KOMIT FROM RMPROMET WHERE VRSTAKNJIZ = ? AND NALOG = ? AND SUBSTR(VRSTAKNJIZ, 1, 1) = ?",
+                            {std::string(c.kind), std::string(c.nalog), std::string(c.kind)}),
+                  c.expected)
+            << c.kind << " " << c.nalog;
+    EXPECT_EQ(scalarSql("SELECT ARTIKAL || ' ' || CAST(KOLICINA AS TEXT) || ' ' || CAST(CENA AS TEXT) || ' ' || "
+                        "CAST(IZNOS AS TEXT) || ' ' || CAST(ULAZ AS TEXT) FROM RMPROMET WHERE NALOG = '00040'"),
+              "B7 2.33 10.26 23.44 2.3333");
+    // A second run changes nothing further.
+    Script again;
+    driver.run(UPISIKD, again);
+    EXPECT_EQ(scalarSql("SELECT KOMIT FROM RMPROMET WHERE VRSTAKNJIZ = 'R' AND NALOG = '00030'"), "99012");
+}
+
+TEST_F(GoodsCardTest, PartnerFillOfAnEmptyJournalEndsAtOnce) {
+    execSql("DELETE FROM RMPROMET");
+    Script s;
+    driver.run(UPISIKD, s);
+    EXPECT_TRUE(s.messages().empty());
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET"), "0");
 }
 
 }  // namespace

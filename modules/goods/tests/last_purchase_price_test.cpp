@@ -18,7 +18,7 @@ class LastPurchasePriceTest : public GoodsTest {
 protected:
     void SetUp() override {
         GoodsTest::SetUp();
-        for (const char* code : {"A1", "B2", "C3", "D4"}) goodstest::addArticle({"001", code, code, "020", 10});
+        for (const char* code : {"A1", "B2", "C3", "D4"}) goodstest::addArticle({"001", code, code, "020", 10, "", 0});
         execSql("UPDATE ARTIKLI SET NABCENA = 1, DATUMZP = 5");
     }
     void purchase(const char* mag, const char* art, int datum, double price) {
@@ -38,15 +38,15 @@ protected:
 TEST_F(LastPurchasePriceTest, TheLatestLineOfTheArticlesOwnWarehouseGivesDateAndPrice) {
     purchase("001", "A1", 80000, 7);
     purchase("001", "A1", 80010, 8.5);
-    purchase("001", "B2", 80020, 3);
-    purchase("001", "B2", 80020, 4);  // two lines on the latest date: the higher price
+    purchase("001", "B2", 80020, 4);
+    purchase("001", "B2", 80020, 3);  // two lines of one document on the latest date: the later line
     purchase("002", "C3", 80030, 9);  // another warehouse's line
     purchase("088", "D4", 80030, 9);
     Script s;
     driver.run(UPISIPOSLEDNJUULAZNU, s);
     EXPECT_TRUE(s.messages().empty());
     EXPECT_EQ(article("A1"), "80010/" + std::to_string(8.5));
-    EXPECT_EQ(article("B2"), "80020/" + std::to_string(4.0));
+    EXPECT_EQ(article("B2"), "80020/" + std::to_string(3.0));
     EXPECT_EQ(article("C3"), "5/" + std::to_string(1.0));
     EXPECT_EQ(article("D4"), "5/" + std::to_string(1.0));
 }

@@ -35,9 +35,9 @@ protected:
         GoodsTest::SetUp();
         dh::testing::ensureTables({"RMPROMET"});
         for (const char* code : {"%A", "%B", "%C", "%N", "%E", "G1"})
-            goodstest::addArticle({"001", code, std::string("Usluga ") + code, "020", 10});
-        goodstest::addArticle({"001", "%V", "Usluga AVANS", "020", 10});
-        goodstest::addArticle({"002", "%Z", "Usluga Z", "020", 10});
+            goodstest::addArticle({"001", code, std::string("Usluga ") + code, "020", 10, "", 0});
+        goodstest::addArticle({"001", "%V", "Usluga AVANS", "020", 10, "", 0});
+        goodstest::addArticle({"002", "%Z", "Usluga Z", "020", 10, "", 0});
         line("001", "%A", kFrom, 3, 0, 30, 0);
         line("001", "%B", kTo, 2, 0, 20.01, 0);
         line("001", "%C", kFrom + 1, 2, 0, 20.004, 0);

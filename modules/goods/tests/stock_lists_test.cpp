@@ -260,7 +260,7 @@ TEST_F(StockListsTest, TheCardOfAnArticleWithoutAGoodsMasterRowSaysSoAndOpensAll
     dialog(s, false);
     s.window(kList, [](WindowView& w) { w.choose(4).press("VIDI &KARTICU"); });
     s.message("Nema artikla u tabeli ARTIKALA!");
-    s.message([](const dh::rt::Message&) { return 0; });  // the card, where it is not built
+    s.window("KarticaROB", [](WindowView& w) { w.close(); });  // the card opens all the same
     s.window(kList, [](WindowView& w) { w.close(); });
     driver.run(StanjaROB, s);
     const auto shown = s.messages();

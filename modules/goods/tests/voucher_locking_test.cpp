@@ -177,4 +177,25 @@ TEST_F(VoucherLockingTest, DispatchNotePickOffersOnlyTheWarehouseOpenNotes) {
               2);
 }
 
+TEST_F(VoucherLockingTest, TheGoodsVoucherFormPicksTheNoteThroughThePickList) {
+    dh::testing::ensureTables({"NAZIVI"});
+    execSql("INSERT INTO NOTP (SIFRAMAG, BROJ, DATUM, ANALITIKA, OPIS, RABAT, KNJIGA, DATUMF, SHPOSEBAN) "
+            "VALUES ('001', 5, 1, '00001', 'otpremnica', 0, 2, 0, 0)");
+    Script s;
+    s.window("UpdateNALOZIR", [](WindowView& w) {
+        w.set("NALR:BROJ", "51").set("NALR:DATUM", "12.03.24").set("PREUZMI", "1");
+    });
+    s.window("UpdateNALOZIR", [](WindowView& w) { w.press("Izaberi otpremnicu"); });
+    s.window("IzaberiOTPROB", [](WindowView& w) {
+        ASSERT_EQ(w.rows().size(), 1u);
+        w.choose(0).press("&Select");
+    });
+    s.window("UpdateNALOZIR", [](WindowView& w) {
+        EXPECT_EQ(w.value("BROJOTPREMNICE"), "02-00005");
+        w.press("&OK");
+    });
+    EXPECT_EQ(driver.run(inWarehouse("001", UpdateNALOZIR), s, dh::ui::InsertRecord), 1);
+    EXPECT_EQ(scalarSql("SELECT DATUMF FROM NOTP"), std::to_string(day(12, 3)));
+}
+
 }  // namespace

@@ -92,7 +92,9 @@ TEST_F(PurchaseLinesTest, TheArticleMustExistInTheLinesOwnWarehouse) {
         PRU.MAGACIN = c.mag;
         PRU.ARTIKAL = c.art;
         expectLookup(*ACCESS_PRULKALK, 6, c.missingIn);
-        if (*c.missingIn) EXPECT_NE(lastText().find("PRU:ARTIKAL"), std::string::npos) << lastText();
+        if (*c.missingIn) {
+            EXPECT_NE(lastText().find("PRU:ARTIKAL"), std::string::npos) << lastText();
+        }
     }
 }
 
