@@ -59,17 +59,6 @@ int PrintList(const ListPrint& layout, dh::db::AccessRefBase& file, dh::db::Tabl
     return RunReport(r, v, key, false);
 }
 
-void AddCopyrightFooter(dh::report::Report& r) {
-    namespace rep = dh::report;
-    const double width = r.paper.areaWidth();
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
-}
-
 int RunReport(dh::report::Report& r, dh::db::View& view, const dh::db::Key& key, bool takeQuery) {
     dh::report::ViewFeed rows(view, takeQuery);
     rows.order(key);

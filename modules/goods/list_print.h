@@ -29,11 +29,6 @@ struct ListPrint {
     bool copyright = false;     // the footer also prints COPYRIGHT
 };
 
-// The page footer of the library's reports: a rule across the page, the
-// shared footer text COPYRIGHT on the left and "Strana" with the page number
-// on the right.
-void AddCopyrightFooter(dh::report::Report& r);
-
 // Runs a report of the library over the rows of `view` in `key` order, with
 // the list's query from QUERYRESULT when takeQuery; the response also goes
 // to GLOBALRESPONSE.

@@ -6,7 +6,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/list_print.h"
+#include "modules/goods/stock/card_prints.h"
 #include "modules/goods/voucher_support.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"

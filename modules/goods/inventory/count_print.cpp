@@ -12,6 +12,7 @@
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/inventory/count_lines.h"
 #include "modules/goods/list_print.h"
+#include "modules/goods/stock/card_prints.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/model.h"

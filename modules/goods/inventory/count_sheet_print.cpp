@@ -9,7 +9,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_status.h"
 #include "modules/goods/goodsrow.h"
-#include "modules/goods/list_print.h"
+#include "modules/goods/stock/card_prints.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/model.h"
