@@ -33,9 +33,6 @@ bool TableExists(const std::string& name) {
 
 }  // namespace
 
-// The warehouses offered: real warehouses (codes below "099"), only those
-// the user may work with when the host names the user's rights table (all
-// while that table has not been made yet: no rights are recorded).
 std::vector<std::pair<std::string, std::string>> OfferedWarehouses() {
     std::string sql = "SELECT M.SIFRA, M.NAZIV FROM MAGACINI M";
     const std::string rights = rt::trim(MPRAVAT_DAT.get());

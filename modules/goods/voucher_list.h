@@ -47,16 +47,17 @@ private:
     int choice_ = 0, state_ = 0, lock_ = 0, lockButton_ = 0;
 };
 
-// The warehouses a voucher list offers (text "code name", key code): real
-// warehouses (codes below "099"), only those the user may work with when
-// the host names the user's rights table. Reads MAGACINI's connection.
-std::vector<std::pair<std::string, std::string>> OfferedWarehouses();
-
 // Runs the list in the running thread.
 void RunVoucherList(VoucherListKind k);
 
 // The name of a levelling basis code ("G" -> "Po cenovniku"); blank for a
 // code that names none.
 std::string LevellingBasisName(const std::string& code);
+
+// The warehouses a warehouse drop list offers, as (caption "code name",
+// code): real warehouses (codes below "099"), only those the user may work
+// with when the host names the user's rights table (all while that table
+// has not been made yet: no rights are recorded). MAGACINI must be open.
+std::vector<std::pair<std::string, std::string>> OfferedWarehouses();
 
 }  // namespace dh::goodsrow

@@ -11,6 +11,9 @@ const dh::db::TableInfo& RACUNI::def() {
 
 DH_DEFINE_TABLE(RACUNI, RAC, 1)
 
-// The invoices that name an account hold their links; an account can be
-// deleted or changed while documents name it.
-DH_TABLE_RELATIONS(RACUNI) { dh::datalib::AddPlainRelation(rm, "FAKTURE"); }
+// The invoices and pro-formas that name an account hold their links; an
+// account can be deleted or changed while documents name it.
+DH_TABLE_RELATIONS(RACUNI) {
+    dh::datalib::AddPlainRelation(rm, "FAKTURE");
+    dh::datalib::AddPlainRelation(rm, "PREDRAC");
+}
