@@ -87,11 +87,12 @@ TEST_F(HostModuleMenus, EveryEntryStartsAnExportedProcedureAndLibrariesGoByTheir
             for (const auto& g : m.groups) shown += g.commands.size();
     }
     EXPECT_EQ(shown, registeredEntries) << "an entry names a procedure its library does not export";
-    ASSERT_GE(captions.size(), 4u);
+    ASSERT_GE(captions.size(), 5u);
     EXPECT_EQ(captions[0], "&Glavna knjiga");
     EXPECT_EQ(captions[1], "&Komitenti");
     EXPECT_EQ(captions[2], "&Roba");
-    EXPECT_EQ(captions[3], "&PDV");
+    EXPECT_EQ(captions[3], "&Fakturisanje");
+    EXPECT_EQ(captions[4], "&PDV");
 }
 
 TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {

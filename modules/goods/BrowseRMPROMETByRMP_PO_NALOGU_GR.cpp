@@ -132,34 +132,6 @@ private:
                       {"DATUM", "RMP:DATUM", "@d6"}}};
 };
 
-// The header's totals, its state (entered again after a change) and, for an
-// entered voucher, the removal of its ledger postings: one transaction.
-bool CloseVoucher(const VoucherKey& v, bool changed) {
-    double d = 0, p = 0;
-    const int proknj = changed ? 0 : static_cast<int>(NALR.PROKNJ);
-    const bool done = dh::goodsrow::InTransaction(
-        {ACCESS_NALOZIR.get(), ACCESS_GKPROMET.get()}, v.Document(), [&](dh::db::Transaction& tx) {
-            tx.Step(1, "NALOZIR");
-            const std::string sums = " FROM RMPROMET R WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?";
-            d = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.DUGUJE)" + sums, {v.mag, v.kind, v.broj});
-            p = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.POTRAZUJE)" + sums, {v.mag, v.kind, v.broj});
-            dh::db::Execute(*ACCESS_NALOZIR,
-                            "UPDATE NALOZIR SET DUGUJE = ?, POTRAZUJE = ?, PROKNJ = ? "
-                            "WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                            {d, p, static_cast<int64_t>(proknj), v.mag, v.kind, v.broj});
-            if (proknj == 0) {
-                tx.Step(2, "GKPROMET");
-                dh::db::Execute(*ACCESS_GKPROMET, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
-                                {v.mag, v.kind + v.broj});
-            }
-        });
-    if (!done) return false;
-    NALR.DUGUJE = d;
-    NALR.POTRAZUJE = p;
-    NALR.PROKNJ = proknj;
-    return true;
-}
-
 // The columns of ARTIKLI in record order, with the warehouse code replaced
 // by a bound value: the select list that copies an article row into another
 // warehouse.
@@ -229,7 +201,7 @@ void BrowseRMPROMETByRMP_PO_NALOGU_GR() {
         changed = w.Changed();
     }
     const VoucherKey v = VoucherKey::FromBuffer();
-    if (!CloseVoucher(v, changed)) return;
+    if (!dh::goodsrow::StoreVoucherTotals(v, changed, false)) return;
     const int destination = NALR.LASTUSER;
     if (destination == 0 || !changed) return;
     ZMA.clear();

@@ -17,6 +17,7 @@
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/inventory/warehouse_emptying.h"
 #include "modules/goods/voucher_procedures.h"
 #include "modules/goods/voucher_support.h"
 #include "modules/ledger/ledger.h"
@@ -107,7 +108,7 @@ public:
             return;
         }
         if (control == artButton_) {
-            if (PickArticle()) {
+            if (dh::goodsrow::PickLineArticle()) {
                 if (Request() == InsertRecord) RMP.CENA = ART.CENAVELIKO;
                 NASTANJU = 0;
             }
@@ -118,7 +119,7 @@ public:
             return;
         }
         if (control == stock_) {
-            NASTANJU = dh::goodsrow::StockQuantity(RMP.ARTIKAL.clipped(), RMP.SIFRAMAG.clipped(), RMP.DATUM);
+            NASTANJU = SAMOSTANJEARTIKLA(RMP.ARTIKAL.clipped(), RMP.SIFRAMAG.clipped());
             return;
         }
         // A quantity left gives the value at the line's price; the focus
@@ -152,23 +153,12 @@ private:
         if (!BCODE.empty() && ACCESS_ARTIKLI->TryFetch(ART.PO_BAR) == 0) RMP.ARTIKAL = ART.ARTIKAL;
         Select(art_);
     }
-    // The article pick list of the line's warehouse; true on a pick.
-    bool PickArticle() {
-        MAG.SIFRA = RMP.SIFRAMAG;
-        if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) MAG.NAZIV = "";
-        ART.SIFRAMAG = RMP.SIFRAMAG;
-        ART.ARTIKAL = RMP.ARTIKAL;
-        if (CallProcedure(IzaberiArtikalROB, SelectRecord) != RequestCompleted) return false;
-        RMP.SIFRAMAG = ART.SIFRAMAG;
-        RMP.ARTIKAL = ART.ARTIKAL;
-        return true;
-    }
     // The article must exist in the line's warehouse; a code not found
     // opens the pick list. A new line takes the article's wholesale price.
     bool CheckArticle(bool finalPass) {
         ART.SIFRAMAG = RMP.SIFRAMAG;
         ART.ARTIKAL = RMP.ARTIKAL;
-        if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) != 0 && !PickArticle()) return false;
+        if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) != 0 && !dh::goodsrow::PickLineArticle()) return false;
         if (RELATE_RMPROMET->Me->ValidateField(RMP.ARTIKAL.number()) != 0) return false;
         if (Request() == InsertRecord && !finalPass) RMP.CENA = ART.CENAVELIKO;
         NASTANJU = 0;

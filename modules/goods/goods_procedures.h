@@ -24,3 +24,5 @@ void BrowseOpstine();
 void UpdateOpstine();
 void BrowsePTarife();
 void UpdatePTarife();
+// Service balances.
+void StanjaROBU();

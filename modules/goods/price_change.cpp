@@ -1,17 +1,48 @@
 // The set-based bulk price change shared by UpisRCenovEUR and ObradaRCenov.
 // See price_updates.h.
+#include <chrono>
 #include <string>
 
 #include "datalib/tables/goods/articles.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/price_updates.h"
 #include "platform/db/scoped.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
 namespace dh::goodsrow {
+
+namespace {
+
+// The time since `start` as the clock picture @t4 shows it (hh:mm:ss).
+std::string Elapsed(std::chrono::steady_clock::time_point start) {
+    const auto hundredths =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() / 10;
+    return dh::rt::format(static_cast<long long>(hundredths + 1), "@t4");
+}
+
+}  // namespace
+
+void RunArticlesStatement(const std::string& procedure, const std::string& sql) {
+    const auto start = std::chrono::steady_clock::now();
+    dh::ui::ProgressWindow progress(procedure, "Executing query...");
+    Library().Use(progress);
+    progress.Open();
+    progress.Step(0, "Open Files...");
+    dh::db::OpenTables open(ACCESS_ARTIKLI);
+    open.MakeUsable();
+    progress.Step(50, "Obrada u toku... " + Elapsed(start));
+    auto& fm = *ACCESS_ARTIKLI;
+    if (fm.Sql(sql) != 0) {
+        const auto& e = fm.LastError();
+        dh::ui::Message(e.driverCode + " C " + e.driverMessage);
+    }
+    progress.Step(100, Elapsed(start));
+    progress.Shut();
+}
 
 bool RunPriceChange(PriceChangeKind kind, const PriceRange& range, double factor, bool roundWhole) {
     std::string where = " WHERE SIFRAMAG = ? AND ARTIKAL >= ? AND ARTIKAL <= ?";

@@ -16,6 +16,7 @@ void CenovnikROBEUR();               // print of the euro price list of the ware
 void UpisRCenovEUR();                // wholesale prices of a range from their euro prices
 void ObradaRCenov();                 // wholesale and retail prices of a range changed by a percentage
 void SVIUCENOVNIK();                 // every article of every warehouse back into the price lists
+void UPISIPOSLEDNJUULAZNU();         // the last purchase price and its date into every article
 
 namespace dh::goodsrow {
 
@@ -43,6 +44,12 @@ enum class PriceChangeKind {
 // and "Transaction Error - ..." shown; the answer is then false and no price
 // has changed. The caller holds ARTIKLI open.
 bool RunPriceChange(PriceChangeKind kind, const PriceRange& range, double factor, bool roundWhole);
+
+// Runs one statement over the articles of every warehouse under the small
+// window "Executing query..." ("Open Files...", then "Obrada u toku..." with
+// the time elapsed), without a question or a transaction; a failure shows
+// the server's code, " C " and its message. `procedure` keys the window.
+void RunArticlesStatement(const std::string& procedure, const std::string& sql);
 
 // The reminder shown after a successful bulk price change.
 inline constexpr const char* kLevellingReminder =

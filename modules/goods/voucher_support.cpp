@@ -9,7 +9,11 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/voucher_procedures.h"
 #include "modules/ledger/ledger.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
@@ -82,18 +86,6 @@ std::string NewLineId() {
            rt::format(static_cast<long long>(pick(rng)), "@N03") + name;
 }
 
-double StockQuantity(const std::string& article, const std::string& warehouse, int32_t upTo) {
-    try {
-        return dh::db::SelectNumber(*ACCESS_RMPROMET,
-                                    "SELECT SUM(ULAZ) - SUM(IZLAZ) FROM RMPROMET WHERE ARTIKAL = ? AND SIFRAMAG = ? "
-                                    "AND DATUM <= ?",
-                                    {article, warehouse, static_cast<int64_t>(upTo)});
-    } catch (const dh::db::DbError& e) {
-        dh::ui::Refuse(e.what());
-        return 0;
-    }
-}
-
 bool CheckCostCentre(dh::db::Field& tm, bool pick) {
     tm.setText(NumericCode(tm.text(), 6));
     if (!pick && rt::trim(tm.text()).find_first_not_of('0') == std::string::npos) return true;
@@ -119,6 +111,52 @@ bool RefuseBeforeLockDate() {
     if (NALR.DATUM >= ZKDATUM.get()) return false;
     dh::ui::Refuse("Nemate pravo menjati stavke pre " + LockDateText() + "godine!");
     return true;
+}
+
+bool StoreVoucherTotals(const VoucherKey& v, bool changed, bool levelling) {
+    double d = 0, p = 0;
+    const int proknj = changed ? 0 : static_cast<int>(NALR.PROKNJ);
+    const bool done = InTransaction({ACCESS_NALOZIR.get(), ACCESS_GKPROMET.get()}, v.Document(), [&](dh::db::Transaction& tx) {
+        tx.Step(1, "NALOZIR");
+        const std::string sums = " FROM RMPROMET R WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ?";
+        const dh::db::Params key{v.mag, v.kind, v.broj};
+        if (levelling) {
+            const double total = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.IZNOS)" + sums, key);
+            (NALR.TIPNEVEL.clipped() == "H" ? p : d) = total;
+        } else {
+            d = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.DUGUJE)" + sums, key);
+            p = dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT SUM(R.POTRAZUJE)" + sums, key);
+        }
+        dh::db::Execute(*ACCESS_NALOZIR,
+                        "UPDATE NALOZIR SET DUGUJE = ?, POTRAZUJE = ?, PROKNJ = ? "
+                        "WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                        {d, p, static_cast<int64_t>(proknj), v.mag, v.kind, v.broj});
+        if (proknj == 0) {
+            tx.Step(2, "GKPROMET");
+            dh::db::Execute(*ACCESS_GKPROMET, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
+                            {v.mag, v.kind + v.broj});
+        }
+    });
+    if (!done) return false;
+    NALR.DUGUJE = d;
+    NALR.POTRAZUJE = p;
+    NALR.PROKNJ = proknj;
+    return true;
+}
+
+bool PickLineArticle() {
+    MAG.SIFRA = RMP.SIFRAMAG;
+    if (ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) MAG.NAZIV = "";
+    ART.SIFRAMAG = RMP.SIFRAMAG;
+    ART.ARTIKAL = RMP.ARTIKAL;
+    if (dh::ui::CallProcedure(IzaberiArtikalROB, dh::ui::SelectRecord) != dh::ui::RequestCompleted) return false;
+    RMP.SIFRAMAG = ART.SIFRAMAG;
+    RMP.ARTIKAL = ART.ARTIKAL;
+    return true;
+}
+
+double PriceChangePercent(double oldPrice, double newPrice) {
+    return oldPrice != 0 && newPrice != 0 ? newPrice / oldPrice * 100 - 100 : 0;
 }
 
 }  // namespace dh::goodsrow

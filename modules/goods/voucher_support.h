@@ -36,6 +36,14 @@ struct VoucherKey {
 bool InTransaction(const std::vector<dh::db::FileManager*>& tables, const std::string& document,
                    const std::function<void(dh::db::Transaction&)>& work);
 
+// When a voucher's lines window closes: the header's totals from all its
+// lines (a goods voucher: the debit and credit sums; a levelling voucher:
+// the sum of the amounts, on the credit side for basis "H", else on the
+// debit side), the entered state again when `changed`, and for an entered
+// voucher the removal of its ledger postings; one transaction, the NALOZIR
+// buffer updated. False after the message when it failed.
+bool StoreVoucherTotals(const VoucherKey& v, bool changed, bool levelling);
+
 // A warehouse code of three digits from its number (7 -> "007").
 std::string WarehouseCode(int number);
 // A value read by SQL as text (numbers written out, NULL empty) and as a
@@ -49,10 +57,6 @@ std::string PlainNumber(double value);
 // clock in hundredths (7), a random number 1..999 (3) and the first ten
 // characters of the user's name GLO:NAME.
 std::string NewLineId();
-// The stock quantity (receipts less issues) of an article in a warehouse
-// over its journal rows dated up to `upTo`; 0 when none or on a failed read
-// (after its message).
-double StockQuantity(const std::string& article, const std::string& warehouse, int32_t upTo);
 
 // The basis of the new price of the levelling fill, one value per process
 // ("Po cenovniku", "Poslednja ulazna", "Poslednja izlazna", "Prosečna
@@ -64,6 +68,16 @@ extern dh::rt::FixedTextGlobal VRSTANIVELACIJE;
 // for none; a code not found, or `pick` (the lookup button), opens the cost
 // centres' pick list and takes the pick. False when the pick was cancelled.
 bool CheckCostCentre(dh::db::Field& tm, bool pick);
+
+// The article pick list (IzaberiArtikalROB) for the journal line in the
+// RMPROMET buffer, started at the line's warehouse and article (warehouse
+// into the MAGACINI buffer); a pick goes into the line's warehouse and
+// article and gives true.
+bool PickLineArticle();
+
+// The change of a levelled price in percent: new / old * 100 - 100 when
+// both prices are not 0, else 0.
+double PriceChangePercent(double oldPrice, double newPrice);
 
 // The posting lock date ZKDATUM as dd.mm.yyyy.
 std::string LockDateText();

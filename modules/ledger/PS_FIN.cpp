@@ -9,10 +9,6 @@
 #include "datalib/runtime/globals.h"
 #include "modules/ledger/ledger.h"
 #include "modules/ledger/ledger_windows.h"
-#include "platform/rt/date.h"
-#include "platform/rt/picture.h"
-#include "platform/rt/text.h"
-#include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
 
 namespace {
@@ -27,15 +23,11 @@ private:
     void AddLines() override {
         godina_ = static_cast<long>(RAD_GOD) - 1;
         // One sentence with the year in it, so that it reads as one line.
-        tekst_ = "PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ " + dh::rt::format(static_cast<long long>(godina_), "@n04") +
-                 ". GODINE.";
+        tekst_ = dh::ledgerline::OpeningSourceText(godina_);
         AddString(Binding::of(tekst_, "TEKST"));
     }
     bool Start() override {
-        if (dh::rt::year(dh::rt::today()) - godina_ >= 2) {
-            dh::ui::Refuse("U ovoj godini ne mozete preuzeti podatke iz " + dh::rt::zeroPad(godina_, 4) + " godine!");
-            return false;
-        }
+        if (!dh::ledgerline::OpeningYearAllowed(godina_)) return false;
         CREATE_PSFIN();
         return true;
     }

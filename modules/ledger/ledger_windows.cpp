@@ -8,8 +8,10 @@
 #include "modules/ledger/ledger.h"
 #include "platform/report/runner.h"
 #include "platform/report/view_feed.h"
+#include "platform/rt/date.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
@@ -46,6 +48,17 @@ void RunDialog::TakeAccepted(int control) {
     } else if (control == cancel_) {
         Close(dh::ui::RequestCancelled);
     }
+}
+
+std::string OpeningSourceText(long sourceYear) {
+    return "PODACI ZA POČETNO STANJE BIĆE PREUZETI IZ " + dh::rt::format(static_cast<long long>(sourceYear), "@n04") +
+           ". GODINE.";
+}
+
+bool OpeningYearAllowed(long sourceYear) {
+    if (dh::rt::year(dh::rt::today()) - sourceYear < 2) return true;
+    dh::ui::Refuse("U ovoj godini ne mozete preuzeti podatke iz " + dh::rt::zeroPad(sourceYear, 4) + " godine!");
+    return false;
 }
 
 int LedgerForm::Init() {

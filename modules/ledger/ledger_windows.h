@@ -34,6 +34,13 @@ private:
     int ok_ = 0, cancel_ = 0;
 };
 
+// The opening dialogs of the ledger and of the goods: the line naming the
+// year the opening data come from, and the check of their OK: a year's data
+// are taken over only while the calendar year is at most one after it
+// (false after the refusal).
+std::string OpeningSourceText(long sourceYear);
+bool OpeningYearAllowed(long sourceYear);
+
 // A record form of the library: the tips of its OK, Cancel and Help buttons,
 // and check boxes that behave as its entries do (read-only in view mode, the
 // history key puts back their value from the record last saved through the

@@ -50,6 +50,7 @@ std::string pad(long long v, int width) {
 bool isConnectionLocal(std::string_view name) {
     name = rtrim(name);
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    if (name.size() > 2 && name.front() == '"') name.remove_prefix(1);  // its SQL form "#zzz_x"
     return !name.empty() && name.front() == '#';
 }
 

@@ -19,7 +19,8 @@ namespace dh::db {
 
 // ---- table names ----
 
-// True for a work table that lives only on its connection ("#zzz_tmpsql").
+// True for a work table that lives only on its connection ("#zzz_tmpsql",
+// also in its SQL form "\"#zzz_tmpsql\"").
 bool isConnectionLocal(std::string_view name);
 
 // The identifier to write into SQL text for a table name of the system, the

@@ -69,10 +69,12 @@ struct Case {
 TEST_F(LevellingFillTest, WritesOneLinePerArticleWhoseValueChangesByEachBasis) {
     // Stock of A1 on 20.3.: 15 units worth 185.
     const Case cases[] = {
-        {"Po cenovniku", 13, 10, 10, 0, 13, ""},
-        {"Poslednja ulazna", 14, 25, 25, 0, 13, ""},
-        {"Poslednja izlazna", 11, -20, -20, 0, 13, ""},
-        {"Prosečna cena", 12, -5, 0, 5, 12, "Prosecna cena"},
+        {"Po cenovniku", 13, 10, 10, 0, 13, "Nivelacija"},
+        {"Poslednja ulazna", 14, 25, 25, 0, 13, "Nivelacija"},
+        {"Poslednja izlazna", 11, -20, -20, 0, 13, "Nivelacija"},
+        // The average books the booked value less the target value on the
+        // credit side.
+        {"Prosečna cena", 12, 5, 0, 5, 12, "Prosecna cena"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.basis);
@@ -101,8 +103,85 @@ TEST_F(LevellingFillTest, KeepsToTheArticleRangeAndLeavesTheHeaderAlone) {
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET WHERE VRSTAKNJIZ = 'N'"), "0");
     fill("Poslednja ulazna", "A1", "A1");
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET WHERE VRSTAKNJIZ = 'N'"), "1");
+    // A second fill finds the voucher's own line and adds nothing.
+    fill("Poslednja ulazna", "A1", "A1");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET WHERE VRSTAKNJIZ = 'N'"), "1");
     EXPECT_EQ(scalarSql("SELECT OPIS || PROKNJ FROM NALOZIR WHERE VRSTAKNJIZ = 'N'"), "Nivelacija0");
     EXPECT_DOUBLE_EQ(numberSql("SELECT DUGUJE FROM NALOZIR WHERE VRSTAKNJIZ = 'N'"), 0);
+}
+
+// One article C3 of a warehouse 002 of its own, by the cases the levelling
+// must get right: rounding of the price and of the booked value, articles
+// without stock or without receipts, the description cut to 15 characters.
+class LevellingFillCasesTest : public LevellingFillTest {
+protected:
+    void SetUp() override {
+        LevellingFillTest::SetUp();
+        addWarehouse("002", "Drugi", "132", "00002");
+        addVoucher("002", "1", day(1, 3), "Prijem");
+        addVoucher("002", "N2", day(20, 3), "Nivelacija cena za prvi kvartal", 0, 0, "N");
+    }
+    void fillC3(const std::string& basis) {
+        dh::ui::Script s;
+        driver.run(withVoucher("002", "N2",
+                               [=] {
+                                   dh::goodsrow::ODARTIKLA = std::string();
+                                   dh::goodsrow::DOARTIKLA = std::string("ZZZZZZZ");
+                                   dh::goodsrow::VRSTANIVELACIJE = basis;
+                                   NAPUNI_NIVROB();
+                               },
+                               "N"),
+                   s);
+    }
+};
+
+TEST_F(LevellingFillCasesTest, RoundingStockWithoutValueAndArticlesNeverReceived) {
+    struct Case {
+        const char* what;
+        const char* basis;
+        double wholesale;
+        // Receipt and issue (quantity, value) of C3 before the voucher date;
+        // 0 quantity and value: no such line.
+        double inQty, inValue, outQty, outValue;
+        int lines;
+        double price, oldPrice, qty, iznos, duguje, potrazuje, wholesaleAfter;
+        const char* opis;
+    };
+    const Case cases[] = {
+        {"price rounded before the target", "Poslednja ulazna", 5, 10, 123.46, 0, 23.46, 1, 12.346, 10, 10, 23.5,
+         23.5, 0, 5, "Nivelacija cena"},
+        {"average not rounded", "Prosečna cena", 5, 20, 246.92, 10, 146.92, 1, 12.346, 10, 10, -23.46, 0, -23.46,
+         12.346, "Prosecna cena"},
+        // Stock from a returned issue only: 2 units worth 20.
+        {"never received: the wholesale price", "Poslednja ulazna", 7, 0, 0, -2, -20, 1, 7, 10, 2, -6, -6, 0, 7,
+         "Nivelacija cena"},
+        {"never received, no wholesale price: no line", "Poslednja ulazna", 0, 0, 0, -2, -20, 0, 0, 0, 0, 0, 0, 0, 0,
+         ""},
+        {"no stock, value left", "Po cenovniku", 9, 1, 5, 1, 0, 1, 9, 0, 0, -5, -5, 0, 9, "Nivelacija cena"},
+        {"no stock, no value", "Po cenovniku", 9, 1, 5, 1, 5, 0, 0, 0, 0, 0, 0, 0, 9, ""},
+        {"no stock, no value, average: removed again", "Prosečna cena", 9, 1, 5, 1, 5, 0, 0, 0, 0, 0, 0, 0, 9, ""},
+        {"last issue", "Poslednja izlazna", 5, 10, 100, 2, 30, 1, 15, 8.75, 8, 50, 50, 0, 5, "Nivelacija cena"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        execSql("DELETE FROM RMPROMET WHERE SIFRAMAG = '002'");
+        execSql("DELETE FROM ARTIKLI WHERE SIFRAMAG = '002'");
+        addArticle("002", "C3", "ULJE", "", c.wholesale, "3");
+        if (c.inQty != 0 || c.inValue != 0) addLine("002", "1", "C3", "D", c.inQty, c.inValue);
+        if (c.outQty != 0 || c.outValue != 0) addLine("002", "1", "C3", "P", c.outQty, c.outValue);
+        fillC3(c.basis);
+        const std::string line = " FROM RMPROMET WHERE SIFRAMAG = '002' AND VRSTAKNJIZ = 'N'";
+        ASSERT_EQ(scalarSql("SELECT COUNT(*)" + line), std::to_string(c.lines));
+        EXPECT_NEAR(numberSql("SELECT CENAVELIKO FROM ARTIKLI WHERE SIFRAMAG = '002'"), c.wholesaleAfter, 1e-9);
+        if (c.lines == 0) continue;
+        EXPECT_NEAR(numberSql("SELECT CENA" + line), c.price, 1e-9);
+        EXPECT_NEAR(numberSql("SELECT CENAFAK" + line), c.oldPrice, 1e-9);
+        EXPECT_NEAR(numberSql("SELECT NIVKOL" + line), c.qty, 1e-9);
+        EXPECT_NEAR(numberSql("SELECT IZNOS" + line), c.iznos, 1e-9);
+        EXPECT_NEAR(numberSql("SELECT DUGUJE" + line), c.duguje, 1e-9);
+        EXPECT_NEAR(numberSql("SELECT POTRAZUJE" + line), c.potrazuje, 1e-9);
+        EXPECT_EQ(scalarSql("SELECT OPIS" + line), c.opis);
+    }
 }
 
 }  // namespace

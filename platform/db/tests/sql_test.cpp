@@ -32,6 +32,9 @@ TEST(SqlNames, TableNamesMapToOneIdentifierOnBothEngines) {
     }
     EXPECT_THROW(sqlTableName("    "), DbError);
     for (const Case& c : cases) EXPECT_EQ(sqlTableName(sqlTableName(c.name)), c.sql) << "twice: " << c.name;
+    // The SQL form of a work table's name still tells the table is the
+    // connection's own (a lock or an existence check gets that form).
+    for (const Case& c : cases) EXPECT_EQ(isConnectionLocal(sqlTableName(c.name)), c.local) << "sql: " << c.name;
 }
 
 TEST(SqlNames, UniqueWorkTableNameHasDayClockAndRandomPart) {

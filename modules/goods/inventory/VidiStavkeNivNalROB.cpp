@@ -1,0 +1,22 @@
+// VidiStavkeNivNalROB: the read-only window "STAVKE NALOGA NIVELACIJE" of the
+// lines of the price-levelling voucher in the NALOZIR buffer, with old and
+// new price, the change in percent and the amount (negative amounts red),
+// the total and count, and the voucher's print.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/stock/stock_tables.h"
+#include "datalib/tables/vat/tax_rates.h"
+#include "modules/goods/goodsrow.h"
+#include "modules/goods/voucher_lines.h"
+#include "modules/goods/voucher_procedures.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/library.h"
+
+void VidiStavkeNivNalROB() {
+    dh::db::OpenTables open(ACCESS_RMPROMET, ACCESS_ARTIKLI, ACCESS_PTARIFE, ACCESS_NALOZIR);
+    if (open.MakeUsable() != 0) return;
+    dh::goodsrow::VoucherLinesBrowse w("VidiStavkeNivNalROB", "STAVKE NALOGA NIVELACIJE", true);
+    dh::goodsrow::Library().Run(w);
+}
+
+DH_EXPORT_PROCEDURE(goodsrow, VidiStavkeNivNalROB);

@@ -1,0 +1,72 @@
+// StanjaROBnaStanju: the period stock list of one warehouse limited to the
+// articles in stock ("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na
+// stanju)"): the stock fill keeps the articles whose stock over the period
+// is at least 0.01, leaves out '%' codes and "AVANS" names as it sums,
+// carries the date of the latest line, and adds no articles without
+// movement. Totals of the values; the card and the print of the rows.
+#include "datalib/runtime/exports.h"
+#include "datalib/runtime/globals.h"
+#include "modules/goods/goodsrow.h"
+#include "modules/goods/stock/period_stock_list.h"
+#include "modules/goods/stock/stock_fill.h"
+#include "modules/goods/stock/stock_procedures.h"
+#include "platform/ui/library.h"
+
+namespace dh::goodsrow {
+
+StockFill InStockFill() {
+    StockFill f;
+    f.warehouse = MAGACIN.clip();
+    f.from = ODDATUMA;
+    f.to = DODATUMA;
+    f.nameInInsert = true;
+    f.lastMovementDate = true;
+    f.having = "SUM(R.ULAZ-R.IZLAZ)>=0.01";
+    f.noIssueMark = false;
+    f.categoryTag = " #D ";
+    return f;
+}
+
+}  // namespace dh::goodsrow
+
+void StanjaROBnaStanju() {
+    GLOBALREQUEST = 0;
+    GLOBALRESPONSE = 0;
+    IzborPeriodaMagacina();
+    if (GLOBALRESPONSE != dh::ui::RequestCompleted) return;
+    dh::goodsrow::StockWorkTable table("StanjaROBnaStanju", "tmprob_nasta");
+    table.Fill(dh::goodsrow::InStockFill());
+    dh::goodsrow::PeriodStockList w({"StanjaROBnaStanju",
+                                     "STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)",
+                                     IspisStanjaROBnaStanju,
+                                     "Poslednja ulazna:",
+                                     false,
+                                     {{"ARTIKAL", "UPPER(AST:ARTIKAL)", "@s7"},
+                                      {"NAZIV", "UPPER(AST:NAZIV)", "@s30"},
+                                      {"TARIFA", "AST:TARIFA", "@N03"},
+                                      {"ULAZ", "AST:ULAZ", "@n-12.2"},
+                                      {"IZLAZ", "AST:IZLAZ", "@n-12.2"},
+                                      {"STANJE", "AST:STANJER", "@n-15.2"},
+                                      {"DUGUJE", "AST:DUGUJE", "@n-17.2"},
+                                      {"POTRAZUJE", "AST:POTRAZUJE", "@n-17.2"},
+                                      {"SALDO", "AST:SALDOR", "@n-15.2"},
+                                      {"ZADNJA PROMENA", "AST:DATUMZP", "@d6"},
+                                      {"NIVELELACIJA", "AST:NIVEL", "@n1B"},
+                                      {"KAT1", "UPPER(AST:KAT1)", "@s30"},
+                                      {"KAT2", "UPPER(AST:KAT2)", "@s30"},
+                                      {"KAT3", "UPPER(AST:KAT3)", "@s30"},
+                                      {"SIFRA KATEGORIJE", "UPPER(AST:SHKAT)", "@s12"},
+                                      {"POREKLO", "UPPER(AST:POREKLO)", "@s30"},
+                                      {"BRAND", "UPPER(AST:PROIZVODJAC)", "@s30"},
+                                      {"OPIS ARTIKLA", "UPPER(AST:OPISART)", "@s40"},
+                                      {"STATUS", "AST:STATUS", "@n3"},
+                                      {"AKCIJA", "AST:AKCIJA", "@n3"},
+                                      {"HIT", "AST:HIT", "@n3"},
+                                      {"NOVO", "AST:NOVO", "@n3"},
+                                      {"ARHIVA", "AST:ARHIVA", "@n3"},
+                                      {"PRIKAZI", "AST:PRIKAZI", "@n3"},
+                                      {"NOVART", "AST:NOVART", "@n3"}}});
+    dh::goodsrow::Library().Run(w);
+}
+
+DH_EXPORT_PROCEDURE(goodsrow, StanjaROBnaStanju);

@@ -1,0 +1,9 @@
+// The invoicing library's entries in the host's menu, each under the caption
+// of the window it opens. The pick lists and forms are reached from the
+// invoice windows.
+#include "datalib/runtime/exports.h"
+
+DH_EXPORT_MENU(billbook, "&Fakturisanje",
+               {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
+               {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
+               {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});

@@ -1,0 +1,17 @@
+// One value computed by SQL and read back through the value carrier
+// TSQLVAR: the statement's single result is stored in the carrier under the
+// tag 'X' and read from there. A failed statement is shown with the
+// engine's error code and text, and the value is then 0.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/db/engine.h"
+
+namespace dh::billbook {
+
+// `select` returns at most one row of one number (bound parameters `params`);
+// `purpose` names the carrier. Answers the number, 0 when there is no row.
+double LookupReal(std::string_view purpose, const std::string& select, const dh::db::Params& params);
+
+}  // namespace dh::billbook
