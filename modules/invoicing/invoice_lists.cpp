@@ -1,0 +1,123 @@
+// What the invoice lists share. See invoice_lists.h.
+#include "modules/invoicing/invoice_lists.h"
+
+#include <mutex>
+
+#include "datalib/runtime/globals.h"
+#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoices/sales_invoices.h"
+#include "modules/invoicing/billbook.h"
+#include "platform/db/engine.h"
+#include "platform/db/view.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+
+namespace dh::billbook {
+
+dh::rt::FixedTextGlobal InvoiceKindLetter("InvoiceKindLetter", 1, "F");
+dh::rt::FixedTextGlobal GroupPrintWarehouse("GroupPrintWarehouse", 3);
+dh::rt::FixedTextGlobal CENEIZ("CENEIZ", 3);
+dh::rt::ByteGlobal SAPDV("SAPDV"), BCODE("BCODE"), SASTANJEM("SASTANJEM"), SAOPISOM("SAOPISOM"), SAEUR("SAEUR");
+
+namespace {
+
+std::mutex clauseMutex;
+std::array<std::string, 6> clauseLines;
+
+// True when the table of that name exists on the warehouses' connection.
+bool TableExists(const std::string& name) {
+    try {
+        ACCESS_MAGACINI->TransactionConnection()->query("SELECT 1 FROM " + name + " WHERE 1 = 0");
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+// A text column's value; blank for anything else.
+std::string TextOf(const db::SqlValue& v) {
+    const std::string* s = std::get_if<std::string>(&v);
+    return s ? rt::trim(*s) : std::string();
+}
+
+}  // namespace
+
+std::array<std::string, 6> InvoiceClauseLines() {
+    std::lock_guard lock(clauseMutex);
+    return clauseLines;
+}
+
+void ResetInvoiceListVariables() {
+    InvoiceKindLetter = "F";
+    for (dh::rt::ByteGlobal* option : {&SAPDV, &BCODE, &SASTANJEM, &SAOPISOM, &SAEUR}) option->set(0);
+    BROJKOPIJA.set(2);
+    db::View v(KLA1);
+    v.setOrder(KLA1.PO_RB);
+    v.addRange(KLA1.RB, db::SqlValue(int64_t{0}), db::SqlValue(int64_t{32767}));
+    const std::vector<db::ViewRow> rows = v.page(6);
+    std::lock_guard lock(clauseMutex);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        v.load(rows[i]);
+        clauseLines[i] = rt::sub(KLA1.RED.text(), 1, 80);
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> InvoiceWarehouses(bool wholesaleOnly) {
+    std::string sql = "SELECT M.SIFRA, M.NAZIV FROM MAGACINI M";
+    const std::string rights = rt::trim(MPRAVAT_DAT.get());
+    const bool plainName =
+        !rights.empty() &&
+        rights.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
+    if (plainName && TableExists(rights)) sql += " JOIN " + rights + " P ON P.SIFRAMAG = M.SIFRA AND P.PRAVO <> 0";
+    if (wholesaleOnly) sql += " WHERE SUBSTR(M.SIFRA, 1, 1) = '0'";
+    sql += " ORDER BY M.SIFRA";
+    std::vector<std::pair<std::string, std::string>> out;
+    try {
+        auto cur = ACCESS_MAGACINI->TransactionConnection()->query(sql);
+        while (cur->next()) {
+            const std::string code = TextOf(cur->value(0));
+            out.emplace_back(code + " " + TextOf(cur->value(1)), code);
+        }
+    } catch (const db::DbError& e) {
+        dh::ui::Refuse(e.what());
+    }
+    return out;
+}
+
+void TakeInvoiceWarehouse(const std::string& code) {
+    MAG.clear();
+    MAG.SIFRA = code;
+    if (code.empty() || ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI) != 0) {
+        MAG.clear();
+        MAG.SIFRA = code;
+    }
+    FAK.MAGACIN = code;
+    FAK.VRSTAKNJIZ = InvoiceKindLetter.get();
+}
+
+int PostingIconOf() {
+    const bool posted = FAK.PROKNJIZENO >= 1;
+    if (FAK.COPYINDICATOR != 0 && posted) return FAK.DATUMSTORNOIZJAVE == 0 ? 3 : 2;
+    if (posted && !FAK.STORNOREFERENCA.clipped().empty()) return 4;
+    return posted ? 1 : 0;
+}
+
+long InvoiceStateColor() {
+    if (FAK.PROKNJIZENO == 0) return kInvoiceRed;
+    if (FAK.COPYINDICATOR != 0 || !FAK.STORNOREFERENCA.clipped().empty()) return kInvoiceBlue;
+    return dh::ui::kDefaultColor;
+}
+
+void PaintRow(dh::ui::ListRow& row, long color) {
+    if (color == dh::ui::kDefaultColor) return;
+    row.colors = {color, dh::ui::kDefaultColor, dh::ui::kDefaultColor, color};
+}
+
+bool RefuseUnpostedPrint() {
+    if (FAK.PROKNJIZENO != 0) return false;
+    dh::ui::Refuse("FAKTURA NIJE PROKNJIŽENA !");
+    return true;
+}
+
+}  // namespace dh::billbook
