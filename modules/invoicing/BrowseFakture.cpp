@@ -116,11 +116,11 @@ public:
         });
         C(group).tip = "F3 - ISPIS GRUPE FAKTURA";
         const int lines = AddAction("&STAVKE FAKTURE", key::F5, [this] {
-            if (!RefuseBeforeLockDate(false) && !RefuseLocked()) Call(StavkeFakture);
+            if (!RefuseBeforeLockDateUnlessAllowed(false) && !RefuseLocked()) Call(StavkeFakture);
         });
         C(lines).tip = "F5 - UNOS STAVKI FAKTURE";
         const int post = AddAction("&KNJIŽENJE", key::F10, [this] {
-            if (!RefuseBeforeLockDate(true) && !RefuseLocked()) Call(Exported("KNJIZIFAKTURU"));
+            if (!RefuseBeforeLockDateUnlessAllowed(true) && !RefuseLocked()) Call(Exported("KNJIZIFAKTURU"));
         });
         C(post).tip = "F10";
         AddAction("VIDI NALOG", 0, [this] { Call(Exported("VidiNalogFAK")); });
@@ -255,13 +255,12 @@ private:
 
     // An invoice dated before the lock date is refused; for the posting,
     // "BARCODE" with 9 copies lets it through after a warning.
-    bool RefuseBeforeLockDate(bool posting) {
+    bool RefuseBeforeLockDateUnlessAllowed(bool posting) {
         if (posting && BCODE.get() == 1 && BROJKOPIJA.get() == 9) {
             Refuse("Knjizite u zabranjenom periodu!");
             return false;
         }
-        if (FAK.DATUM >= ZDATUM.get()) return false;
-        Refuse("ZABRANJENO JE KNJIŽENJE PRE " + rt::format(static_cast<long long>(ZDATUM.get()), "@d5"));
+        if (!dh::billbook::RefuseBeforeLockDate()) return false;
         Select(ListId());
         return true;
     }
@@ -292,8 +291,10 @@ private:
         if (FAK.STATUSID != 30) {
             Message("Status ove fakture ne mozete promeniti!");
         } else if (Message("Obelezi da je faktura isporucena", "PROMENA STATUSA", rt::Icon::Question, "Da|Ne", 1) == 1) {
-            FAK.STATUSID = 40;
-            ACCESS_FAKTURE->Update();
+            if (ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU) == 0) {
+                FAK.STATUSID = 40;
+                ACCESS_FAKTURE->Update();
+            }
         }
         Select(ListId());
     }

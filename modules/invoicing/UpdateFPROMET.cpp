@@ -31,6 +31,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/voucher_support.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/invoice_lists.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/number.h"
@@ -372,18 +373,11 @@ private:
     std::array<int, 4> parity_{};
 };
 
-// An invoice dated before the lock date keeps its lines.
-bool RefuseLockedInvoice() {
-    if (FAK.DATUM >= ZDATUM.get()) return false;
-    Refuse("ZABRANJENO JE KNJIŽENJE PRE " + rt::format(static_cast<long long>(ZDATUM.get()), "@d5"));
-    return true;
-}
-
 }  // namespace
 
 void UpdateFPROMET(uint8_t continuous) {
     const int request = GLOBALREQUEST;
-    if (request != ViewRecord && RefuseLockedInvoice()) {
+    if (request != ViewRecord && RefuseBeforeLockDate()) {
         GLOBALREQUEST = 0;
         GLOBALRESPONSE = RequestCancelled;
         return;

@@ -10,6 +10,7 @@
 #include "modules/invoicing/billbook.h"
 #include "platform/db/engine.h"
 #include "platform/db/view.h"
+#include "platform/rt/date.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
 
@@ -112,6 +113,14 @@ long InvoiceStateColor() {
 void PaintRow(dh::ui::ListRow& row, long color) {
     if (color == dh::ui::kDefaultColor) return;
     row.colors = {color, dh::ui::kDefaultColor, dh::ui::kDefaultColor, color};
+}
+
+bool RefuseBeforeLockDate() {
+    const int32_t z = ZDATUM.get();
+    if (FAK.DATUM >= z) return false;
+    dh::ui::Refuse("ZABRANJENO JE KNJIŽENJE PRE " + rt::zeroPad(rt::day(z), 2) + "/" + rt::zeroPad(rt::month(z), 2) +
+                   "/" + rt::zeroPad(rt::year(z) % 100, 2));
+    return true;
 }
 
 bool RefuseUnpostedPrint() {

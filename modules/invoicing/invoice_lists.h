@@ -47,6 +47,10 @@ long InvoiceStateColor();
 // stays the list's own); the default colour leaves the row as it is.
 void PaintRow(dh::ui::ListRow& row, long color);
 
+// True (after the message "ZABRANJENO JE KNJIŽENJE PRE " and the lock date)
+// when the invoice in the buffer is dated before the lock date ZDATUM.
+bool RefuseBeforeLockDate();
+
 // True (after the message) when the invoice in the buffer is not posted:
 // an unposted invoice is not printed.
 bool RefuseUnpostedPrint();
