@@ -169,16 +169,29 @@ public:
             }
             return true;
         }
-        if (entry == exactQty_ && !finalPass) return TakeExact(FPR.KOLICINA, TACNAKOLICINA, "količine");
-        if (entry == exactPrice_ && !finalPass) return TakeExact(FPR.FAK_CENA, TACNACENA, "cene");
-        if (entry == retail_ && !finalPass) FPR.FAK_CENA = MPCENA / (1 + Rate() / 100);
-        if (entry == price_ || entry == discount_ || entry == retail_)
+        if (entry == price_ || entry == discount_)
             CENAPDV = FPR.FAK_CENA * (1 - FPR.RABAT / 100) * (1 + Rate() / 100);
         if (entry == parity_[1]) FPR.KOLICINAP = FPR.PARITET * FPR.KOLICINA;
         return true;
     }
 
+    // The exact fields and the retail price are the form's own values: they
+    // are taken when the user leaves them, not again on OK.
     void TakeAccepted(int control) override {
+        if (control == exactQty_) {
+            TakeExact(FPR.KOLICINA, TACNAKOLICINA, "količine");
+            return;
+        }
+        if (control == exactPrice_) {
+            TakeExact(FPR.FAK_CENA, TACNACENA, "cene");
+            CENAPDV = FPR.FAK_CENA * (1 - FPR.RABAT / 100) * (1 + Rate() / 100);
+            return;
+        }
+        if (control == retail_) {
+            FPR.FAK_CENA = MPCENA / (1 + Rate() / 100);
+            CENAPDV = FPR.FAK_CENA * (1 - FPR.RABAT / 100) * (1 + Rate() / 100);
+            return;
+        }
         if (control == artButton_) {
             PickArticle();
             return;
@@ -325,18 +338,15 @@ private:
 
     // An exact value more than 0.01 from the typed one is refused and
     // cleared; without one the typed value is rounded to 0.01.
-    bool TakeExact(db::Real& value, double& exact, const char* what) {
+    void TakeExact(db::Real& value, double& exact, const char* what) {
         if (exact == 0) {
             value = rt::roundPlaces(value, 2);
-            return true;
-        }
-        if (std::fabs(value - exact) <= 0.01 + 1e-9) {
+        } else if (std::fabs(value - exact) <= 0.01 + 1e-9) {
             value = exact;
-            return true;
+        } else {
+            Message(std::string("Razlika između tačne ") + what + " i unete nemože biti veća od 0.01");
+            exact = 0;
         }
-        Message(std::string("Razlika između tačne ") + what + " i unete nemože biti veća od 0.01");
-        exact = 0;
-        return true;
     }
 
     // The line's amounts, VAT, tax key and account, parity and id, as OK

@@ -130,17 +130,17 @@ public:
         FAK.IZNOS_ZA_NAP = ZANAPLATU;
     }
 
-    void TakeAccepted(int control) override {
-        if (control && control == recurse_) {
+    void TakeEvent(const Event& e) override {
+        if (e.kind == EventKind::Accepted && e.control && e.control == recurse_) {
             Select(ListId());
             return;
         }
         // The shop is kept as three digits; blank becomes "000".
-        if (control && control == shop_) {
+        if (e.kind == EventKind::Accepted && e.control && e.control == shop_) {
             CENEIZ = rt::format(CENEIZ.number(), "@n03");
             return;
         }
-        Browse::TakeAccepted(control);
+        Browse::TakeEvent(e);
     }
 
     bool Changed() const { return changed_; }

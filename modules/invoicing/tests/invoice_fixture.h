@@ -82,7 +82,7 @@ struct Line {
 
 inline void addLine(const Line& l) {
     billtest::inThread([&] {
-        dh::db::OpenTables open(ACCESS_FPROMET);
+        dh::db::OpenTables open(ACCESS_FPROMET, ACCESS_ARTIKLI);
         FPR.clear();
         FPR.MAGACIN = "001";
         FPR.VRSTAKNJIZ = "F";
