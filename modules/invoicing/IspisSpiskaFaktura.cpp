@@ -94,7 +94,11 @@ void IspisSpiskaFaktura() {
     for (size_t i = 0; i < cols.size(); ++i) {
         const Column& c = cols[i];
         const bool vatPair = i >= 8 && i <= 11;
-        h.add(rep::text(c.x, vatPair ? top + 8 : top + 6, c.heading, c.w)).withFont(bold).aligned(rep::Align::Center);
+        // The buyer's heading spans its code and name; the narrow account
+        // column takes a smaller heading.
+        const double w = i == 4 ? cols[5].x + cols[5].w - c.x : c.w;
+        const rep::Font font = i == 3 ? rep::Font("Arial", 5.5, true) : bold;
+        h.add(rep::text(c.x, vatPair ? top + 8 : top + 6, c.heading, w)).withFont(font).aligned(rep::Align::Center);
         if (i > 0 && i != 5) h.add(rep::line(c.x - 0.5, (i == 9 || i == 11) ? top + 5 : top, c.x - 0.5, bottom));
     }
     h.height = bottom;

@@ -106,11 +106,10 @@ public:
         toCalendar_ = AddButton("CALENDAR.ICO");
         C(toCalendar_).name = "do CALENDAR";
         C(AddString(Binding::of(BROJFAKTURA, "BROJFAKTURA"), "@n6")).label = "Ukupno faktura:";
-        AddPrompt("Ukupno faktura:");
-        AddString(Binding::of(PDV8, "PDV8"), "@n-14.2");
-        AddString(Binding::of(PDV18, "PDV18"), "@n-14.2");
-        AddString(Binding::of(UKRABAT, "UKRABAT"), "@n-14.2");
-        AddString(Binding::of(UKUPNO, "UKUPNO"), "@n-14.2");
+        C(AddString(Binding::of(PDV8, "PDV8"), "@n-14.2")).label = "PDV 10%";
+        C(AddString(Binding::of(PDV18, "PDV18"), "@n-14.2")).label = "PDV 20%";
+        C(AddString(Binding::of(UKRABAT, "UKRABAT"), "@n-14.2")).label = "RABAT";
+        C(AddString(Binding::of(UKUPNO, "UKUPNO"), "@n-14.2")).label = "IZNOS";
         AddString(Binding::of(FAK.STORNOREFERENCA), "@s19");
         AddString(Binding{[] { return IZDAO.get(); }, {}, false, "IZDAO"}, "@s25");
         SetPeriodFilter();

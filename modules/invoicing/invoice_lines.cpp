@@ -62,12 +62,10 @@ public:
         C(AddString(Binding::of(UKUPANRABAT, "UKUPANRABAT"), "@n-14.2")).label = "RABAT";
         C(AddString(Binding::of(UKUPANPDV, "UKUPANPDV"), "@n-14.2")).label = "PDV";
         C(AddString(Binding::of(UKUPNO, "UKUPNO"), "@n-15.2")).label = "UKUPNO";
-        AddPrompt("Ukupno za naplatu:");
         C(AddString(Binding::of(ZANAPLATU, "ZANAPLATU"), "@n-15.2")).label = "Ukupno za naplatu:";
         if (!readOnly_) {
             recurse_ = AddCheck("Insert", Binding::of(RECURSE, "RECURSE"));
-            C(recurse_).tip = "Alt 0";
-            AddPrompt("Alt 0");
+            C(recurse_).note = "Alt 0";
             shop_ = AddEntry("", Binding{[] { return CENEIZ.clip(); }, [](std::string_view v) { CENEIZ = v; }, false,
                                          "CENEIZ"},
                              "@s3");
