@@ -59,27 +59,12 @@ bool EInvoiceSettingsExist() {
     return n && *n > 0;
 }
 
-class InvoiceList : public Browse {
+class InvoiceList : public InvoiceBrowse {
 public:
-    InvoiceList() : Browse("BrowseFakture", "IZRADA FAKTURA", FAK) {
-        HideStandardButtons = true;
-        CloseResponse = RequestCompleted;
-        const auto warehouses = InvoiceWarehouses(true);
-        if (!warehouses.empty()) warehouse_ = warehouses.front().second;
-        TakeInvoiceWarehouse(warehouse_);
-        Join(NAZ, {{&NAZ.ANALITIKA, &FAK.KUPAC}});
-        AddRange(FAK.MAGACIN, MAG.SIFRA);
+    InvoiceList() : InvoiceBrowse("BrowseFakture", "IZRADA FAKTURA", true) {
         View().addRange(FAK.VRSTAKNJIZ, db::SqlValue(InvoiceKindLetter.clip()));
         AddTab({"&1) Broj", &FAK.PO_BROJU, false, LocatorKind::Incremental, &FAK.BROJ, "@n05"});
-        AddColumn("BROJ", FAK.BROJ, "@n05", 'C');
-        AddColumn("KONTO", FAK.KONTO, "@n03", 'C');
-        AddColumn("KUPAC", FAK.KUPAC, "@n05", 'C');
-        AddColumn("NAZIV KUPCA", NAZ.NAZIV1, "@s30");
-        AddColumn("ID PDV", FAK.LASTUSER, "@n03", 'C');
-        AddColumn("PDV", FAK.POREZ, "@s4", 'C');
-        AddColumn("DATUM", FAK.DATUM, "@d5", 'C');
-        AddColumn("VALUTA", FAK.VALUTA, "@d5", 'C');
-        AddColumn("OTPREMNICA", FAK.BROJ_OTPREM, "@s20");
+        AddInvoiceColumns("ID PDV", "OTPREMNICA", "@s20");
         AddColumn("IZNOS FAKTURE", FAK.IZNOS_ZA_NAP, "@n-15.2", 'R');
         const int currency = AddColumn("", FAK.VAL, "@s3");
         posted_ = AddIconColumn("Pr.");
@@ -144,13 +129,11 @@ public:
         delivered_ = AddAction("mail.ico", 0, [this] { MarkDelivered(); }, true, false);
         C(delivered_).tip = "Obelezi da je faktura isporucena.";
         Hide(delivered_);
-        const int issuer = AddButton("MEMBER.ICO");
-        C(issuer).tip = "Izaberi osobu za potpis na Fakturi-otpremnici.";
-        issuer_ = issuer;
+        issuer_ = AddButton("MEMBER.ICO");
+        C(issuer_).tip = "Izaberi osobu za potpis na Fakturi-otpremnici.";
         legend_ = AddButton("ABOUT.ICO");
-        choice_ = AddDropList("MAGACIN:", Binding::of(warehouse_, "MAG:SIFRA"), warehouses);
+        AddWarehouseChoice();
         C(choice_).tip = "IZABERI MAGACIN";
-        AddString(Binding{[] { return MAG.NAZIV.clipped(); }, {}, false, "MAG:NAZIV"}, "@s30");
         AddString(Binding::of(UKNEP, "UKNEP"), "@n6b");
         AddString(Binding::of(UKOTKLJ, "UKOTKLJ"), "@n6b");
         AddString(Binding::of(FAK.STORNOREFERENCA), "@s19");
@@ -193,38 +176,13 @@ public:
     }
 
     void TakeEvent(const Event& e) override {
-        if (e.kind == EventKind::Accepted) {
-            if (e.control == choice_) {
-                TakeInvoiceWarehouse(warehouse_);
-                ResetList();
-                Select(ListId());
-                return;
-            }
-            if (e.control == barcode_) {
-                ApplyBarcodeRule();
-                return;
-            }
-            if (e.control == withVat_) {
-                Select(ListId());
-                return;
-            }
-            if (e.control == copies_) {
-                Select(print_);
-                return;
-            }
-            if (e.control == issuer_) {
-                CallProcedure(Exported("BrowseMRad"));
-                SetIssuerCaption();
-                Select(ListId());
-                return;
-            }
-            if (e.control == legend_) {
-                CallProcedure(Exported("ObjasnjenjeIkonaFaktura"));
-                Select(ListId());
-                return;
-            }
+        if (e.kind == EventKind::Accepted && e.control == issuer_) {
+            CallProcedure(Exported("BrowseMRad"));
+            SetIssuerCaption();
+            Select(ListId());
+            return;
         }
-        Browse::TakeEvent(e);
+        InvoiceBrowse::TakeEvent(e);
     }
 
     // A new lock date entered elsewhere counts from the next refill.
@@ -241,13 +199,6 @@ public:
     long UKNEP = 0, UKOTKLJ = 0;
 
 private:
-    // "BARCODE" checked hides the options the barcode layout does not use.
-    void ApplyBarcodeRule() {
-        const bool on = BCODE.get() != 0;
-        Hide(withVat_, on);
-        Hide(descriptions_, on);
-    }
-
     void SetIssuerCaption() {
         const std::string issuer = rt::clip(IZDAO.get());
         SetCaption(issuer.empty() ? "IZRADA FAKTURA" : "IZRADA FAKTURA - (" + issuer + ")");
@@ -299,10 +250,8 @@ private:
         Select(ListId());
     }
 
-    std::string warehouse_;
     int posted_ = 0, lock_ = 0, einvoice_ = 0;
-    int print_ = 0, withVat_ = 0, barcode_ = 0, descriptions_ = 0, copies_ = 0;
-    int lockRange_ = 0, einvoiceButton_ = 0, sync_ = 0, delivered_ = 0, issuer_ = 0, legend_ = 0, choice_ = 0;
+    int lockRange_ = 0, einvoiceButton_ = 0, sync_ = 0, delivered_ = 0, issuer_ = 0;
     bool einvoiceSettings_ = false;
 };
 

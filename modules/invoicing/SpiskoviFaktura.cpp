@@ -33,26 +33,11 @@ using dh::partnerbook::Exported;
 // The posting icons of PostingIconOf() in this list's set.
 constexpr const char* kPostingIcons[] = {"", "~BRuleOk.ico", "~checkon7.ico", "~checkondim.ico", "~checkondimX.ico"};
 
-class InvoiceLists : public Browse {
+class InvoiceLists : public InvoiceBrowse {
 public:
-    InvoiceLists() : Browse("SpiskoviFaktura", "SPISAK FAKTURA", FAK) {
-        HideStandardButtons = true;
-        CloseResponse = RequestCompleted;
-        const auto warehouses = InvoiceWarehouses(false);
-        if (!warehouses.empty()) warehouse_ = warehouses.front().second;
-        TakeInvoiceWarehouse(warehouse_);
-        Join(NAZ, {{&NAZ.ANALITIKA, &FAK.KUPAC}});
-        AddRange(FAK.MAGACIN, MAG.SIFRA);
+    InvoiceLists() : InvoiceBrowse("SpiskoviFaktura", "SPISAK FAKTURA", false) {
         AddTab({"&1) Broj", &FAK.PO_BROJU, false, LocatorKind::Filter, &FAK.VRSTAKNJIZ, "@s1"});
-        AddColumn("BROJ", FAK.BROJ, "@n05", 'C');
-        AddColumn("KONTO", FAK.KONTO, "@n03", 'C');
-        AddColumn("KUPAC", FAK.KUPAC, "@n05", 'C');
-        AddColumn("NAZIV KUPCA", NAZ.NAZIV1, "@s30");
-        AddColumn("ID", FAK.LASTUSER, "@n03", 'C');
-        AddColumn("PDV", FAK.POREZ, "@s4", 'C');
-        AddColumn("DATUM", FAK.DATUM, "@d5", 'C');
-        AddColumn("VALUTA", FAK.VALUTA, "@d5", 'C');
-        AddColumn("OTPREM.", FAK.BROJ_OTPREM, "@s10");
+        AddInvoiceColumns("ID", "OTPREM.", "@s10");
         AddColumn("PDV 10%", FAK.PDV1, "@n-14.2B", 'R');
         AddColumn("PDV 20%", FAK.PDV2, "@n-14.2B", 'R');
         AddColumn("RABAT", FAK.UKRABAT, "@n14.2B", 'R');
@@ -68,7 +53,7 @@ public:
         AddTotal(FAK.UKRABAT, UKRABAT);
         AddTotal(FAK.IZNOS_ZA_NAP, UKUPNO);
 
-        AddAction("&ISPIS", key::F2, [this] {
+        print_ = AddAction("&ISPIS", key::F2, [this] {
             if (!RefuseUnpostedPrint()) Call(Exported("IZBORISPISAFAKTURE"));
             Select(ListId());
         });
@@ -97,8 +82,7 @@ public:
             Select(ListId());
         });
         legend_ = AddButton("ABOUT.ICO");
-        choice_ = AddDropList("MAGACIN:", Binding::of(warehouse_, "MAG:SIFRA"), warehouses);
-        AddString(Binding{[] { return MAG.NAZIV.clipped(); }, {}, false, "MAG:NAZIV"}, "@s30");
+        AddWarehouseChoice();
         from_ = AddEntry("od", NumberBinding(ODDATUMA), "@d5");
         fromCalendar_ = AddButton("CALENDAR.ICO");
         C(fromCalendar_).name = "od CALENDAR";
@@ -123,46 +107,21 @@ public:
     }
 
     void TakeEvent(const Event& e) override {
-        if (e.kind == EventKind::Accepted) {
-            if (e.control == choice_) {
-                TakeInvoiceWarehouse(warehouse_);
-                ResetList();
-                Select(ListId());
-                return;
-            }
-            if (e.control == from_ || e.control == to_) {
-                SetPeriodFilter();
-                ResetList();
-                Select(ListId());
-                return;
-            }
-            if (e.control == fromCalendar_ || e.control == toCalendar_) {
-                dh::rt::LongGlobal& date = e.control == fromCalendar_ ? ODDATUMA : DODATUMA;
-                if (const auto day = DateDialog(date.get())) date.set(*day);
-                SetPeriodFilter();
-                ResetList();
-                Select(ListId());
-                return;
-            }
-            if (e.control == barcode_) {
-                ApplyBarcodeRule();
-                return;
-            }
-            if (e.control == withVat_) {
-                Select(ListId());
-                return;
-            }
-            if (e.control == copies_) {
-                Select(Find("&ISPIS"));
-                return;
-            }
-            if (e.control == legend_) {
-                CallProcedure(Exported("ObjasnjenjeIkonaFaktura"));
-                Select(ListId());
-                return;
-            }
+        if (e.kind == EventKind::Accepted && e.control && (e.control == from_ || e.control == to_)) {
+            SetPeriodFilter();
+            ResetList();
+            Select(ListId());
+            return;
         }
-        Browse::TakeEvent(e);
+        if (e.kind == EventKind::Accepted && e.control && (e.control == fromCalendar_ || e.control == toCalendar_)) {
+            dh::rt::LongGlobal& date = e.control == fromCalendar_ ? ODDATUMA : DODATUMA;
+            if (const auto day = DateDialog(date.get())) date.set(*day);
+            SetPeriodFilter();
+            ResetList();
+            Select(ListId());
+            return;
+        }
+        InvoiceBrowse::TakeEvent(e);
     }
 
     long BROJFAKTURA = 0;
@@ -173,12 +132,6 @@ private:
     void SetPeriodFilter() {
         View().setSqlFilter("A.DATUM >= " + std::to_string(ODDATUMA.get()) + " AND A.DATUM <= " +
                             std::to_string(DODATUMA.get()) + " AND A.FINVOICETYPE = 0");
-    }
-
-    void ApplyBarcodeRule() {
-        const bool on = BCODE.get() != 0;
-        Hide(withVat_, on);
-        Hide(descriptions_, on);
     }
 
     QueryList query_{"SpiskoviFaktura",
@@ -209,8 +162,7 @@ private:
                       {"PROKNJIZENO", "UPPER(FAK:PROKNJIZENO)", "@n3"},
                       {"STORNIRANO", "UPPER(FAK:CopyIndicator)", "@n3"},
                       {"VRSTA KNJIZENJA", "UPPER(FAK:VRSTAKNJIZ)", "@s1"}}};
-    std::string warehouse_;
-    int posted_ = 0, copies_ = 0, withVat_ = 0, barcode_ = 0, descriptions_ = 0, legend_ = 0, choice_ = 0;
+    int posted_ = 0;
     int from_ = 0, to_ = 0, fromCalendar_ = 0, toCalendar_ = 0;
 };
 

@@ -4,10 +4,12 @@
 #include <mutex>
 
 #include "datalib/runtime/globals.h"
+#include "datalib/system/partners.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoices/invoice_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/partners/sal_support.h"
 #include "platform/db/engine.h"
 #include "platform/db/view.h"
 #include "platform/rt/date.h"
@@ -127,6 +129,70 @@ bool RefuseUnpostedPrint() {
     if (FAK.PROKNJIZENO != 0) return false;
     dh::ui::Refuse("FAKTURA NIJE PROKNJIŽENA !");
     return true;
+}
+
+InvoiceBrowse::InvoiceBrowse(std::string procedure, std::string caption, bool wholesaleOnly)
+    : Browse(std::move(procedure), std::move(caption), FAK) {
+    HideStandardButtons = true;
+    CloseResponse = dh::ui::RequestCompleted;
+    warehouses_ = InvoiceWarehouses(wholesaleOnly);
+    if (!warehouses_.empty()) warehouse_ = warehouses_.front().second;
+    TakeInvoiceWarehouse(warehouse_);
+    Join(NAZ, {{&NAZ.ANALITIKA, &FAK.KUPAC}});
+    AddRange(FAK.MAGACIN, MAG.SIFRA);
+}
+
+void InvoiceBrowse::AddInvoiceColumns(const std::string& idHeading, const std::string& dispatchHeading,
+                                      const std::string& dispatchPicture) {
+    AddColumn("BROJ", FAK.BROJ, "@n05", 'C');
+    AddColumn("KONTO", FAK.KONTO, "@n03", 'C');
+    AddColumn("KUPAC", FAK.KUPAC, "@n05", 'C');
+    AddColumn("NAZIV KUPCA", NAZ.NAZIV1, "@s30");
+    AddColumn(idHeading, FAK.LASTUSER, "@n03", 'C');
+    AddColumn("PDV", FAK.POREZ, "@s4", 'C');
+    AddColumn("DATUM", FAK.DATUM, "@d5", 'C');
+    AddColumn("VALUTA", FAK.VALUTA, "@d5", 'C');
+    AddColumn(dispatchHeading, FAK.BROJ_OTPREM, dispatchPicture);
+}
+
+void InvoiceBrowse::AddWarehouseChoice() {
+    choice_ = AddDropList("MAGACIN:", dh::ui::Binding::of(warehouse_, "MAG:SIFRA"), warehouses_);
+    AddString(dh::ui::Binding{[] { return MAG.NAZIV.clipped(); }, {}, false, "MAG:NAZIV"}, "@s30");
+}
+
+void InvoiceBrowse::ApplyBarcodeRule() {
+    const bool on = BCODE.get() != 0;
+    Hide(withVat_, on);
+    Hide(descriptions_, on);
+}
+
+void InvoiceBrowse::TakeEvent(const dh::ui::Event& e) {
+    if (e.kind == dh::ui::EventKind::Accepted && e.control) {
+        if (e.control == choice_) {
+            TakeInvoiceWarehouse(warehouse_);
+            ResetList();
+            Select(ListId());
+            return;
+        }
+        if (e.control == barcode_) {
+            ApplyBarcodeRule();
+            return;
+        }
+        if (e.control == withVat_) {
+            Select(ListId());
+            return;
+        }
+        if (e.control == copies_) {
+            Select(print_);
+            return;
+        }
+        if (e.control == legend_) {
+            dh::ui::CallProcedure(dh::partnerbook::Exported("ObjasnjenjeIkonaFaktura"));
+            Select(ListId());
+            return;
+        }
+    }
+    Browse::TakeEvent(e);
 }
 
 }  // namespace dh::billbook

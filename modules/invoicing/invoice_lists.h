@@ -55,4 +55,29 @@ bool RefuseBeforeLockDate();
 // an unposted invoice is not printed.
 bool RefuseUnpostedPrint();
 
+// What the two invoice lists share: the FAKTURE rows of the warehouse chosen
+// in the drop list with the buyer's name, their first nine columns, and the
+// handling of the drop list, the print options, the copies and the icon
+// legend. The list adds the controls and assigns their ids below; a chosen
+// warehouse refills the list, "BARCODE" hides the options the barcode
+// layout does not use, the copies move the focus to the print button.
+class InvoiceBrowse : public dh::ui::Browse {
+public:
+    InvoiceBrowse(std::string procedure, std::string caption, bool wholesaleOnly);
+    void TakeEvent(const dh::ui::Event& e) override;
+
+protected:
+    // BROJ, KONTO, KUPAC, NAZIV KUPCA, the VAT record type under `idHeading`,
+    // PDV, DATUM, VALUTA and the dispatch note under `dispatchHeading`.
+    void AddInvoiceColumns(const std::string& idHeading, const std::string& dispatchHeading,
+                           const std::string& dispatchPicture);
+    // The drop list "MAGACIN:" with the warehouse's name beside it.
+    void AddWarehouseChoice();
+    void ApplyBarcodeRule();
+
+    std::vector<std::pair<std::string, std::string>> warehouses_;
+    std::string warehouse_;
+    int print_ = 0, withVat_ = 0, barcode_ = 0, descriptions_ = 0, copies_ = 0, legend_ = 0, choice_ = 0;
+};
+
 }  // namespace dh::billbook
