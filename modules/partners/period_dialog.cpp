@@ -8,6 +8,7 @@
 #include "modules/partners/period_dialog.h"
 #include "modules/partners/partnerbook.h"
 #include "platform/db/scoped.h"
+#include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
 #include "platform/ui/window.h"
 

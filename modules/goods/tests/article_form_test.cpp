@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "datalib/runtime/globals.h"
 #include "modules/goods/goods_procedures.h"
 #include "modules/goods/tests/goods_fixture.h"
@@ -142,9 +144,11 @@ TEST_F(ArticleFormTest, ThePriceButtonsWorkOutTheOtherPriceAtTheTariffsRate) {
 }
 
 TEST_F(ArticleFormTest, AFileThatIsNotAPictureIsRefusedAndAPictureIsTaken) {
+    // Files of this process only, so that test runs at the same time do not clash.
     const auto dir = std::filesystem::temp_directory_path();
-    const std::string text = (dir / "dh_goods_not_a_picture.txt").string();
-    const std::string jpeg = (dir / "dh_goods_pic.jpg").string();
+    const std::string own = std::to_string(::getpid());
+    const std::string text = (dir / ("dh_goods_not_a_picture_" + own + ".txt")).string();
+    const std::string jpeg = (dir / ("dh_goods_pic_" + own + ".jpg")).string();
     std::ofstream(text) << "plain text";
     std::ofstream(jpeg, std::ios::binary) << "\xFF\xD8\xFF\xE0 jpeg body";
     Script s;

@@ -305,6 +305,11 @@ TEST_F(GoodsCardTest, DayCardSumsEachDayAndPrintsThePeriodsNetChange) {
         EXPECT_NE(w.colors(0).text, dh::ui::kRed);
         EXPECT_EQ(w.value("UKKOL"), "-1.00");
         EXPECT_EQ(w.value("UKSTANJE"), "-120.00");
+        w.press("&UPIT");
+    });
+    s.window("QueryWindow", [](WindowView& w) { w.set("ULAZ", "6").press("&OK"); });
+    s.window("ZBIR ARTIKALA PO DATUMU", [](WindowView& w) {
+        EXPECT_EQ(column(w, 0), (Strings{"5.03.2024"}));
         w.press("&ISPIS");
     });
     s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
@@ -313,7 +318,11 @@ TEST_F(GoodsCardTest, DayCardSumsEachDayAndPrintsThePeriodsNetChange) {
     driver.run(withArticle("001", "A1", KarticaROBDan), s);
     const std::string text = driver.lastReportText();
     EXPECT_NE(text.find("KARTICA ARTIKLA GRUPISANA PO DATUMU"), std::string::npos) << text;
+    // Every day of the table, whatever the list's query; the query handed
+    // over is dropped so that no later print applies it.
+    EXPECT_NE(text.find("20.03.2024"), std::string::npos) << text;
     EXPECT_NE(text.find("-120.00"), std::string::npos) << text;
+    EXPECT_EQ(dh::rt::clip(QUERYRESULT.get()), "");
     EXPECT_NE(text.find("Page"), std::string::npos) << text;
 }
 
