@@ -13,7 +13,9 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/warehouses.h"
-#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoice_aux/einvoices.h"
+#include "datalib/tables/invoice_aux/issuers_and_accounts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/vat/lock_dates.h"
@@ -55,8 +57,9 @@ int EInvoiceIcon() {
 
 // True when the electronic-invoice settings row "X" exists.
 bool EInvoiceSettingsExist() {
-    const auto n = dh::db::TrySelectNumber(*ACCESS_FAKTURE, "SELECT COUNT(*) FROM ERACUN_SET WHERE ID = 'X'");
-    return n && *n > 0;
+    ER.clear();
+    ER.ID = "X";
+    return ACCESS_ERACUN_SET->TryFetch(ER.PO_ID) == 0;
 }
 
 class InvoiceList : public InvoiceBrowse {
@@ -258,7 +261,8 @@ private:
 }  // namespace
 
 void BrowseFakture() {
-    dh::db::OpenTables open(RELATE_FAKTURE, RELATE_KLAUZULA, ACCESS_MAGACINI, ACCESS_NAZIVI);
+    dh::db::OpenTables open(RELATE_FAKTURE, RELATE_KLAUZULA, RELATE_MRAD, RELATE_ZPDV, ACCESS_MAGACINI,
+                            ACCESS_NAZIVI, ACCESS_ERACUN_SET);
     if (open.MakeUsable() != 0) return;
     InvoiceKindLetter = "F";
     ResetInvoiceListVariables();

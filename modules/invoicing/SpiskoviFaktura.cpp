@@ -12,7 +12,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/goods/warehouses.h"
-#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "modules/goods/shelf_labels.h"
 #include "modules/invoicing/billbook.h"

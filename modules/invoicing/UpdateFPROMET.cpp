@@ -27,6 +27,7 @@
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/tables/shop/shop_articles.h"
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/voucher_support.h"
@@ -51,14 +52,12 @@ double Rate() { return PTA.STOPA; }
 // The retail price of the article in the shop's price list, when the shop
 // has one for it.
 std::optional<double> ShopPrice(const std::string& shop, const std::string& article) {
-    const db::Params key{db::SqlValue(shop), db::SqlValue(article)};
-    const std::string where = " FROM ARTPROD WHERE SIFRAPRO = ? AND SIFRAMAG = '099' AND ARTIKAL = ?";
-    try {
-        if (db::SelectNumber(*ACCESS_FPROMET, "SELECT COUNT(*)" + where, key) == 0) return std::nullopt;
-        return db::SelectNumber(*ACCESS_FPROMET, "SELECT CENAMALO" + where, key);
-    } catch (const db::DbError&) {
-        return std::nullopt;  // no shop price lists are kept
-    }
+    ARTP.clear();
+    ARTP.SIFRAPRO = shop;
+    ARTP.SIFRAMAG = "099";
+    ARTP.ARTIKAL = article;
+    if (ACCESS_ARTPROD->TryFetch(ARTP.PO_KONTU) != 0) return std::nullopt;
+    return static_cast<double>(ARTP.CENAMALO);
 }
 
 class LineForm : public Form {
@@ -393,7 +392,7 @@ void UpdateFPROMET(uint8_t continuous) {
         return;
     }
     dh::db::OpenTables open(RELATE_FPROMET, RELATE_ARTIKLI, RELATE_PTARIFE, RELATE_TIPEVID, ACCESS_FAKTURE,
-                            ACCESS_MAGACINI);
+                            ACCESS_MAGACINI, ACCESS_ARTPROD);
     int answer = RequestCancelled;
     // Continuous entry: one new line after another until a form is cancelled.
     for (;;) {

@@ -8,6 +8,7 @@
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "datalib/tables/goods/goods_tables.h"
+#include "datalib/tables/shop/shop_articles.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/invoice_fixture.h"
 #include "platform/rt/text.h"
@@ -233,12 +234,10 @@ TEST_F(InvoiceLinesTest, ANewLineTakesTheCatalogueOrTheShopRetailPriceWithoutVat
     addArticle("099", "K01", 90, 120);
     invtest::addInvoice({.broj = "00001", .mag = "099"});
     billtest::inThread([] {
-        dh::db::OpenTables open(ACCESS_FPROMET);
+        dh::db::OpenTables open(ACCESS_ARTPROD);
         ASSERT_EQ(open.MakeUsable(), 0);
-        dh::db::Execute(*ACCESS_FPROMET,
-                        "CREATE TABLE ARTPROD (SIFRAPRO VARCHAR(3), SIFRAMAG VARCHAR(3), ARTIKAL VARCHAR(7), "
-                        "CENAMALO DOUBLE PRECISION)");
-        dh::db::Execute(*ACCESS_FPROMET, "INSERT INTO ARTPROD VALUES ('005', '099', 'K01', 240)");
+        dh::db::Execute(*ACCESS_ARTPROD,
+                        "INSERT INTO ARTPROD (SIFRAPRO, SIFRAMAG, ARTIKAL, CENAMALO) VALUES ('005', '099', 'K01', 240)");
     });
     struct Case {
         const char* shop;

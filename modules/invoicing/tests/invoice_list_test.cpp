@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 
+#include "datalib/tables/invoice_aux/einvoices.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/invoice_fixture.h"
 #include "modules/partners/sal_support.h"
@@ -260,4 +261,25 @@ TEST_F(InvoiceListTest, ViewModeNeverOpensTheForm) {
     });
     driver.run(bb::BrowseFakture, insert);
     EXPECT_EQ(check.calls, 1);
+}
+
+TEST_F(InvoiceListTest, TheElectronicInvoiceButtonsNeedTheirSettings) {
+    invtest::addInvoice({.broj = "00001"});
+    for (bool settings : {false, true}) {
+        if (settings)
+            billtest::inThread([] {
+                dh::db::OpenTables open(ACCESS_ERACUN_SET);
+                ER.clear();
+                ER.ID = "X";
+                ASSERT_EQ(ACCESS_ERACUN_SET->Insert(), 0);
+            });
+        Script s;
+        s.window("BrowseFakture", [&](WindowView& w) {
+            EXPECT_EQ(w.enabled("eFaktura"), settings);
+            EXPECT_EQ(w.enabled("REFRESH.ICO"), settings);
+            EXPECT_TRUE(w.enabled("EXP_XML.ico"));
+            w.close();
+        });
+        driver.run(bb::BrowseFakture, s);
+    }
 }
