@@ -134,7 +134,6 @@ bool RefuseUnpostedPrint() {
 InvoiceBrowse::InvoiceBrowse(std::string procedure, std::string caption, bool wholesaleOnly)
     : Browse(std::move(procedure), std::move(caption), FAK) {
     HideStandardButtons = true;
-    CloseResponse = dh::ui::RequestCompleted;
     warehouses_ = InvoiceWarehouses(wholesaleOnly);
     if (!warehouses_.empty()) warehouse_ = warehouses_.front().second;
     TakeInvoiceWarehouse(warehouse_);
