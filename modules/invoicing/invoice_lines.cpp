@@ -13,6 +13,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/invoicing/billbook.h"
 #include "platform/db/scoped.h"
+#include "platform/rt/expr.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/browse.h"
@@ -31,6 +32,10 @@ class InvoiceLines : public Browse {
 public:
     explicit InvoiceLines(bool readOnly)
         : Browse(readOnly ? "VidiStavkeFakture" : "StavkeFakture", "STAVKE FAKTURE", FPR), readOnly_(readOnly) {
+        // The computed values are named for list formats and filters.
+        names_.bind("Osnovica", [] { return rt::Value::num(Osnovica()); }, rt::FieldType::Real);
+        names_.bind("UkupnoSaPDV", [] { return rt::Value::num(UkupnoSaPDV()); }, rt::FieldType::Real);
+        View().setBindings(&names_);
         Join(ART, {{&ART.SIFRAMAG, &FPR.MAGACIN}, {&ART.ARTIKAL, &FPR.ARTIKAL}});
         Join(PTA, {{&PTA.TARIFA, &ART.TARIFA}});
         AddRange(FPR.MAGACIN, FAK.MAGACIN);
@@ -147,6 +152,7 @@ public:
     int RECURSE = 0;
 
 private:
+    rt::ExprBindings names_;
     bool readOnly_;
     bool changed_ = false;
     int recurse_ = 0, shop_ = 0;

@@ -332,3 +332,28 @@ TEST_F(InvoiceLinesTest, AnUnknownArticleOrALockedInvoiceWritesNoLine) {
     runLines("00001", locked);
     EXPECT_TRUE(invtest::readLines("00001").empty());
 }
+
+TEST_F(InvoiceLinesTest, AnEditedNameGoesToANewLineOnly) {
+    invtest::addInvoice({.broj = "00001"});
+    Script s;
+    s.window("StavkeFakture", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateFPROMET", [](WindowView& w) { w.set("ARTIKAL:", "A01"); })
+        .window("UpdateFPROMET", [](WindowView& w) { w.press("IZMENI NAZIV ARTIKLA"); })
+        .window("UpdateFPROMET", [](WindowView& w) {
+            EXPECT_EQ(w.value("LOC:FPRNAZIV"), "Artikal A01");
+            w.set("LOC:FPRNAZIV", "Jogurt po meri").set("KOLIČINA:", "1").press("&OK");
+        })
+        .window("StavkeFakture", [](WindowView& w) { w.close(); });
+    runLines("00001", s);
+    ASSERT_EQ(invtest::readLines("00001").size(), 1u);
+    EXPECT_EQ(invtest::readLines("00001")[0].naziv, "Jogurt po meri");
+    Script change;
+    change.window("StavkeFakture", [](WindowView& w) { w.choose(0).press("&Change"); })
+        .window("UpdateFPROMET", [](WindowView& w) {
+            EXPECT_EQ(w.caption(), "Record Will Be Changed");
+            w.press("&OK");
+        })
+        .window("StavkeFakture", [](WindowView& w) { w.close(); });
+    runLines("00001", change);
+    EXPECT_EQ(invtest::readLines("00001")[0].naziv, "Artikal A01");
+}
