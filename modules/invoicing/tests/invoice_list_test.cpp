@@ -283,3 +283,24 @@ TEST_F(InvoiceListTest, TheElectronicInvoiceButtonsNeedTheirSettings) {
         driver.run(bb::BrowseFakture, s);
     }
 }
+
+TEST_F(InvoiceListTest, TheTimerReadsANewLockDateForTheNextRefill) {
+    invtest::addInvoice({.broj = "00001", .datum = day(10, 3)});
+    Script s;
+    s.window("BrowseFakture", [](WindowView& w) {
+        EXPECT_EQ(ZDATUM.get(), day(1, 1)) << "no lock date row: 1 January of the working year";
+        EXPECT_EQ(w.colors(0).text, kNone);
+        invtest::setLockDate(day(1, 4));
+        w.timer();
+    })
+        .window("BrowseFakture", [](WindowView& w) {
+            EXPECT_EQ(ZDATUM.get(), day(1, 4));
+            EXPECT_EQ(w.colors(0).text, kNone) << "the timer refills nothing";
+            w.set("MAG:SIFRA", "001 Veleprodaja");
+        })
+        .window("BrowseFakture", [](WindowView& w) {
+            EXPECT_EQ(w.colors(0).text, kGrey);
+            w.close();
+        });
+    driver.run(bb::BrowseFakture, s);
+}

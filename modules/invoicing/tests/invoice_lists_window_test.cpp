@@ -190,3 +190,21 @@ TEST_F(InvoiceListsWindowTest, AnEmptyPeriodPrintsNothing) {
     driver.run(invtest::onInvoice("00001", bb::IspisSpiskaFaktura), p);
     EXPECT_TRUE(driver.reports.empty());
 }
+
+TEST_F(InvoiceListsWindowTest, TheCalendarSetsAPeriodEnd) {
+    Script s;
+    s.window("SpiskoviFaktura", [](WindowView& w) { w.press("od CALENDAR"); })
+        .date(std::nullopt)
+        .window("SpiskoviFaktura", [](WindowView& w) {
+            EXPECT_EQ(ODDATUMA.get(), day(1, 3)) << "cancelled: unchanged";
+            EXPECT_EQ(w.rows().size(), 4u);
+            w.press("od CALENDAR");
+        })
+        .date(day(2, 3))
+        .window("SpiskoviFaktura", [](WindowView& w) {
+            EXPECT_EQ(ODDATUMA.get(), day(2, 3));
+            EXPECT_EQ(w.rows().size(), 3u) << "invoice 00001 of 1 March is left out";
+            w.close();
+        });
+    driver.run(bb::SpiskoviFaktura, s);
+}
