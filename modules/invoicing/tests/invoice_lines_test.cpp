@@ -357,3 +357,32 @@ TEST_F(InvoiceLinesTest, AnEditedNameGoesToANewLineOnly) {
     runLines("00001", change);
     EXPECT_EQ(invtest::readLines("00001")[0].naziv, "Artikal A01");
 }
+
+TEST_F(InvoiceLinesTest, TheInformationButtonsShowAndAQuantityAboveTheStockTurnsOnTheRedLight) {
+    invtest::addInvoice({.broj = "00001"});
+    dh::testing::ensureTables({"RMPROMET"});
+    execSql("INSERT INTO RMPROMET (LASTUSER, ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, DUGPOT, RECNO, ULAZ, IZLAZ)"
+            " VALUES (0, 'A01', '001', 'K', '1', " + std::to_string(day(1, 3)) + ", 'D', 'r1', 5, 0)");
+    Script s;
+    s.window("StavkeFakture", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateFPROMET", [](WindowView& w) { w.set("ARTIKAL:", "A01"); })
+        .window("UpdateFPROMET", [](WindowView& w) {
+            w.set("KOLIČINA:", "6");
+        })
+        .window("UpdateFPROMET", [](WindowView& w) {
+            EXPECT_FALSE(w.visible("REDLIGHT")) << "no stock read yet";
+            w.press("STANJE:");
+        })
+        .window("UpdateFPROMET", [](WindowView& w) {
+            EXPECT_EQ(w.value("NASTANJU"), "5.00");
+            w.focus("KOLIČINA:").set("KOLIČINA:", "6");
+        })
+        .window("UpdateFPROMET", [](WindowView& w) {
+            EXPECT_TRUE(w.visible("REDLIGHT"));
+            w.press("&OK");
+        })
+        .window("StavkeFakture", [](WindowView& w) { w.close(); });
+    runLines("00001", s);
+    ASSERT_EQ(invtest::readLines("00001").size(), 1u) << "the warning refuses nothing";
+    EXPECT_DOUBLE_EQ(invtest::readLines("00001")[0].kolicina, 6);
+}
