@@ -26,16 +26,16 @@ inline int32_t day(int d, int m) { return dh::rt::date(m, d, 2024); }
 
 // One invoice header as the tests write it.
 struct Invoice {
-    std::string broj;
+    std::string broj{};
     int32_t datum = day(10, 3);
     int proknjizeno = 1;
     std::string mag = "001", kind = "F";
     int copy = 0;
     int32_t stornoIzjava = 0;
-    std::string stornoRef;
+    std::string stornoRef{};
     int zad = 0;
     int32_t status = 0;
-    std::string software;
+    std::string software{};
     double iznos = 0;
     int finvoicetype = 0;
     std::string porez = "Ima";
@@ -76,7 +76,7 @@ inline void addInvoice(const Invoice& i) {
 
 // One stored line of invoice 001/F/broj.
 struct Line {
-    std::string broj, rbr, artikal;
+    std::string broj{}, rbr{}, artikal{};
     double kolicina = 0, cena = 0, iznos = 0, rabat = 0, stopa = 0, porez = 0;
 };
 

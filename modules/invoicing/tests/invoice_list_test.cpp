@@ -142,8 +142,12 @@ TEST_F(InvoiceListTest, PrintLinesAndPostingAreCheckedFirst) {
         driver.run(bb::BrowseFakture, s);
         const bool ahead = !*c.message || c.barcodeNine;
         const std::string b = c.button;
-        if (b == "&ISPIS") EXPECT_EQ(print.calls - printed, ahead ? 1 : 0);
-        if (b == "&KNJIŽENJE") EXPECT_EQ(post.calls - posted, ahead ? 1 : 0);
+        if (b == "&ISPIS") {
+            EXPECT_EQ(print.calls - printed, ahead ? 1 : 0);
+        }
+        if (b == "&KNJIŽENJE") {
+            EXPECT_EQ(post.calls - posted, ahead ? 1 : 0);
+        }
     }
 }
 
