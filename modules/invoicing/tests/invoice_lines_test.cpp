@@ -274,7 +274,9 @@ TEST_F(InvoiceLinesTest, TheExactQuantityReplacesTheTypedOneWithinOneHundredth) 
             .window("UpdateFPROMET", [&](WindowView& w) { w.set("KOLIČINA:", "2").set("TACNAKOLICINA", c.exact); });
         if (c.refused) s.message("Razlika između tačne količine i unete nemože biti veća od 0.01");
         s.window("UpdateFPROMET", [&](WindowView& w) {
-             if (c.refused) EXPECT_EQ(w.value("TACNAKOLICINA"), "0.000000");
+             if (c.refused) {
+                 EXPECT_EQ(w.value("TACNAKOLICINA"), "0.000000");
+             }
              w.press("&OK");
          }).window("StavkeFakture", [](WindowView& w) { w.close(); });
         runLines("00001", s);
