@@ -8,6 +8,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
+#include "modules/goods/voucher_list.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/engine.h"
@@ -27,22 +28,6 @@ namespace {
 
 std::mutex clauseMutex;
 std::array<std::string, 6> clauseLines;
-
-// True when the table of that name exists on the warehouses' connection.
-bool TableExists(const std::string& name) {
-    try {
-        ACCESS_MAGACINI->TransactionConnection()->query("SELECT 1 FROM " + name + " WHERE 1 = 0");
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
-
-// A text column's value; blank for anything else.
-std::string TextOf(const db::SqlValue& v) {
-    const std::string* s = std::get_if<std::string>(&v);
-    return s ? rt::trim(*s) : std::string();
-}
 
 }  // namespace
 
@@ -67,25 +52,7 @@ void ResetInvoiceListVariables() {
 }
 
 std::vector<std::pair<std::string, std::string>> InvoiceWarehouses(bool wholesaleOnly) {
-    std::string sql = "SELECT M.SIFRA, M.NAZIV FROM MAGACINI M";
-    const std::string rights = rt::trim(MPRAVAT_DAT.get());
-    const bool plainName =
-        !rights.empty() &&
-        rights.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
-    if (plainName && TableExists(rights)) sql += " JOIN " + rights + " P ON P.SIFRAMAG = M.SIFRA AND P.PRAVO <> 0";
-    if (wholesaleOnly) sql += " WHERE SUBSTR(M.SIFRA, 1, 1) = '0'";
-    sql += " ORDER BY M.SIFRA";
-    std::vector<std::pair<std::string, std::string>> out;
-    try {
-        auto cur = ACCESS_MAGACINI->TransactionConnection()->query(sql);
-        while (cur->next()) {
-            const std::string code = TextOf(cur->value(0));
-            out.emplace_back(code + " " + TextOf(cur->value(1)), code);
-        }
-    } catch (const db::DbError& e) {
-        dh::ui::Refuse(e.what());
-    }
-    return out;
+    return dh::goodsrow::OfferedWarehouses(wholesaleOnly ? "SUBSTR(M.SIFRA, 1, 1) = '0'" : "1 = 1");
 }
 
 void TakeInvoiceWarehouse(const std::string& code) {
