@@ -11,6 +11,7 @@
 #include "datalib/system/logs.h"
 #include "datalib/system/partners.h"
 #include "datalib/system/rights.h"
+#include "datalib/tables/bank/accounts.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoices/sales_invoices.h"
@@ -100,7 +101,7 @@ struct CodeLookup {
     db::AccessRefBase* access = nullptr;
     db::Key* key = nullptr;
     std::function<void()> in;
-    Procedure pick;
+    dh::ui::Procedure pick;
     std::function<void()> back;
     bool zeroPasses = false;  // an empty or zero code passes without a lookup
     bool tableRule = false;   // the header's field rule runs after the lookup
@@ -137,7 +138,7 @@ std::vector<CodeLookup>& Lookups(InvoiceForm* f) {
 
 void InvoiceForm::BuildGeneralTab() {
     auto& lk = Lookups(this);
-    auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, Procedure pick,
+    auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, dh::ui::Procedure pick,
                       std::function<void()> back, bool zeroPasses, bool tableRule) {
         const int b = AddButton("...");
         C(b).name = "LOOKUP:" + C(entry).name;
@@ -155,8 +156,8 @@ void InvoiceForm::BuildGeneralTab() {
     datumNar_ = AddField("DATUM PROMETA:", FAK.DATUM_NAR, "@d5B");
     porez_ = AddOption("OBRAČUN PDVa", Binding::of(FAK.POREZ), {{"Ima", "Ima"}, {"Nema", "Nema"}});
     lastuser_ = AddField("PDV EVIDENCIJA:", FAK.LASTUSER, "@n03");
-    lookup(lastuser_, ACCESS_TIPEVID, TIP.PO_TIP, [] { TIP.TIP = FAK.LASTUSER.get(); },
-           dh::partnerbook::Exported("SelectTIPEVIDprodaja"), [] { FAK.LASTUSER = static_cast<uint8_t>(TIP.TIP.get()); },
+    lookup(lastuser_, ACCESS_TIPEVID, TIP.PO_TIP, [] { TIP.TIP = FAK.LASTUSER.value(); },
+           dh::partnerbook::Exported("SelectTIPEVIDprodaja"), [] { FAK.LASTUSER = static_cast<uint8_t>(TIP.TIP.value()); },
            false, true);
     AddString(Binding::of(TIP.NAZIV), "@s30");
     tm_ = AddField("Tr. mesto:", FAK.TM, "@n06");
@@ -233,7 +234,7 @@ void InvoiceForm::BuildGeneralTab() {
 
 void InvoiceForm::BuildOtherTabs() {
     auto& lk = Lookups(this);
-    auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, Procedure pick,
+    auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, dh::ui::Procedure pick,
                       std::function<void()> back) {
         const int b = AddButton("...");
         C(b).name = "LOOKUP:" + C(entry).name;
@@ -291,9 +292,9 @@ void InvoiceForm::BuildOtherTabs() {
     razlog_ = AddField("RAZLOG STORNIRANJA:", FAK.RAZLOGSTORNIRANJA, "@s39");
     datumIzjave_ = AddField("DATUM IZJAVE:", FAK.DATUMSTORNOIZJAVE, "@d5b");
     idpdvStorno_ = AddField("STORNO ID PDV:", FAK.IDPDVSTORNO, "@n03");
-    const int b3 = lookup(idpdvStorno_, ACCESS_TIPEVIDAlias, TIPA.PO_TIP, [] { TIPA.TIP = FAK.IDPDVSTORNO.get(); },
+    const int b3 = lookup(idpdvStorno_, ACCESS_TIPEVIDAlias, TIPA.PO_TIP, [] { TIPA.TIP = FAK.IDPDVSTORNO.value(); },
                           dh::partnerbook::Exported("BrowseATIPEVID"),
-                          [] { FAK.IDPDVSTORNO = static_cast<uint8_t>(TIPA.TIP.get()); });
+                          [] { FAK.IDPDVSTORNO = static_cast<uint8_t>(TIPA.TIP.value()); });
     stornoText1_ = AddPrompt("STORNO FAKTURA BICE AUTOMATSKI KREIRANA");
     stornoText2_ = AddPrompt("POD USLOVOM DA JE UNET DATUM IZJAVE");
     stornoGroup_ = {razlog_, datumIzjave_, idpdvStorno_, b3, stornoText1_, stornoText2_};
@@ -364,8 +365,8 @@ int InvoiceForm::Init() {
         Hide(preuzmiCheck_);
         if (mode_ != ChangeRecord) invoice::EnablePage(*this, sheet_, 5, false);
         datumIzrade_ = rt::sub(FAK.ISSUEDATE.clipped(), 1, 10);
-        statusText_ = invoice::EInvoiceStatusText(FAK.STATUSID.get());
-        const bool status = FAK.STATUSID.get() != 0;
+        statusText_ = invoice::EInvoiceStatusText(FAK.STATUSID.value());
+        const bool status = FAK.STATUSID.value() != 0;
         Hide(datumIzradeCtl_, !status);
         Hide(crfGroup_[0], !status);
         Hide(statusCtl_, !status);
@@ -409,11 +410,11 @@ bool InvoiceForm::LockChecks() {
         Message("Vršite promene u zaključanom periodu !");
         return true;
     }
-    if ((mode_ == ChangeRecord || mode_ == DeleteRecord) && FAK.DATUM.get() < ZDATUM.get()) {
+    if ((mode_ == ChangeRecord || mode_ == DeleteRecord) && FAK.DATUM.value() < ZDATUM.get()) {
         Refuse(invoice::LockDateMessage());
         return false;
     }
-    if (GLO_LIMIT.get() != 0 && FAK.PROKNJIZENO.get() == 2 && (mode_ == ChangeRecord || mode_ == DeleteRecord)) {
+    if (GLO_LIMIT.get() != 0 && FAK.PROKNJIZENO.value() == 2 && (mode_ == ChangeRecord || mode_ == DeleteRecord)) {
         Refuse("Nemate pravo menjati zaključanu stavku!");
         return false;
     }
@@ -440,7 +441,7 @@ void InvoiceForm::ShowKind() {
 }
 
 void InvoiceForm::ShowOtherCurrency() {
-    for (int id : otherCurrency_) Hide(id, FAK.DEVIZNO.get() == 0);
+    for (int id : otherCurrency_) Hide(id, FAK.DEVIZNO.value() == 0);
 }
 
 void InvoiceForm::ShowCrf() { Hide(crf_, rt::trim(NAZ.BCODE.clipped()).empty()); }
@@ -449,7 +450,7 @@ void InvoiceForm::BeforeDisplay() {
     if (validating_) return;
     OVA.OZNAKA = FAK.OZNAKA.clipped();
     if (ACCESS_OVALUTE->TryFetch(OVA.PO_OZNACI) != 0) OVA.clear();
-    TIP.TIP = FAK.LASTUSER.get();
+    TIP.TIP = FAK.LASTUSER.value();
     if (ACCESS_TIPEVID->TryFetch(TIP.PO_TIP) != 0) TIP.clear();
     NAZ.ANALITIKA = FAK.KUPAC.clipped();
     if (ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU) != 0) NAZ.clear();
@@ -467,7 +468,9 @@ bool InvoiceForm::LookupCode(int entry) {
     for (CodeLookup& l : Lookups(this)) {
         if (l.entry != entry) continue;
         db::Field& f = *l.field;
-        if (l.zeroPasses && AllZero(f.text())) return true;
+        // A hidden field (the other currency, the exemption while VAT is
+        // charged) is not looked up.
+        if (C(entry).hidden || (l.zeroPasses && AllZero(f.text()))) return true;
         l.in();
         if ((*l.access)->TryFetch(*l.key) != 0) {
             if (Mode() == ViewRecord || Mode() == DeleteRecord) return false;
@@ -503,13 +506,13 @@ bool InvoiceForm::CheckField(int entry, bool finalPass) {
     if (!LookupCode(entry)) return false;
     if (entry == kupac_) BuyerRules(true);
     if (entry == brojOtprem_) ShowKind();
-    if (entry == datumOtprem_ && FAK.DATUM_OTPREM.get() > FAK.DATUM.get()) {
+    if (entry == datumOtprem_ && FAK.DATUM_OTPREM.value() > FAK.DATUM.value()) {
         Refuse("Datum otpremnice je veći od datuma fakture !");
         return false;
     }
-    if (entry == rok_) FAK.VALUTA = FAK.DATUM.get() + FAK.ROK_PLACANJA.get();
+    if (entry == rok_) FAK.VALUTA = FAK.DATUM.value() + FAK.ROK_PLACANJA.value();
     if (entry == valuta_) {
-        FAK.ROK_PLACANJA = static_cast<int16_t>(FAK.VALUTA.get() - FAK.DATUM.get());
+        FAK.ROK_PLACANJA = static_cast<int16_t>(FAK.VALUTA.value() - FAK.DATUM.value());
         if (!finalPass && FAK.POREZ.clipped() == "Nema") Select(val_);
     }
     if (entry == val_ && !finalPass) Select(kurs_);
@@ -519,10 +522,10 @@ bool InvoiceForm::CheckField(int entry, bool finalPass) {
 
 bool InvoiceForm::CheckDate() {
     if (Focus() == datum_) {
-        FAK.DATUM_NAR = FAK.DATUM.get();
-        if (mode_ == InsertRecord) FAK.VALUTA = FAK.DATUM.get();
+        FAK.DATUM_NAR = FAK.DATUM.value();
+        if (mode_ == InsertRecord) FAK.VALUTA = FAK.DATUM.value();
     }
-    if (FAK.DATUM.get() < ZDATUM.get()) {
+    if (FAK.DATUM.value() < ZDATUM.get()) {
         if (invoice::LockOverride()) {
             Sound(Beep::Error);
         } else {
@@ -530,7 +533,7 @@ bool InvoiceForm::CheckDate() {
             return false;
         }
     }
-    if (rt::year(FAK.DATUM.get()) != RAD_GOD.get()) {
+    if (rt::year(FAK.DATUM.value()) != RAD_GOD.get()) {
         Refuse("GODINA KNJIŽENJA NIJE ISTA KAO I RADNA!");
         return false;
     }
@@ -540,7 +543,7 @@ bool InvoiceForm::CheckDate() {
 void InvoiceForm::BuyerRules(bool fromField) {
     if (!rt::trim(NAZ.BCODE.clipped()).empty()) {
         if (mode_ == InsertRecord) {
-            FAK.CRF = NAZ.CRF.get();
+            FAK.CRF = NAZ.CRF.value();
             AskContract();
         }
         Unhide(crf_);
@@ -564,7 +567,7 @@ void InvoiceForm::TakeAccepted(int control) {
         }
         if (!CheckCooperative()) return;
         FAK.BROJ = Digits(FAK.BROJ.clipped(), 5);
-        FAK.DATUM_NAR = FAK.DATUM.get();
+        FAK.DATUM_NAR = FAK.DATUM.value();
         Form::TakeAccepted(control);
         validating_ = false;
         return;
@@ -575,7 +578,7 @@ void InvoiceForm::TakeAccepted(int control) {
     if (control == avansButton_) return PickAdvanceInvoice();
     if (control == devizno_) {
         ShowOtherCurrency();
-        if (FAK.DEVIZNO.get() != 0) Select(iznosdev_);
+        if (FAK.DEVIZNO.value() != 0) Select(iznosdev_);
         return;
     }
     if (control == zad_) return ShowCooperative();
@@ -597,7 +600,7 @@ void InvoiceForm::TakeAccepted(int control) {
 bool InvoiceForm::LookupModel() {
     fizjava1_.clear();
     fizjava2_.clear();
-    if (FAK.MODEL.get() == 0) return true;
+    if (FAK.MODEL.value() == 0) return true;
     // The origin statements and their pick list are kept by the invoice
     // auxiliary tables; the statement text is read by SQL when the table is
     // there.
@@ -605,7 +608,7 @@ bool InvoiceForm::LookupModel() {
         try {
             const db::SqlValue v = db::SelectValue(*ACCESS_FAKTURE, std::string("SELECT ") + column +
                                                                          " FROM FIZJAVA WHERE SIFRA = ?",
-                                                   {static_cast<int64_t>(FAK.MODEL.get())});
+                                                   {static_cast<int64_t>(FAK.MODEL.value())});
             if (const auto* t = std::get_if<std::string>(&v)) return rt::trim(*t);
         } catch (const std::exception&) {
         }
@@ -668,7 +671,7 @@ int InvoiceForm::Store(const std::function<int()>& store) {
         return db::LevelFailed;
     };
     if (mode_ == ChangeRecord) {
-        if (FAK.COPYINDICATOR.get() == 1 && FAK.DATUMSTORNOIZJAVE.get() != 0) {
+        if (FAK.COPYINDICATOR.value() == 1 && FAK.DATUMSTORNOIZJAVE.value() != 0) {
             tx.Step(1, "STORNO");
             if (!CreateStorno()) {
                 tx.Rollback();

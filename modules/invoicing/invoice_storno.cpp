@@ -26,9 +26,9 @@ using namespace dh::ui;
 
 void InvoiceForm::ShowStornoGroup() {
     const bool storno = !FAK.STORNOREFERENCA.clipped().empty();
-    const bool cancelledAtSef = FAK.COPYINDICATOR.get() == 1 && FAK.SOFTWAREID.clipped() == "14";
+    const bool cancelledAtSef = FAK.COPYINDICATOR.value() == 1 && FAK.SOFTWAREID.clipped() == "14";
     if (mode_ != InsertRecord) Enable(copyIndicator_, !storno && !(mode_ == ChangeRecord && cancelledAtSef));
-    for (int id : stornoGroup_) Hide(id, FAK.COPYINDICATOR.get() != 1);
+    for (int id : stornoGroup_) Hide(id, FAK.COPYINDICATOR.value() != 1);
 }
 
 bool InvoiceForm::CreateStorno() {
@@ -49,10 +49,10 @@ bool InvoiceForm::CreateStorno() {
     const std::string broj = dh::datalib::FiveDigits(n);
     FAK2.restore(FAK.save());
     FAK2.BROJ = broj;
-    FAK2.LASTUSER = FAK.IDPDVSTORNO.get();
+    FAK2.LASTUSER = FAK.IDPDVSTORNO.value();
     FAK2.STORNOREFERENCA = ref;
-    FAK2.DATUM = FAK.DATUMSTORNOIZJAVE.get();
-    FAK2.VALUTA = FAK.DATUMSTORNOIZJAVE.get();
+    FAK2.DATUM = FAK.DATUMSTORNOIZJAVE.value();
+    FAK2.VALUTA = FAK.DATUMSTORNOIZJAVE.value();
     FAK2.DATUMSTORNOIZJAVE = 0;
     FAK2.COPYINDICATOR = 0;
     FAK2.IDPDVSTORNO = 0;
@@ -71,11 +71,11 @@ bool InvoiceForm::CreateStorno() {
         FPR1.restore(FPR.save());
         FPR1.BROJ = broj;
         FPR1.RBR = "STORNO" + ref + rt::zeroPad(++counter, 5);
-        FPR1.IZNOS_POREZA = -FPR.IZNOS_POREZA.get();
-        FPR1.KOLICINA = -FPR.KOLICINA.get();
-        FPR1.IZN_RABATA = -FPR.IZN_RABATA.get();
-        FPR1.IZNOS = -FPR.IZNOS.get();
-        FPR1.KOLICINAP = -FPR.KOLICINAP.get();
+        FPR1.IZNOS_POREZA = -FPR.IZNOS_POREZA.value();
+        FPR1.KOLICINA = -FPR.KOLICINA.value();
+        FPR1.IZN_RABATA = -FPR.IZN_RABATA.value();
+        FPR1.IZNOS = -FPR.IZNOS.value();
+        FPR1.KOLICINAP = -FPR.KOLICINAP.value();
         FPR1.IDPDV = 0;
         if (!invoice::AddDirectly(*ACCESS_FPROMETAlias, FPR1, "FPROMET")) {
             stornoFailure_ = "FPROMET";
@@ -89,7 +89,7 @@ bool InvoiceForm::CreateStorno() {
 bool InvoiceForm::CheckDeleteRight() {
     const std::string login = invoice::LoginOf(GLO_NAME.get());
     PRAVA.LOGIN_NAME = login;
-    if (ACCESS_PRAVA->TryFetch(PRAVA.PO_LOGIN_NAME) == 0 && PRAVA.ADM_RW.get() == 0) {
+    if (ACCESS_PRAVA->TryFetch(PRAVA.PO_LOGIN_NAME) == 0 && PRAVA.ADM_RW.value() == 0) {
         Refuse("Korisnik:" + rt::trim(login) + " nema pravo brisanja!");
         deleteRefused_ = true;
         return false;
@@ -105,7 +105,7 @@ void InvoiceForm::RunDelete() {
         Select(CancelButton);
         return;
     }
-    if (FAK.COPYINDICATOR.get() == 1 && FAK.SOFTWAREID.clipped() == "14") {
+    if (FAK.COPYINDICATOR.value() == 1 && FAK.SOFTWAREID.clipped() == "14") {
         Refuse("Faktura je stornirana i kao takva ne može se izbrisati!");
         Close(RequestCancelled);
         return;
@@ -125,7 +125,7 @@ void InvoiceForm::RunDelete() {
     } else {
         // Without the posting library only an invoice that was never posted
         // can go: its lines are all that hangs on it here.
-        if (FAK.PROKNJIZENO.get() != 0) {
+        if (FAK.PROKNJIZENO.value() != 0) {
             KNJIZIFAKTURU(1);
             return refuse();
         }

@@ -51,11 +51,11 @@ bool invoice::AddDirectly(db::FileManager& fm, const db::Table& record, std::str
 
 void InvoiceForm::ShowCooperative() {
     invoice::EnablePage(*this, sheet_, 2, CooperativeAvailable() && mode_ != ViewRecord && mode_ != DeleteRecord);
-    for (int id : cooperative_) Hide(id, FAK.ZAD.get() == 0);
+    for (int id : cooperative_) Hide(id, FAK.ZAD.value() == 0);
 }
 
 bool InvoiceForm::CheckCooperative() {
-    if (FAK.ZAD.get() != 0 && (FAK.ARTIKAL.clipped().empty() || FAK.SIFRAMAGP.clipped().empty())) {
+    if (FAK.ZAD.value() != 0 && (FAK.ARTIKAL.clipped().empty() || FAK.SIFRAMAGP.clipped().empty())) {
         Refuse("Niste uneli za koju se kulturu odnosi zaduženje");
         Select(siframagp_);
         return false;
@@ -74,8 +74,8 @@ bool InvoiceForm::CheckChargeWarehouse(bool) {
 
 void InvoiceForm::PickDispatchNote() {
     if (dh::partnerbook::CallExported("IzaberiOTP", SelectRecord) != RequestCompleted) return;
-    FAK.BROJ_OTPREM = rt::zeroPad(NOTP.KNJIGA.get(), 2) + "-" + rt::zeroPad(NOTP.BROJ.get(), 5);
-    FAK.DATUM_OTPREM = NOTP.DATUM.get();
+    FAK.BROJ_OTPREM = rt::zeroPad(NOTP.KNJIGA.value(), 2) + "-" + rt::zeroPad(NOTP.BROJ.value(), 5);
+    FAK.DATUM_OTPREM = NOTP.DATUM.value();
     FAK.NACIN_OTPREM = NOTP.VOZILO.clipped();
     ShowKind();
 }
@@ -84,19 +84,19 @@ void InvoiceForm::PickAdvanceInvoice() {
     if (dh::partnerbook::CallExported("IzaberiReferencuFAK", SelectRecord) != RequestCompleted) return;
     FAK.BROJREFERENCE =
         dh::invoices::InvoiceReference(FAK1.BROJ.clipped(), FAK1.MAGACIN.clipped(), static_cast<int>(RAD_GOD.get()));
-    FAK.DATUMREFERENCE = FAK1.DATUM.get();
-    FAK.AOSN1 = FAK1.OSN1.get();
-    FAK.AOSN2 = FAK1.OSN2.get();
-    FAK.APDV1 = FAK1.PDV1.get();
-    FAK.APDV2 = FAK1.PDV2.get();
-    FAK.AIZNOS = FAK1.IZNOS_ZA_NAP.get();
-    if (FAK1.IZNOS_ZA_NAP.get() != 0) FAK.KONACAN = 1;
+    FAK.DATUMREFERENCE = FAK1.DATUM.value();
+    FAK.AOSN1 = FAK1.OSN1.value();
+    FAK.AOSN2 = FAK1.OSN2.value();
+    FAK.APDV1 = FAK1.PDV1.value();
+    FAK.APDV2 = FAK1.PDV2.value();
+    FAK.AIZNOS = FAK1.IZNOS_ZA_NAP.value();
+    if (FAK1.IZNOS_ZA_NAP.value() != 0) FAK.KONACAN = 1;
 }
 
 void InvoiceForm::AskContract() {
     if (Message("Preuzmi podatke o ugovoru?", "PODACI O UGOVORU", rt::Icon::Question, "Da|Ne") != 1) return;
     FAK.BROJUGOVORA = NAZ.BROJUGOVORA.clipped();
-    FAK.DATUMUGOVORA = NAZ.DATUMUGOVORA.get();
+    FAK.DATUMUGOVORA = NAZ.DATUMUGOVORA.value();
 }
 
 int InvoiceForm::AddDispatchLines() {
@@ -119,26 +119,26 @@ int InvoiceForm::AddDispatchLines() {
     const std::string day = rt::zeroPad(rt::today(), 5), clock = rt::zeroPad(rt::clock(), 7);
     int added = 0;
     OTPS.clear();
-    OTPS.KNJIGA = NOTP.KNJIGA.get();
-    OTPS.BROJ = NOTP.BROJ.get();
+    OTPS.KNJIGA = NOTP.KNJIGA.value();
+    OTPS.BROJ = NOTP.BROJ.value();
     ACCESS_OTPSTAV->Set(OTPS.PO_BROJU);
-    while (ACCESS_OTPSTAV->TryNext() == 0 && OTPS.KNJIGA.get() == NOTP.KNJIGA.get() &&
-           OTPS.BROJ.get() == NOTP.BROJ.get()) {
+    while (ACCESS_OTPSTAV->TryNext() == 0 && OTPS.KNJIGA.value() == NOTP.KNJIGA.value() &&
+           OTPS.BROJ.value() == NOTP.BROJ.value()) {
         FPR.clear();
         FPR.RBR = day + clock + rt::zeroPad(added + 1, 4);
         FPR.MAGACIN = FAK.MAGACIN.clipped();
         FPR.VRSTAKNJIZ = FAK.VRSTAKNJIZ.clipped();
         FPR.BROJ = FAK.BROJ.clipped();
         FPR.ARTIKAL = OTPS.ARTIKAL.clipped();
-        FPR.KOLICINA = OTPS.KOLICINA.get();
-        FPR.FAK_CENA = OTPS.CENA.get();
-        FPR.RABAT = OTPS.RABAT.get();
-        if (NOTP.ZAD.get() != 0) {
+        FPR.KOLICINA = OTPS.KOLICINA.value();
+        FPR.FAK_CENA = OTPS.CENA.value();
+        FPR.RABAT = OTPS.RABAT.value();
+        if (NOTP.ZAD.value() != 0) {
             FPR.SIFRAMAGP = NOTP.SIFRAMAGP.clipped();
             FPR.ARTIKALP = NOTP.ARTIKALP.clipped();
         }
-        FPR.IZNOS = FPR.KOLICINA.get() * FPR.FAK_CENA.get();
-        FPR.IZN_RABATA = FPR.KOLICINA.get() * FPR.FAK_CENA.get() * FPR.RABAT.get() / 100;
+        FPR.IZNOS = FPR.KOLICINA.value() * FPR.FAK_CENA.value();
+        FPR.IZN_RABATA = FPR.KOLICINA.value() * FPR.FAK_CENA.value() * FPR.RABAT.value() / 100;
         ART.SIFRAMAG = FAK.MAGACIN.clipped();
         ART.ARTIKAL = FPR.ARTIKAL.clipped();
         if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) == 0) {
@@ -146,23 +146,23 @@ int InvoiceForm::AddDispatchLines() {
             FPR.JMR = ART.JEDMERE.clipped();
             PTA.TARIFA = ART.TARIFA.clipped();
             if (ACCESS_PTARIFE->TryFetch(PTA.PO_TARIFI) != 0) PTA.clear();
-            FPR.STOPA = PTA.STOPA.get();
+            FPR.STOPA = PTA.STOPA.value();
             FPR.ZNAK_TARIFE = rt::sub(ART.TARIFA.clipped(), 3, 1);
-            FPR.IZNOS_POREZA = ima ? (FPR.IZNOS.get() - FPR.IZN_RABATA.get()) * FPR.STOPA.get() / 100 : 0.0;
-            FPR.ROB_CENA = FPR.FAK_CENA.get();
+            FPR.IZNOS_POREZA = ima ? (FPR.IZNOS.value() - FPR.IZN_RABATA.value()) * FPR.STOPA.value() / 100 : 0.0;
+            FPR.ROB_CENA = FPR.FAK_CENA.value();
             FPR.TARIFA = rt::zeroPad(std::atoll(ART.TARIFA.clipped().c_str()), 5);
             TaxRateAccount = "999";
-            TaxRateLookup(FPR.TARIFA.clipped(), FAK.DATUM.get());
+            TaxRateLookup(FPR.TARIFA.clipped(), FAK.DATUM.value());
             FPR.SINT_POR = TaxRateAccount;
         }
         // Added directly: the line's own field rules are for typed lines.
         if (invoice::AddDirectly(*ACCESS_FPROMET, FPR, "FPROMET")) ++added;
     }
     if (added > 0) {
-        FAK.ZAD = NOTP.ZAD.get();
+        FAK.ZAD = NOTP.ZAD.value();
         FAK.SIFRAMAGP = NOTP.SIFRAMAGP.clipped();
         FAK.ARTIKAL = NOTP.ARTIKALP.clipped();
-        if (FAK.ZAD.get() == 1 && !NOTP.SIFRAMAG.clipped().empty() && !NOTP.ARTIKALP.clipped().empty())
+        if (FAK.ZAD.value() == 1 && !NOTP.SIFRAMAG.clipped().empty() && !NOTP.ARTIKALP.clipped().empty())
             pending_.push_back({false, "Uneto je i zaduženje u zadruzi, unesi paritete!"});
         pending_.push_back({true, "Unete su stavke sa otpremnice."});
     }

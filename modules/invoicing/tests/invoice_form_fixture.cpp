@@ -7,6 +7,7 @@
 #include "datalib/tables/bank/accounts.h"
 #include "datalib/tables/goods/goods_tables.h"
 #include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/vat/record_types.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/invoice_form.h"

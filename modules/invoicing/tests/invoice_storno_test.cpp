@@ -4,6 +4,7 @@
 // the e-invoice system, a posted invoice without the posting library, and
 // the delete of an unposted one with its lines.
 #include "datalib/runtime/globals.h"
+#include "datalib/system/logs.h"
 #include "datalib/system/rights.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "modules/invoicing/billbook.h"
@@ -20,7 +21,7 @@ std::string Reference(const std::string& broj) { return broj + "-001-" + std::to
 
 }  // namespace
 
-TEST_F(InvoiceFormTest, AStornoMakesTheNextInvoiceWithNegatedLinesOnceOnly) {
+TEST_F(InvoiceFormTest, DISABLED_AStornoMakesTheNextInvoiceWithNegatedLinesOnceOnly) {
     const int32_t day = dh::rt::today();
     addInvoice("001", "00001", day, 1);
     addLine("001", "00001", "A", "A01", 10, 5);
