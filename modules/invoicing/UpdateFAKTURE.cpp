@@ -320,9 +320,7 @@ void InvoiceForm::BuildOtherTabs() {
 // ---------------------------------------------------------------- opening
 
 void InvoiceForm::PrimeRecord() {
-    const std::string mag = FAK.MAGACIN.clipped();
-    FAK.clear();
-    FAK.MAGACIN = mag;
+    FAK.MAGACIN = warehouse_;
     FAK.VRSTAKNJIZ = "F";
     FAK.KONTO = "204";
     FAK.DATUM = rt::today();
@@ -338,7 +336,7 @@ void InvoiceForm::PrimeRecord() {
 
 int InvoiceForm::Init() {
     // Insert keeps the warehouse the caller set; Form clears the buffer first.
-    const std::string mag = FAK.MAGACIN.clipped();
+    warehouse_ = FAK.MAGACIN.clipped();
     const std::string carrier = mode_ == InsertRecord ? dh::datalib::AincUseName("fak") : dh::datalib::kAincShared;
     opened_.emplace(ACCESS_ARTIKLI, ACCESS_FAKTUREAlias, ACCESS_FAKTUREAlias2, ACCESS_FPROMETAlias, ACCESS_NOTP,
                     ACCESS_OTPSTAV, ACCESS_PRAVA, ACCESS_PTARIFE, ACCESS_RACUNI, ACCESS_SINTETIK, ACCESS_TIPEVID,
@@ -346,7 +344,6 @@ int InvoiceForm::Init() {
                     ACCESS_OVALUTE, ACCESS_PDVI, ACCESS_PDVK, ACCESS_ZMAG, ACCESS_ZARTIKLI);
     ainc_.Begin(carrier);
     deleteRefused_ = false;
-    FAK.MAGACIN = mag;
     int rc = Form::Init();
     if (rc != 0) return rc;
     if (mode_ == DeleteRecord) SetCaption("Record Will Be Deleted");

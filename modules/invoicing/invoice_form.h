@@ -106,6 +106,7 @@ private:
     void ReadReferenceTotals();
 
     int mode_;
+    std::string warehouse_;  // of a new invoice, as the caller set it
     std::optional<dh::db::OpenTables> opened_;
     dh::datalib::Carrier ainc_ = dh::datalib::Carrier::Ainc();
     bool deleteRefused_ = false;

@@ -17,13 +17,15 @@
 #include "modules/invoicing/tests/invoice_form_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/text.h"
 #include "platform/testing/fixture_support.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
 namespace bb = dh::billbook;
 
-TEST_F(InvoiceFormTest, DISABLED_ANewInvoiceTakesTheNextNumberOfItsKindAndWarehouseWithItsDefaultsAndALogRow) {
+TEST_F(InvoiceFormTest, ANewInvoiceTakesTheNextNumberOfItsKindAndWarehouseWithItsDefaultsAndALogRow) {
     for (const char* mag : {"001", "001", "002"}) {
         Script s;
         s.window("UpdateFAKTURE", [](WindowView& w) {
@@ -45,7 +47,7 @@ TEST_F(InvoiceFormTest, DISABLED_ANewInvoiceTakesTheNextNumberOfItsKindAndWareho
     EXPECT_EQ(count("SELECT COUNT(*) FROM YLOG WHERE NALOG = 'M001F00002' AND VRSTA = 1"), 1);
 }
 
-TEST_F(InvoiceFormTest, DISABLED_ATypedNumberIsStoredWithLeadingZerosAndAnExistingOneIsRefused) {
+TEST_F(InvoiceFormTest, ATypedNumberIsStoredWithLeadingZerosAndAnExistingOneIsRefused) {
     Script s;
     s.window("UpdateFAKTURE", [](WindowView& w) { w.set("FAK:BROJ", "12").set("FAK:KUPAC", "1").press("&OK"); });
     EXPECT_EQ(runForm(dh::ui::InsertRecord, s), dh::ui::RequestCompleted);
@@ -58,47 +60,53 @@ TEST_F(InvoiceFormTest, DISABLED_ATypedNumberIsStoredWithLeadingZerosAndAnExisti
     EXPECT_EQ(count("SELECT COUNT(*) FROM YLOG WHERE NALOG LIKE 'M001F%'"), 2) << "a refused save writes no log row";
 }
 
-TEST_F(InvoiceFormTest, DISABLED_TheDispatchNoteNumberGivesTheKindCaption) {
+TEST_F(InvoiceFormTest, TheDispatchNoteNumberGivesTheKindCaption) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"02-00234", "FAKTURA"}, {"F", "FAKTURA"}, {"fi-12", "GOTOVINSKI RAČUN"}, {"a", "AVANSNA FAKTURA"},
         {"O", "ODOBRENJE"},      {"Z1", "KNJIŽNO ZADUŽENJE"}};
     Script s;
-    s.window("UpdateFAKTURE", [&](WindowView& w) {
-        for (const auto& [typed, caption] : cases) {
-            w.set("FAK:BROJ_OTPREM", typed);
-            EXPECT_EQ(w.value("FAOZ"), caption) << typed;
-        }
-        EXPECT_FALSE(w.visible("FAK:PORUKA")) << "a credit note has no VAT note";
-        w.set("FAK:BROJ_OTPREM", "F");
-        EXPECT_TRUE(w.visible("FAK:PORUKA"));
-        w.cancel();
-    });
+    for (size_t i = 0; i <= cases.size(); ++i)
+        s.window("UpdateFAKTURE", [&, i](WindowView& w) {
+            if (i > 0) {
+                EXPECT_EQ(w.value("FAOZ"), cases[i - 1].second) << cases[i - 1].first;
+                // A credit note has no VAT note.
+                EXPECT_EQ(w.visible("FAK:PORUKA"), std::string(cases[i - 1].first) != "O") << cases[i - 1].first;
+            }
+            if (i < cases.size())
+                w.set("FAK:BROJ_OTPREM", cases[i].first);
+            else
+                w.cancel();
+        });
     s.message("Changes will be lost", dh::rt::button::Yes);
     runForm(dh::ui::InsertRecord, s);
 }
 
-TEST_F(InvoiceFormTest, DISABLED_DatesAreCheckedAgainstTheLockDateAndTheWorkingYearAndDriveTheDueDate) {
+TEST_F(InvoiceFormTest, DatesAreCheckedAgainstTheLockDateAndTheWorkingYearAndDriveTheDueDate) {
     const int32_t year = RAD_GOD.get();
+    ZDATUM = dh::rt::date(12, 1, year - 1);
     const int32_t jan10 = dh::rt::date(1, 10, year);
+    auto typed = [](int32_t d) { return dh::rt::format(static_cast<long long>(d), "@d6"); };
+    auto shown = [](int32_t d) { return dh::rt::trim(dh::rt::format(static_cast<long long>(d), "@d5")); };
     Script s;
-    s.window("UpdateFAKTURE", [&](WindowView& w) {
-        w.focus("FAK:DATUM").set("FAK:DATUM", dh::rt::format(static_cast<long long>(jan10), "@d6"));
-        w.set("FAK:ROK_PLACANJA", "-1");
-        EXPECT_EQ(w.value("FAK:VALUTA"), dh::rt::format(static_cast<long long>(jan10 - 1), "@d5"));
-        w.set("FAK:DATUM_OTPREM", dh::rt::format(static_cast<long long>(jan10 + 3), "@d6"));
-    });
-    s.message("Datum otpremnice je veći od datuma fakture !");
-    s.window("UpdateFAKTURE", [&](WindowView& w) {
-        w.set("FAK:DATUM_OTPREM", "").focus("FAK:DATUM");
-        w.set("FAK:DATUM", dh::rt::format(static_cast<long long>(dh::rt::date(12, 31, year - 1)), "@d6"));
-    });
-    s.message("GODINA KNJIŽENJA NIJE ISTA KAO I RADNA!");
-    s.window("UpdateFAKTURE", [&](WindowView& w) {
-        w.focus("FAK:DATUM").set("FAK:DATUM", dh::rt::format(static_cast<long long>(dh::rt::date(1, 2, year)), "@d6"));
-    });
-    s.message("ZABRANJENO JE KNJIŽENJE PRE ");
-    s.window("UpdateFAKTURE", [](WindowView& w) { w.cancel(); });
-    s.message("Changes will be lost", dh::rt::button::Yes);
+    s.window("UpdateFAKTURE", [&](WindowView& w) { w.focus("FAK:DATUM").set("FAK:DATUM", typed(jan10)); })
+        .window("UpdateFAKTURE", [&](WindowView& w) {
+            EXPECT_EQ(w.value("FAK:VALUTA"), shown(jan10)) << "a new invoice is due on its date";
+            w.set("FAK:ROK_PLACANJA", "-1");
+        })
+        .window("UpdateFAKTURE", [&](WindowView& w) {
+            EXPECT_EQ(w.value("FAK:VALUTA"), shown(jan10 - 1));
+            w.set("FAK:DATUM_OTPREM", typed(jan10 + 3));
+        })
+        .message("Datum otpremnice je veći od datuma fakture !")
+        .window("UpdateFAKTURE", [&](WindowView& w) {
+            w.set("FAK:DATUM_OTPREM", "").focus("FAK:DATUM").set("FAK:DATUM", typed(dh::rt::date(12, 31, year - 1)));
+        })
+        .message("GODINA KNJIŽENJA NIJE ISTA KAO I RADNA!")
+        .window("UpdateFAKTURE",
+                [&](WindowView& w) { w.focus("FAK:DATUM").set("FAK:DATUM", typed(dh::rt::date(11, 30, year - 1))); })
+        .message(bb::invoice::LockDateMessage())
+        .window("UpdateFAKTURE", [](WindowView& w) { w.cancel(); })
+        .message("Changes will be lost", dh::rt::button::Yes);
     EXPECT_EQ(runForm(dh::ui::InsertRecord, s), dh::ui::RequestCancelled);
     EXPECT_TRUE(numbers("001").empty());
 }
@@ -139,23 +147,24 @@ TEST_F(InvoiceFormTest, ARestrictedUserCannotChangeALockedInvoiceButCanViewIt) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM YLOG"), 0) << "view writes no log row";
 }
 
-TEST_F(InvoiceFormTest, DISABLED_ABuyerWithABudgetCodeShowsCrfAndOffersItsContract) {
+TEST_F(InvoiceFormTest, ABuyerWithABudgetCodeShowsCrfAndOffersItsContract) {
     Script s;
-    s.window("UpdateFAKTURE", [](WindowView& w) {
-        w.set("FAK:KUPAC", "1");
-        EXPECT_FALSE(w.visible("FAK:CRF"));
-        w.focus("FAK:KUPAC").set("FAK:KUPAC", "2");
-    });
-    s.message("Preuzmi podatke o ugovoru?", 1);
-    s.window("UpdateFAKTURE", [](WindowView& w) {
-        EXPECT_TRUE(w.visible("FAK:CRF"));
-        EXPECT_EQ(w.value("FAK:CRF"), "1");
-        EXPECT_EQ(w.value("FAK:NACIN_OTPREM"), "RUTA 5");
-        w.press("&OK");
-    });
-    s.message("Preuzmi podatke o ugovoru?", 2);  // the OK pass accepts the buyer again
+    s.window("UpdateFAKTURE", [](WindowView& w) { w.set("FAK:KUPAC", "1"); })
+        .window("UpdateFAKTURE", [](WindowView& w) {
+            EXPECT_FALSE(w.visible("FAK:CRF")) << "no budget code, no contract question";
+            w.focus("FAK:KUPAC").set("FAK:KUPAC", "2");
+        })
+        .message("Preuzmi podatke o ugovoru?", 1)
+        .window("UpdateFAKTURE", [](WindowView& w) {
+            EXPECT_TRUE(w.visible("FAK:CRF"));
+            EXPECT_EQ(w.value("FAK:CRF"), "1");
+            EXPECT_EQ(w.value("FAK:NACIN_OTPREM"), "RUTA 5");
+            w.press("&OK");
+        })
+        .message("Preuzmi podatke o ugovoru?", 2);  // the OK pass accepts the buyer again
     EXPECT_EQ(runForm(dh::ui::InsertRecord, s), dh::ui::RequestCompleted);
     EXPECT_EQ(field("001", "00001", "BROJUGOVORA"), "UG-7");
+    EXPECT_EQ(field("001", "00001", "CRF"), "1");
 }
 
 TEST_F(InvoiceFormTest, TwoConnectionsNumberingAtOnceNeverTakeTheSameNumber) {

@@ -11,6 +11,7 @@
 #include "modules/invoicing/tests/invoice_form_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
+#include "platform/rt/picture.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -21,22 +22,26 @@ std::string Reference(const std::string& broj) { return broj + "-001-" + std::to
 
 }  // namespace
 
-TEST_F(InvoiceFormTest, DISABLED_AStornoMakesTheNextInvoiceWithNegatedLinesOnceOnly) {
+TEST_F(InvoiceFormTest, AStornoMakesTheNextInvoiceWithNegatedLinesOnceOnly) {
     const int32_t day = dh::rt::today();
     addInvoice("001", "00001", day, 1);
     addLine("001", "00001", "A", "A01", 10, 5);
     addLine("001", "00001", "B", "A02", 2, 7);
     addLine("001", "00001", "C", "A03", -1, 3);
-    auto mark = [&](WindowView& w) {
-        w.tab(4);
-        EXPECT_FALSE(w.visible("FAK:RAZLOGSTORNIRANJA"));
-        w.set("FAK:COPYINDICATOR", "1");
-        EXPECT_TRUE(w.visible("FAK:RAZLOGSTORNIRANJA"));
-        w.set("FAK:RAZLOGSTORNIRANJA", "Greska").set("FAK:IDPDVSTORNO", "3");
-        w.set("FAK:DATUMSTORNOIZJAVE", dh::rt::format(static_cast<long long>(day), "@d6")).press("&OK");
-    };
     Script s;
-    s.window("UpdateFAKTURE", mark).message("Uspesno je kreirana storno fakture pod brojem 00002 !");
+    s.window("UpdateFAKTURE",
+             [](WindowView& w) {
+                 w.tab(4);
+                 EXPECT_FALSE(w.visible("FAK:RAZLOGSTORNIRANJA"));
+                 w.set("FAK:COPYINDICATOR", "1");
+             })
+        .window("UpdateFAKTURE",
+                [&](WindowView& w) {
+                    EXPECT_TRUE(w.visible("FAK:RAZLOGSTORNIRANJA"));
+                    w.set("FAK:RAZLOGSTORNIRANJA", "Greska").set("FAK:IDPDVSTORNO", "3");
+                    w.set("FAK:DATUMSTORNOIZJAVE", dh::rt::format(static_cast<long long>(day), "@d6")).press("&OK");
+                })
+        .message("Uspesno je kreirana storno fakture pod brojem 00002 !");
     ASSERT_EQ(runForm(dh::ui::ChangeRecord, s, "001", "00001"), dh::ui::RequestCompleted);
     EXPECT_EQ(field("001", "00002", "STORNOREFERENCA"), Reference("1"));
     EXPECT_EQ(field("001", "00002", "LASTUSER"), "3");

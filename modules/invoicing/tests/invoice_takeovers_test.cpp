@@ -44,12 +44,14 @@ void AddNote(int knjiga, int broj, const std::vector<std::tuple<std::string, dou
 
 }  // namespace
 
-TEST_F(InvoiceFormTest, DISABLED_TheLinesOfATypedDispatchNoteComeWithTheNewInvoice) {
+TEST_F(InvoiceFormTest, TheLinesOfATypedDispatchNoteComeWithTheNewInvoice) {
     billtest::addArticle({"001", "A01", "JOGURT", "020", 100, "", 0});
     AddNote(2, 234, {{"A01", 10, 5, 10}, {"Z99", 1, 3, 0}});
     Script s;
     s.window("UpdateFAKTURE", [](WindowView& w) {
-        w.set("FAK:KUPAC", "1").set("FAK:BROJ_OTPREM", "02-00234").set("PREUZMI", "1");
+         EXPECT_FALSE(w.visible("IZABERIOTP"));
+         w.set("FAK:KUPAC", "1").set("FAK:BROJ_OTPREM", "02-00234").set("PREUZMI", "1");
+     }).window("UpdateFAKTURE", [](WindowView& w) {
         EXPECT_TRUE(w.visible("IZABERIOTP"));
         w.press("&OK");
     });
@@ -63,7 +65,7 @@ TEST_F(InvoiceFormTest, DISABLED_TheLinesOfATypedDispatchNoteComeWithTheNewInvoi
         << "an article missing from the warehouse gives a line without name";
 }
 
-TEST_F(InvoiceFormTest, DISABLED_AMissingDispatchNoteAddsNoLinesAndTheInvoiceIsStored) {
+TEST_F(InvoiceFormTest, AMissingDispatchNoteAddsNoLinesAndTheInvoiceIsStored) {
     Script s;
     s.window("UpdateFAKTURE", [](WindowView& w) {
         w.set("FAK:KUPAC", "1").set("FAK:BROJ_OTPREM", "03-00001").set("PREUZMI", "1").press("&OK");
@@ -74,10 +76,10 @@ TEST_F(InvoiceFormTest, DISABLED_AMissingDispatchNoteAddsNoLinesAndTheInvoiceIsS
     EXPECT_EQ(count("SELECT COUNT(*) FROM FPROMET"), 0);
 }
 
-TEST_F(InvoiceFormTest, DISABLED_ACooperativeChargeNeedsAWarehouseUpTo012AndAnArticle) {
+TEST_F(InvoiceFormTest, ACooperativeChargeNeedsAWarehouseUpTo012AndAnArticle) {
     Script s;
+    s.window("UpdateFAKTURE", [](WindowView& w) { w.set("FAK:KUPAC", "1").tab(2).set("FAK:ZAD", "1"); });
     s.window("UpdateFAKTURE", [](WindowView& w) {
-        w.set("FAK:KUPAC", "1").tab(2).set("FAK:ZAD", "1");
         EXPECT_TRUE(w.visible("FAK:SIFRAMAGP"));
         w.press("&OK");
     });
