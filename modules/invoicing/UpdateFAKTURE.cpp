@@ -154,6 +154,7 @@ void InvoiceForm::BuildGeneralTab() {
     C(datum_).tip = "DATUM ZA OBRACUN PDVa";
     AddPrompt("datum prometa");
     datumNar_ = AddField("DATUM PROMETA:", FAK.DATUM_NAR, "@d5B");
+    HideField(datumNar_);
     porez_ = AddOption("OBRAČUN PDVa", Binding::of(FAK.POREZ), {{"Ima", "Ima"}, {"Nema", "Nema"}});
     lastuser_ = AddField("PDV EVIDENCIJA:", FAK.LASTUSER, "@n03");
     lookup(lastuser_, ACCESS_TIPEVID, TIP.PO_TIP, [] { TIP.TIP = FAK.LASTUSER.value(); },
@@ -178,10 +179,11 @@ void InvoiceForm::BuildGeneralTab() {
     kupac_ = AddField("KUPAC:", FAK.KUPAC, "@n05");
     lookup(kupac_, ACCESS_NAZIVI, NAZ.PO_KONTU, [] { NAZ.ANALITIKA = FAK.KUPAC.clipped(); }, ::BrowseNazivi,
            [] { FAK.KUPAC = NAZ.ANALITIKA.clipped(); }, false, true);
-    AddString(Binding::of(NAZ.NAZIV1), "@s30");
-    AddString(Binding::of(NAZ.ADRESA), "@s30");
-    AddString(Binding::of(NAZ.ZIRORACUN), "@s22");
-    AddString(Binding::of(NAZ.SEDISTE), "@s30");
+    // The buyer's name, address, tax number and seat, side by side.
+    C(AddString(Binding::of(NAZ.NAZIV1), "@s30")).label = "Naziv:";
+    C(AddString(Binding::of(NAZ.ADRESA), "@s30")).label = "Adresa:";
+    C(AddString(Binding::of(NAZ.ZIRORACUN), "@s22")).label = "PIB:";
+    C(AddString(Binding::of(NAZ.SEDISTE), "@s30")).label = "Sedište:";
     crf_ = AddCheck("CRF", Binding::of(FAK.CRF));
     C(crf_).tip = "POSALJI FAKTURU I U CRF";
     brojOtprem_ = AddField("BROJ OTPREMNICE:", FAK.BROJ_OTPREM, "@s20");
@@ -317,6 +319,13 @@ void InvoiceForm::BuildOtherTabs() {
 }
 
 
+// Hides or shows a control together with the prompt written before it.
+void InvoiceForm::HideField(int id, bool hide) {
+    Hide(id, hide);
+    if (id > 1 && !C(id).label.empty() && C(id - 1).kind == ControlKind::Prompt && C(id - 1).text == C(id).label)
+        Hide(id - 1, hide);
+}
+
 // ---------------------------------------------------------------- opening
 
 void InvoiceForm::PrimeRecord() {
@@ -348,27 +357,27 @@ int InvoiceForm::Init() {
     if (rc != 0) return rc;
     if (mode_ == DeleteRecord) SetCaption("Record Will Be Deleted");
     if (mode_ == InsertRecord) {
-        Unhide(preuzmiCheck_);
-        Hide(copyIndicator_);
+        HideField(preuzmiCheck_, false);
+        HideField(copyIndicator_);
         preuzmi_ = 0;
         FAK.POCETNIDATUM = 0;
         FAK.KRAJNJIDATUM = 0;
         FAK.DATUMREFERENCE = 0;
         datumIzrade_ = rt::format(static_cast<long long>(rt::today()), "@d6");
-        Unhide(datumIzradeCtl_);
-        Unhide(crfGroup_[0]);
+        HideField(datumIzradeCtl_, false);
+        HideField(crfGroup_[0], false);
         invoice::EnablePage(*this, sheet_, 5, false);
     } else {
-        Hide(preuzmiCheck_);
+        HideField(preuzmiCheck_);
         if (mode_ != ChangeRecord) invoice::EnablePage(*this, sheet_, 5, false);
         datumIzrade_ = rt::sub(FAK.ISSUEDATE.clipped(), 1, 10);
         statusText_ = invoice::EInvoiceStatusText(FAK.STATUSID.value());
         const bool status = FAK.STATUSID.value() != 0;
-        Hide(datumIzradeCtl_, !status);
-        Hide(crfGroup_[0], !status);
-        Hide(statusCtl_, !status);
+        HideField(datumIzradeCtl_, !status);
+        HideField(crfGroup_[0], !status);
+        HideField(statusCtl_, !status);
     }
-    if (mode_ == InsertRecord) Hide(statusCtl_);
+    if (mode_ == InsertRecord) HideField(statusCtl_);
     ShowStornoGroup();
     if (!LockChecks()) {
         Response = RequestCancelled;
@@ -422,26 +431,26 @@ bool InvoiceForm::LockChecks() {
 
 void InvoiceForm::ShowByRecord() {
     ShowExemption();
-    Hide(otpButton_, preuzmi_ == 0);
+    HideField(otpButton_, preuzmi_ == 0);
     ShowOtherCurrency();
     ShowKind();
 }
 
 void InvoiceForm::ShowExemption() {
     const bool nema = FAK.POREZ.clipped() == "Nema";
-    for (int id : exemptionGroup_) Hide(id, !nema);
+    for (int id : exemptionGroup_) HideField(id, !nema);
 }
 
 void InvoiceForm::ShowKind() {
     faoz_ = invoice::KindCaption(FAK.BROJ_OTPREM.clipped());
-    Hide(poruka_, dh::invoices::KindOf(FAK.BROJ_OTPREM.clipped()) == dh::invoices::InvoiceKind::CreditNote);
+    HideField(poruka_, dh::invoices::KindOf(FAK.BROJ_OTPREM.clipped()) == dh::invoices::InvoiceKind::CreditNote);
 }
 
 void InvoiceForm::ShowOtherCurrency() {
-    for (int id : otherCurrency_) Hide(id, FAK.DEVIZNO.value() == 0);
+    for (int id : otherCurrency_) HideField(id, FAK.DEVIZNO.value() == 0);
 }
 
-void InvoiceForm::ShowCrf() { Hide(crf_, rt::trim(NAZ.BCODE.clipped()).empty()); }
+void InvoiceForm::ShowCrf() { HideField(crf_, rt::trim(NAZ.BCODE.clipped()).empty()); }
 
 void InvoiceForm::BeforeDisplay() {
     if (validating_) return;
@@ -543,10 +552,10 @@ void InvoiceForm::BuyerRules(bool fromField) {
             FAK.CRF = NAZ.CRF.value();
             AskContract();
         }
-        Unhide(crf_);
+        HideField(crf_, false);
     } else {
         FAK.CRF = 0;
-        Hide(crf_);
+        HideField(crf_);
     }
     if (mode_ == InsertRecord && (!fromField || Focus() == kupac_ || validating_ == false))
         FAK.NACIN_OTPREM = NAZ.NAPOMENA.clipped();
@@ -570,7 +579,7 @@ void InvoiceForm::TakeAccepted(int control) {
         return;
     }
     if (control == porez_) return ShowExemption();
-    if (control == preuzmiCheck_) return Hide(otpButton_, preuzmi_ == 0);
+    if (control == preuzmiCheck_) return HideField(otpButton_, preuzmi_ == 0);
     if (control == otpButton_) return PickDispatchNote();
     if (control == avansButton_) return PickAdvanceInvoice();
     if (control == devizno_) {

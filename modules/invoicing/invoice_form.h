@@ -74,6 +74,7 @@ private:
     // UpdateFAKTURE.cpp
     void BuildGeneralTab();
     void BuildOtherTabs();
+    void HideField(int id, bool hide = true);
     bool LockChecks();
     bool CheckDate();
     void ShowByRecord();

@@ -28,7 +28,7 @@ void InvoiceForm::ShowStornoGroup() {
     const bool storno = !FAK.STORNOREFERENCA.clipped().empty();
     const bool cancelledAtSef = FAK.COPYINDICATOR.value() == 1 && FAK.SOFTWAREID.clipped() == "14";
     if (mode_ != InsertRecord) Enable(copyIndicator_, !storno && !(mode_ == ChangeRecord && cancelledAtSef));
-    for (int id : stornoGroup_) Hide(id, FAK.COPYINDICATOR.value() != 1);
+    for (int id : stornoGroup_) HideField(id, FAK.COPYINDICATOR.value() != 1);
 }
 
 bool InvoiceForm::CreateStorno() {

@@ -51,7 +51,7 @@ bool invoice::AddDirectly(db::FileManager& fm, const db::Table& record, std::str
 
 void InvoiceForm::ShowCooperative() {
     invoice::EnablePage(*this, sheet_, 2, CooperativeAvailable() && mode_ != ViewRecord && mode_ != DeleteRecord);
-    for (int id : cooperative_) Hide(id, FAK.ZAD.value() == 0);
+    for (int id : cooperative_) HideField(id, FAK.ZAD.value() == 0);
 }
 
 bool InvoiceForm::CheckCooperative() {
