@@ -16,6 +16,20 @@
 #include "platform/rt/text.h"
 #include "platform/testing/fixture_support.h"
 
+namespace {
+
+// Clears an invoice header or line buffer and sets the key of invoice
+// mag/broj of kind F.
+template <class Record>
+void ClearWithKey(Record& r, const std::string& mag, const std::string& broj) {
+    r.clear();
+    r.MAGACIN = mag;
+    r.VRSTAKNJIZ = "F";
+    r.BROJ = broj;
+}
+
+}  // namespace
+
 void InvoiceFormTest::SetUp() {
     BillbookTest::SetUp();
     RAD_GOD = dh::rt::year(dh::rt::today());
@@ -65,10 +79,7 @@ int InvoiceFormTest::runForm(int request, dh::ui::Script& s, const std::string& 
     return driver.run(
         [&] {
             dh::db::OpenTables open(RELATE_FAKTURE);
-            FAK.clear();
-            FAK.MAGACIN = mag;
-            FAK.VRSTAKNJIZ = "F";
-            FAK.BROJ = broj;
+            ClearWithKey(FAK, mag, broj);
             if (!broj.empty()) ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU);
             dh::billbook::UpdateFAKTURE();
         },
@@ -93,10 +104,7 @@ std::string InvoiceFormTest::field(const std::string& mag, const std::string& br
     std::string out;
     billtest::inThread([&] {
         dh::db::OpenTables open(ACCESS_FAKTURE);
-        FAK.clear();
-        FAK.MAGACIN = mag;
-        FAK.VRSTAKNJIZ = "F";
-        FAK.BROJ = broj;
+        ClearWithKey(FAK, mag, broj);
         if (ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU) != 0) return;
         for (dh::db::Field* f : FAK.fields())
             if (f->name() == column) out = dh::rt::trim(f->text());
@@ -118,10 +126,7 @@ void InvoiceFormTest::addInvoice(const std::string& mag, const std::string& broj
                                  const std::function<void()>& more) {
     billtest::inThread([&] {
         dh::db::OpenTables open(ACCESS_FAKTURE);
-        FAK.clear();
-        FAK.MAGACIN = mag;
-        FAK.VRSTAKNJIZ = "F";
-        FAK.BROJ = broj;
+        ClearWithKey(FAK, mag, broj);
         FAK.DATUM = datum;
         FAK.DATUM_NAR = datum;
         FAK.VALUTA = datum;
@@ -142,10 +147,7 @@ void InvoiceFormTest::addLine(const std::string& mag, const std::string& broj, c
                               const std::string& art, double kolicina, double cena) {
     billtest::inThread([&] {
         dh::db::OpenTables open(ACCESS_FPROMET);
-        FPR.clear();
-        FPR.MAGACIN = mag;
-        FPR.VRSTAKNJIZ = "F";
-        FPR.BROJ = broj;
+        ClearWithKey(FPR, mag, broj);
         FPR.RBR = rbr;
         FPR.ARTIKAL = art;
         FPR.KOLICINA = kolicina;
