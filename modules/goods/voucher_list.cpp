@@ -31,9 +31,8 @@ bool TableExists(const std::string& name) {
     }
 }
 
-// The warehouses offered: real warehouses (codes below "099"), only those
-// the user may work with when the host names the user's rights table (all
-// while that table has not been made yet: no rights are recorded).
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> OfferedWarehouses() {
     std::string sql = "SELECT M.SIFRA, M.NAZIV FROM MAGACINI M";
     const std::string rights = rt::trim(MPRAVAT_DAT.get());
@@ -54,8 +53,6 @@ std::vector<std::pair<std::string, std::string>> OfferedWarehouses() {
     }
     return out;
 }
-
-}  // namespace
 
 std::string LevellingBasisName(const std::string& code) {
     static const std::pair<const char*, const char*> names[] = {

@@ -1,6 +1,7 @@
-// taxbook: the VAT library's start and stop. The library object keeps its
-// error handler and INI manager (".\taxbook.INI" until a caller hands over
-// its own) and gives them to every window of the library.
+// taxbook: the VAT library's start and stop and its shared values. The
+// library object keeps its error handler and INI manager (".\taxbook.INI"
+// until a caller hands over its own) and gives them to every window of the
+// library.
 #include <iterator>
 #include <string_view>
 
@@ -30,6 +31,14 @@ constexpr std::string_view kTables[] = {
 static_assert(std::size(kTables) == 116);
 
 }  // namespace
+
+namespace dh::taxbook {
+
+dh::rt::ByteGlobal ODVRSTE{"ODVRSTE", 0};
+dh::rt::ByteGlobal DOVRSTE{"DOVRSTE", 98};
+dh::rt::FixedTextGlobal IZABRANIREDEPP{"IZABRANIREDEPP", 5};
+
+}  // namespace dh::taxbook
 
 // The VAT library's lists answer every call as cancelled in view mode.
 DH_DEFINE_MODULE_LIBRARY(taxbook, TAXBOOK_INIT, TAXBOOK_KILL, kTables, dh::ui::ViewModeCalls::AnswerCancelled)

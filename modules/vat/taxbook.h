@@ -1,8 +1,13 @@
 // taxbook: the VAT library. The procedures it exports to the other
-// libraries (no parameters; request and answer travel in GLOBALREQUEST and
-// GLOBALRESPONSE, the record in the thread's record buffers), its start and
-// stop procedures and its library object.
+// libraries and to the host's menu (no parameters unless said; request and
+// answer travel in GLOBALREQUEST and GLOBALRESPONSE, the record in the
+// thread's record buffers), its start and stop procedures, its library object
+// and the few values the whole library shares.
 #pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "platform/rt/shared_globals.h"
 #include "platform/ui/library.h"
 
 // TAXBOOK_INIT starts the library (the first call fixes the error handler and
@@ -11,7 +16,65 @@
 // dh::taxbook::Library() is its library object (platform/ui/library.h).
 DH_DECLARE_MODULE_LIBRARY(taxbook, TAXBOOK_INIT, TAXBOOK_KILL)
 
-// Pick list of the VAT record types (TIPEVID). Called with GLOBALREQUEST 4
-// and the wanted type in TIP:TIP; a pick answers 1 and leaves the row in the
-// TIP buffer, Close answers 2.
+namespace dh::taxbook {
+
+// The record-type range of the VAT books print (0 and 98 when the library is
+// loaded).
+extern dh::rt::ByteGlobal ODVRSTE;
+extern dh::rt::ByteGlobal DOVRSTE;
+// The section code the input-VAT section chooser confirmed in its last call
+// (five characters; blank when loaded, and after a call that confirmed none).
+extern dh::rt::FixedTextGlobal IZABRANIREDEPP;
+
+// The library's own pick list of synthetic accounts (SIN buffer), used by
+// the account fields of its forms. Not exported.
+void BrowseSintetike();
+
+}  // namespace dh::taxbook
+
+// ===== VAT record types =====
+
+// List of the VAT record types ("Vrste PDV evidencija"), also the pick list
+// of other libraries: GLOBALREQUEST 4 and the wanted type in TIP:TIP; a pick
+// answers 1 and leaves the row in the TIP buffer, Close answers 2.
 void BrowseTIPEVID();
+// Form of one record type, on the TIP buffer.
+void UpdateTIPEVID();
+// Plain pick list of the record types other than 99 (TIP buffer).
+void SelectTIPEVID();
+
+// ===== Input-VAT sections =====
+
+// The chooser of the input-VAT section ("1.1" ... "5.2.6"), preset with
+// `code`; leaves the confirmed code (or blank) in IZABRANIREDEPP.
+void IzaberiRedEPP(std::string_view code);
+
+// ===== POPDV positions and their totals =====
+
+// Copies the template POPDVSH into POPDV when POPDV holds no row.
+void PREUZMISABLONPOPDV();
+// Pick list of the POPDV positions (POPDV buffer); loads them first when the
+// list has no position 1.
+void BrowsePOPDV();
+// Adds the rows target..last (by REDBR) of the computed annex named by
+// POPDVX_DAT into the row `target`.
+void SABERINIZ_POPDV(int16_t target, int16_t first, int16_t last);
+// Adds one row into another: op "+" adds, "-" subtracts, "!" leaves
+// source - target, "A" adds the absolute value; f1..f5 switch OSNOVA1,
+// OSNOVA2, PDV1, PDV2 and IZNOS on (PRE1 and PRE2 always count).
+void SABERI_POPDV(int16_t target, int16_t source, std::string_view op, uint8_t f1, uint8_t f2, uint8_t f3, uint8_t f4,
+                  uint8_t f5);
+
+// ===== Working period =====
+
+// "ODREDI PERIOD ZA PREGLED": ODDATUMA and DODATUMA, edited in place.
+void OdrediPeriodPDV();
+// Placeholder: says that it is not defined and answers cancelled.
+void UporediPDVGK();
+
+// ===== VAT records =====
+
+// "PDV EVIDENCIJA": the VAT records of the type in the TIP buffer.
+void BrowsePDVEVID();
+// Form of one VAT record, on the PDV buffer.
+void UpdatePDVEVID();

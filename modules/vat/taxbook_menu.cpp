@@ -1,6 +1,9 @@
 // The VAT library's entries in the host's menu, each under the caption of
-// the window it opens.
+// the window it opens. Forms and pick lists are reached from these lists.
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(taxbook, "&PDV",
-               {"&Šifarnici", "VRSTE PDV EVIDENCIJE", "BrowseTIPEVID"});
+               {"&Evidencija", "PDV EVIDENCIJA", "BrowsePDVEVID"},
+               {"&Evidencija", "ODREDI PERIOD ZA PREGLED", "OdrediPeriodPDV"},
+               {"&Šifarnici", "Vrste PDV evidencija", "BrowseTIPEVID"},
+               {"&Šifarnici", "POPDV", "BrowsePOPDV"});

@@ -22,3 +22,6 @@ DH_TABLE_RELATIONS(NABCENE) {
     dh::datalib::AddRelationTo(rm, "PROKASE", dh::db::RuleNone, dh::db::RuleNone, "PROK:PO_ART",
                                {{&NABC.ARTIKAL, "PROK:ARTIKAL"}});
 }
+
+// The shop articles hold the definition that reaches the work copy.
+DH_TABLE_RELATIONS(LNABCENE) { dh::datalib::AddPlainRelation(rm, "ARTPROD"); }

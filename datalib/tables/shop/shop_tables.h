@@ -2,4 +2,6 @@
 // whole area. Procedures include the topic headers they use.
 #pragma once
 #include "datalib/tables/shop/article_cards.h"
+#include "datalib/tables/shop/shop_articles.h"
+#include "datalib/tables/shop/shop_register.h"
 #include "datalib/tables/shop/stocktaking.h"

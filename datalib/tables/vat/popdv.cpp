@@ -1,12 +1,10 @@
-// The POPDV positions of the company and their template on the version
-// server.
+// The POPDV positions of the company and their template.
 #include "datalib/tables/vat/popdv.h"
 
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_managers.h"
 
 using dh::datalib::sqlTable;
-using dh::vat::versionServerTable;
 
 const dh::db::TableInfo& POPDV::def() {
     static const dh::db::TableInfo d = sqlTable("POPDV", "POPDV");
@@ -14,7 +12,7 @@ const dh::db::TableInfo& POPDV::def() {
 }
 
 const dh::db::TableInfo& POPDVSH::def() {
-    static const dh::db::TableInfo d = versionServerTable("POPDVSH", "SHPOP", "dbo.POPDV");
+    static const dh::db::TableInfo d = sqlTable("POPDVSH", "SHPOP");
     return d;
 }
 

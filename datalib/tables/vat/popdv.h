@@ -3,11 +3,10 @@
 // One struct per table (its record in field order and its keys) and, per
 // thread, its record object and its two managers.
 //
-// POPDV is the company's list, POPDVSH its template in the version server's
-// database (the connection CONVER, table "dbo.POPDV"): a missing template
-// table is created there, and while CONVER is blank or its server cannot be
-// reached the template cannot be opened (message 29). A record type names
-// its position by TIP:ID_POPDV = POPDV:ID, a link without rules.
+// POPDV is the company's list, POPDVSH its template: a table of the company
+// database that the installation fills with the standard positions and from
+// which an empty POPDV is loaded. A record type names its position by
+// TIP:ID_POPDV = POPDV:ID, a link without rules.
 #pragma once
 
 #include "datalib/runtime/globals.h"
@@ -28,8 +27,8 @@ struct POPDV : dh::db::Table {
 };
 DH_DECLARE_TABLE(POPDV, POPDV)
 
-// The template of the POPDV positions, kept outside the company database and
-// only ever read, in PO_ID order, when an empty company list is loaded.
+// The template of the POPDV positions, filled by the installation and only
+// ever read, in PO_ID order, when an empty company list is loaded.
 struct POPDVSH : dh::db::Table {
     dh::db::Text ID{this, "ID", 10};           // becomes POPDV:ID
     dh::db::Text NAZIV{this, "NAZIV", 1024};   // becomes POPDV:NAZIV

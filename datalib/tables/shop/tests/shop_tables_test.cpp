@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datalib/system/partners.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/shop/shop_tables.h"
 #include "datalib/tables/stock/receivers.h"
 #include "platform/db/registry.h"
@@ -30,7 +31,8 @@ protected:
         for (AccessRefBase* a : opened) (*a)->Close();
         TablesTest::TearDown();
     }
-    std::vector<AccessRefBase*> opened = {&ACCESS_RADNICI, &ACCESS_POPPRON, &ACCESS_PRARTPRO};
+    std::vector<AccessRefBase*> opened = {&ACCESS_RADNICI, &ACCESS_POPPRON, &ACCESS_PRARTPRO, &ACCESS_PRODAV,
+                                          &ACCESS_ARTPROD, &ACCESS_TRMESTA};
 };
 
 }  // namespace
@@ -40,6 +42,13 @@ TEST_F(ShopTablesTest, ColumnsStandInRecordOrder) {
         {"PRARTPRO", "LASTUSER,BARCODE,SIFRAMAG,ARTIKAL,SIFRAPRO,VRSTAKNJIZ,NALOG,TARIFA,DATUM,SIMBOL,OPIS,DUGPOT,"
                      "KOLICINA,NABCENA,RUCM,MPP,MPCENA,DUGUJE,POTRAZUJE,NIVKOL,KOMIT,RECNO,ULAZ,IZLAZ"},
         {"POPPRON", "SHPRO,SHRAD,DATUM,OPIS"},
+        {"PRODAV", "LASTUSER,ROBNO,SIFRA,SINTETIKA,ANALITIKA,OPSTINA,NAZIV,ADRESA,NABVREDROBE,IZNOSRUCA,IZNOSPOREZA,"
+                   "PRODVREDROBE,IZNOSREAL,SINTRUCA,SUBSINRUCA,SINTPDV,SUBSINPDV,SINPOREZA,SINNAB,SUBSINNAB,SINPRI,"
+                   "SUBSINPRI,SINBAN,SUBSINBAN,ANANAB,ANABAN,ANACEK,ANAKAR,ANAVIR,TM,SIFRAUSL,ZAKLJUCANO,JID,LOGO"},
+        {"ARTPROD", "LASTUSER,SIFRAPRO,BARCODE,SIFRAMAG,ARTIKAL,KUPACDOB,NAZIV,JEDMERE,TARIFA,DECCENA,CENAMALO,"
+                    "DECKOLIC,ULAZ,NABVRED,RUCM,MPP,DUGUJE,IZLAZ,POTRAZUJE,DATUMZP,PICFILE,SHKAT,CENAEUR,NABCENA,"
+                    "PROSCENA,STATUS,AKCIJA,HIT,NOVO,ARHIVA,PRIKAZI,POREKLO,PROIZVODJAC,MASA,VOLUMEN,TRPAK,GARANCIJA,"
+                    "NORMATIV,PRODUZENAGARANCIJA"},
     };
     for (const auto& [label, columns] : cases) {
         ASSERT_EQ(findTable(label)->access()->MakeUsable(), LevelOk);
@@ -75,6 +84,24 @@ TEST_F(ShopTablesTest, EachTableRegistersItsRelationsInOrder) {
               dh::testing::presentRelations(
                   {"POPPROS r/r PS:PO_DATUMU PN:SHPRO=PS:SHPRO,PN:SHRAD=PS:SHRAD,PN:DATUM=PS:DATUM",
                    "PRODAV n/n PRO:PO_SIFRI PN:SHPRO=PRO:SIFRA", "RADNICI n/n RADN:PO_SHRAD PN:SHRAD=RADN:SHRAD"}));
+    EXPECT_EQ(dh::testing::registeredRelations("PRODAV"),
+              dh::testing::presentRelations({"EDOPUNE r/r EDO:PO_DATUMU PRO:SIFRA=EDO:SIFRAPRO", "POPPRON",
+                                             "PROMETPR r/r PRM:PO_SIFRI PRO:SIFRA=PRM:SIFRA", "IRACUNI",
+                                             "INPROD r/r INP:PO_BROJU PRO:SIFRA=INP:SIFRA",
+                                             "OPERATERI n/n OPER:PO_ID PRO:SIFRA=OPER:SHPRO",
+                                             "KASE n/n KASE:PO_ID PRO:SIFRA=KASE:SHPRO",
+                                             "TRMESTA n/n TRM:PO_TM PRO:TM=TRM:TM", "PREDRACM"}));
+    EXPECT_EQ(
+        dh::testing::registeredRelations("ARTPROD"),
+        dh::testing::presentRelations(
+            {"ARTCENEM r/r ARTM:PO_ARTIKLU ARTP:SIFRAPRO=ARTM:SIFRAPRO,ARTP:SIFRAMAG=ARTM:SIFRAMAG,ARTP:ARTIKAL=ARTM:ARTIKAL",
+             "POPPROS", "AARTIKLI n/n AAR:PO_ARTIKLU ARTP:ARTIKAL=AAR:ARTIKAL",
+             "BRAND n/n BRAND:PO_PROZVODJACU ARTP:PROIZVODJAC=BRAND:PROIZVODJAC", "KATARTIK",
+             "PRARTPRO r/r PRA:PO_SIFRI ARTP:SIFRAPRO=PRA:SIFRAPRO,ARTP:SIFRAMAG=PRA:SIFRAMAG,ARTP:ARTIKAL=PRA:ARTIKAL",
+             "IPSTAV r/r IPS:PO_SIFRI ARTP:SIFRAPRO=IPS:SIFRA,ARTP:SIFRAMAG=IPS:SIFRAMAG,ARTP:ARTIKAL=IPS:ARTIKAL",
+             "PROKASE n/n PROK:PO_KONTU ARTP:SIFRAPRO=PROK:SHPRO,ARTP:SIFRAMAG=PROK:SIFRAMAG,ARTP:ARTIKAL=PROK:ARTIKAL",
+             "LNABCENE n/n LNABC:PO_ARTIKLU ARTP:ARTIKAL=LNABC:ARTIKAL", "PTARIFE n/n PTA:PO_TARIFI ARTP:TARIFA=PTA:TARIFA"}));
+    dh::testing::expectPlainCounterparts({"PRODAV", "ARTPROD"});
     EXPECT_EQ(dh::testing::registeredRelations("PRARTPRO"),
               dh::testing::presentRelations({"NAZIVI n/n NAZ:PO_KONTU PRA:KOMIT=NAZ:ANALITIKA", "ARTPROD", "NALOZIP"}));
     dh::testing::expectPlainCounterparts({"POPPRON", "PRARTPRO"});
@@ -83,4 +110,51 @@ TEST_F(ShopTablesTest, EachTableRegistersItsRelationsInOrder) {
         const std::vector<std::string> got = dh::testing::registeredRelations(owner);
         EXPECT_NE(std::find(got.begin(), got.end(), entry), got.end()) << owner << ": " << entry;
     }
+}
+
+// A shop's cost centre, when given, must be in TRMESTA; a blank passes.
+TEST_F(ShopTablesTest, AShopChecksItsCostCentre) {
+    ASSERT_EQ(insertInto(ACCESS_TRMESTA, [] { TRM.TM = "000001"; }), LevelOk) << lastText();
+    sink.clear();
+    const struct {
+        const char* value;
+        const char* missing;
+    } cases[] = {{"", ""}, {"000001", ""}, {"000002", "TRMESTA"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        PRO.clear();
+        PRO.TM = c.value;
+        expectLookup(*ACCESS_PRODAV, 30, c.missing);
+    }
+}
+
+// One shop per code; a shop article is unique by shop, warehouse and code,
+// and by shop and barcode; the same code may stand in another shop.
+TEST_F(ShopTablesTest, UniqueKeysRefuseASecondRow) {
+    expectSecondRowRefused({
+        {&ACCESS_PRODAV, [] { PRO.SIFRA = "001"; }, [] { PRO.SIFRA = "001"; }, "PRO:PO_SIFRI"},
+        {&ACCESS_ARTPROD, [] { ARTP.SIFRAPRO = "001"; ARTP.SIFRAMAG = "099"; ARTP.ARTIKAL = "A"; ARTP.BARCODE = "1"; },
+         [] { ARTP.SIFRAPRO = "001"; ARTP.SIFRAMAG = "099"; ARTP.ARTIKAL = "a"; ARTP.BARCODE = "2"; }, "ARTP:PO_KONTU"},
+        {&ACCESS_ARTPROD, [] { ARTP.SIFRAPRO = "001"; ARTP.SIFRAMAG = "099"; ARTP.ARTIKAL = "B"; ARTP.BARCODE = "3"; },
+         [] { ARTP.SIFRAPRO = "001"; ARTP.SIFRAMAG = "099"; ARTP.ARTIKAL = "C"; ARTP.BARCODE = "3"; }, "ARTP:PO_BAR"},
+    });
+    EXPECT_EQ(insertInto(ACCESS_ARTPROD, [] { ARTP.SIFRAPRO = "002"; ARTP.SIFRAMAG = "099"; ARTP.ARTIKAL = "A"; ARTP.BARCODE = "1"; }),
+              LevelOk) << lastText();
+}
+
+// A shop article with card lines can be neither deleted nor recoded.
+TEST_F(ShopTablesTest, AShopArticleWithCardLinesIsKept) {
+    const auto key = [] { ARTP.clear(); ARTP.SIFRAPRO = "001"; ARTP.SIFRAMAG = "099"; ARTP.ARTIKAL = "A"; };
+    ASSERT_EQ(insertInto(ACCESS_ARTPROD, key), LevelOk) << lastText();
+    ASSERT_EQ(insertInto(ACCESS_PRARTPRO, [] { PRA.SIFRAPRO = "001"; PRA.SIFRAMAG = "099"; PRA.ARTIKAL = "A"; PRA.RECNO = "1"; }),
+              LevelOk) << lastText();
+    sink.clear();
+    key();
+    EXPECT_NE(fetchedForChange(RELATE_ARTPROD, ARTP.PO_KONTU).Delete(false), LevelOk);
+    EXPECT_EQ(shown(), std::vector<int>{36});
+    sink.clear();
+    conn->execute("DELETE FROM PRARTPRO");
+    key();
+    EXPECT_EQ(fetchedForChange(RELATE_ARTPROD, ARTP.PO_KONTU).Delete(false), LevelOk);
+    EXPECT_TRUE(shown().empty()) << lastText();
 }

@@ -48,7 +48,7 @@ const std::vector<Layout>& layouts() {
         {"ZKPDV", "ZKP", "ZKPDV", nullptr, false, 17, 2, "RB", "DATUM", {"ZKP:Po_RB PNA RB"}},
         {"POPDV", "POPDV", "POPDV", nullptr, false, 18, 3, "ID NAZIV", "REDBR",
          {"POPDV:PO_ID PN ID", "POPDV:PO_REDBR N REDBR"}},
-        {"POPDVSH", "SHPOP", "POPDV", nullptr, true, 19, 3, "ID NAZIV", "REDBR", {"SHPOP:PO_ID PN ID"}},
+        {"POPDVSH", "SHPOP", "POPDVSH", nullptr, false, 19, 3, "ID NAZIV", "REDBR", {"SHPOP:PO_ID PN ID"}},
         {"REKAOP", "REK", "REKAOP_DAT", &REKAOP_DAT, false, 13, 2, "AOP_01", "IZNOS", {"REK:PO_AOP PN AOP_01"}},
         {"POPDVX", "PO", "POPDVX_DAT", &POPDVX_DAT, false, 19, 10, "REDBR ID NAZIV IZNOS OSNOVA1 OSNOVA2 PDV1 PDV2",
          "PRE2", {"PO:PO_ID PN ID", "PO:PO_REDBR N REDBR"}},
