@@ -14,6 +14,8 @@
 #include "datalib/tables/bank/accounts.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/invoice_aux/invoice_references.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/partners/currency_ledger.h"
@@ -306,6 +308,14 @@ void InvoiceForm::BuildOtherTabs() {
     OnTab(sheet_, 5);
     AddPrompt("U slučaju da se (konačna faktura, odobrenje ili zaduženje) odnosi na više referenci, ovde se unosi "
               "spisak svih referenci!");
+    refList_ = AddList();
+    C(refList_).name = "REFERENCE";
+    C(refList_).columns = {{"REFERENCA", "", "@s19", 19},
+                           {"DATUM REFERENCE", "", "@d6b", 10},
+                           {"PDV 1", "", "@n-17.2b", 17, 'R'},
+                           {"PDV 2", "", "@n-17.2b", 17, 'R'},
+                           {"IZNOS", "", "@n-17.2b", 17, 'R'}};
+    C(refList_).popup = {{"&Insert"}, {"&Change"}, {"&Delete"}};
     pocetni_ = AddField("Početni datum:", FAK.POCETNIDATUM, "@d5b");
     krajnji_ = AddField("Krajnji datum:", FAK.KRAJNJIDATUM, "@d5b");
     AddPrompt("U slučaju da unesete početni i krajnji datum, referenca će se odnositi na sve fakure u unetom "
@@ -350,7 +360,8 @@ int InvoiceForm::Init() {
     opened_.emplace(ACCESS_ARTIKLI, ACCESS_FAKTUREAlias, ACCESS_FAKTUREAlias2, ACCESS_FPROMETAlias, ACCESS_NOTP,
                     ACCESS_OTPSTAV, ACCESS_PRAVA, ACCESS_PTARIFE, ACCESS_RACUNI, ACCESS_SINTETIK, ACCESS_TIPEVID,
                     ACCESS_TIPEVIDAlias, ACCESS_YLOG, ACCESS_MAGACINI, ACCESS_NAZIVI, ACCESS_FPROMET, ACCESS_TRMESTA,
-                    ACCESS_OVALUTE, ACCESS_PDVI, ACCESS_PDVK, ACCESS_ZMAG, ACCESS_ZARTIKLI);
+                    ACCESS_OVALUTE, ACCESS_PDVI, ACCESS_PDVK, ACCESS_ZMAG, ACCESS_ZARTIKLI, ACCESS_FIZJAVA,
+                    ACCESS_FAKREF);
     ainc_.Begin(carrier);
     deleteRefused_ = false;
     int rc = Form::Init();
@@ -389,7 +400,7 @@ int InvoiceForm::Init() {
     }
     faoz_ = invoice::KindCaption(FAK.BROJ_OTPREM.clipped());
     ShowCooperative();
-    if (mode_ != InsertRecord) LookupModel();
+    if (mode_ != InsertRecord) LookupModel(false);
     NAZ.ANALITIKA = FAK.KUPAC.clipped();
     if (ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU) != 0) NAZ.clear();
     ShowCrf();
@@ -522,7 +533,7 @@ bool InvoiceForm::CheckField(int entry, bool finalPass) {
         if (!finalPass && FAK.POREZ.clipped() == "Nema") Select(val_);
     }
     if (entry == val_ && !finalPass) Select(kurs_);
-    if (entry == model_) return LookupModel();
+    if (entry == model_) return LookupModel(true);
     return true;
 }
 
@@ -603,30 +614,18 @@ void InvoiceForm::TakeAccepted(int control) {
     Form::TakeAccepted(control);
 }
 
-bool InvoiceForm::LookupModel() {
+bool InvoiceForm::LookupModel(bool pick) {
     fizjava1_.clear();
     fizjava2_.clear();
     if (FAK.MODEL.value() == 0) return true;
-    // The origin statements and their pick list are kept by the invoice
-    // auxiliary tables; the statement text is read by SQL when the table is
-    // there.
-    auto line = [](const char* column) -> std::optional<std::string> {
-        try {
-            const db::SqlValue v = db::SelectValue(*ACCESS_FAKTURE, std::string("SELECT ") + column +
-                                                                         " FROM FIZJAVA WHERE SIFRA = ?",
-                                                   {static_cast<int64_t>(FAK.MODEL.value())});
-            if (const auto* t = std::get_if<std::string>(&v)) return rt::trim(*t);
-        } catch (const std::exception&) {
-        }
-        return std::nullopt;
-    };
-    const auto first = line("PRVIRED");
-    if (!first) {
-        if (mode_ == ViewRecord || mode_ == DeleteRecord) return true;
-        return dh::partnerbook::CallExported("BrowseFIZJAVA", SelectRecord) == RequestCompleted;
+    FIZ.SIFRA = FAK.MODEL.value();
+    if (ACCESS_FIZJAVA->TryFetch(FIZ.PO_SIFRI) != 0) {
+        if (!pick) return true;
+        if (dh::partnerbook::CallExported("BrowseFIZJAVA", SelectRecord) != RequestCompleted) return false;
+        FAK.MODEL = FIZ.SIFRA.value();
     }
-    fizjava1_ = *first;
-    fizjava2_ = line("DRUGIRED").value_or("");
+    fizjava1_ = FIZ.PRVIRED.clipped();
+    fizjava2_ = FIZ.DRUGIRED.clipped();
     return true;
 }
 

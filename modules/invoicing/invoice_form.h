@@ -66,6 +66,7 @@ public:
     void BeforeDisplay() override;
     int Store(const std::function<int()>& store) override;
     void TakeCompleted() override;
+    void TakeEvent(const dh::ui::Event& e) override;
 
     // Control ids the tests name through their fields.
     int Mode() const { return mode_; }
@@ -83,7 +84,9 @@ private:
     void ShowOtherCurrency();
     void ShowCrf();
     void BuyerRules(bool fromField);
-    bool LookupModel();
+    // The origin statement of FAK:MODEL into FIZJAVA1/2; when it is missing
+    // and `pick`, its pick list (false: the pick was cancelled).
+    bool LookupModel(bool pick);
     bool TakeNumber();
     void ShowPending();
     void WriteLogRow();
@@ -105,6 +108,7 @@ private:
     int AddDispatchLines();
     void ImportTextLines();
     void ReadReferenceTotals();
+    void EditReference(int request);
 
     int mode_;
     std::string warehouse_;  // of a new invoice, as the caller set it
@@ -129,7 +133,8 @@ private:
         iznosdev_ = 0, kurs_ = 0, oznaka_ = 0, obrkurs_ = 0, datumIzradeCtl_ = 0, statusCtl_ = 0, napomena_ = 0;
     int zad_ = 0, siframagp_ = 0, artikal_ = 0, avansButton_ = 0;
     int copyIndicator_ = 0, razlog_ = 0, datumIzjave_ = 0, idpdvStorno_ = 0, stornoText1_ = 0, stornoText2_ = 0;
-    int pocetni_ = 0, krajnji_ = 0;
+    int pocetni_ = 0, krajnji_ = 0, refList_ = 0;
+    std::vector<std::string> refKeys_;  // BROJREFERENCE of each row of the reference list
     std::vector<int> exemptionGroup_, poruka2_, otherCurrency_, cooperative_, stornoGroup_, crfGroup_;
 };
 

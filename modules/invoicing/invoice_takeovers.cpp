@@ -8,6 +8,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/goods/articles.h"
+#include "datalib/tables/invoice_aux/invoice_references.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/stock/dispatch.h"
 #include "datalib/tables/vat/tax_rates.h"
@@ -17,6 +18,7 @@
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/paths.h"
+#include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 
 namespace dh::billbook {
@@ -180,14 +182,61 @@ void InvoiceForm::ImportTextLines() {
 
 void InvoiceForm::ReadReferenceTotals() {
     ukupnoIznos_ = ukupnoPdv1_ = ukupnoPdv2_ = 0;
+    refKeys_.clear();
+    Control& list = C(refList_);
+    list.rows.clear();
     if (mode_ == InsertRecord) return;
-    // The invoice's further references (FAKREF), summed over all its rows;
-    // a company without the table has none.
-    const db::Params key{FAK.MAGACIN.clipped(), FAK.VRSTAKNJIZ.clipped(), FAK.BROJ.clipped()};
-    const std::string where = " FROM FAKREF WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?";
-    ukupnoPdv1_ = db::TrySelectNumber(*ACCESS_FAKTURE, "SELECT SUM(PDV1)" + where, key).value_or(0);
-    ukupnoPdv2_ = db::TrySelectNumber(*ACCESS_FAKTURE, "SELECT SUM(PDV2)" + where, key).value_or(0);
-    ukupnoIznos_ = db::TrySelectNumber(*ACCESS_FAKTURE, "SELECT SUM(IZNOS)" + where, key).value_or(0);
+    // Every reference row of the invoice, in key order; the totals cover all
+    // of them.
+    const std::string mag = FAK.MAGACIN.clipped(), kind = FAK.VRSTAKNJIZ.clipped(), broj = FAK.BROJ.clipped();
+    FR.clear();
+    FR.MAGACIN = mag;
+    FR.VRSTAKNJIZ = kind;
+    FR.BROJ = broj;
+    ACCESS_FAKREF->Set(FR.PO_BROJU);
+    while (ACCESS_FAKREF->TryNext() == 0 && FR.MAGACIN.clipped() == mag && FR.VRSTAKNJIZ.clipped() == kind &&
+           FR.BROJ.clipped() == broj) {
+        ListRow row;
+        row.cells = {FR.BROJREFERENCE.clipped(), rt::format(static_cast<long long>(FR.DATUMREFERENCE.value()), "@d6b"),
+                     rt::format(FR.PDV1.value(), "@n-17.2b"), rt::format(FR.PDV2.value(), "@n-17.2b"),
+                     rt::format(FR.IZNOS.value(), "@n-17.2b")};
+        list.rows.push_back(std::move(row));
+        refKeys_.push_back(FR.BROJREFERENCE.clipped());
+        ukupnoPdv1_ += FR.PDV1.value();
+        ukupnoPdv2_ += FR.PDV2.value();
+        ukupnoIznos_ += FR.IZNOS.value();
+    }
+    if (list.selected >= static_cast<int>(list.rows.size())) list.selected = static_cast<int>(list.rows.size()) - 1;
+    if (list.selected < 0 && !list.rows.empty()) list.selected = 0;
+}
+
+void InvoiceForm::EditReference(int request) {
+    if (mode_ != ChangeRecord) return;
+    const int row = C(refList_).selected;
+    FR.clear();
+    FR.MAGACIN = FAK.MAGACIN.clipped();
+    FR.VRSTAKNJIZ = FAK.VRSTAKNJIZ.clipped();
+    FR.BROJ = FAK.BROJ.clipped();
+    if (request != InsertRecord) {
+        if (row < 0 || row >= static_cast<int>(refKeys_.size())) return;
+        FR.BROJREFERENCE = refKeys_[static_cast<size_t>(row)];
+        if (ACCESS_FAKREF->TryFetch(FR.PO_BROJU) != 0) return ReadReferenceTotals();
+    }
+    dh::partnerbook::CallExported("UpdateFAKREF", request);
+    ReadReferenceTotals();
+}
+
+void InvoiceForm::TakeEvent(const Event& e) {
+    if (e.control == refList_ && refList_ != 0) {
+        if (e.kind == EventKind::DoubleClick) return EditReference(ChangeRecord);
+        if (e.kind == EventKind::Popup) {
+            if (e.text == "&Insert") return EditReference(InsertRecord);
+            if (e.text == "&Change") return EditReference(ChangeRecord);
+            if (e.text == "&Delete") return EditReference(DeleteRecord);
+            return;
+        }
+    }
+    Form::TakeEvent(e);
 }
 
 }  // namespace dh::billbook

@@ -18,6 +18,7 @@
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/rich_text.h"
 #include "platform/rt/text.h"
 #include "platform/testing/fixture_support.h"
 
@@ -198,4 +199,16 @@ TEST_F(InvoiceFormTest, TwoConnectionsNumberingAtOnceNeverTakeTheSameNumber) {
     ASSERT_EQ(got.size(), 2u * kEach);
     EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), got.size());
     EXPECT_EQ(got.back(), dh::datalib::FiveDigits(2 * kEach));
+}
+
+TEST_F(InvoiceFormTest, AnEmptyNoteIsStoredAsADotAndAWrittenOneAsItsMarkup) {
+    for (const char* note : {"", "Hvala na poverenju."}) {
+        Script s;
+        s.window("UpdateFAKTURE", [&](WindowView& w) {
+            w.set("FAK:KUPAC", "1").tab(1).set("FAK:NAPOMENA", note).press("&OK");
+        });
+        ASSERT_EQ(runForm(dh::ui::InsertRecord, s), dh::ui::RequestCompleted) << note;
+    }
+    EXPECT_EQ(field("001", "00001", "NAPOMENA"), ".");
+    EXPECT_EQ(dh::rt::plainTextOfRtf(field("001", "00002", "NAPOMENA")), "Hvala na poverenju.");
 }

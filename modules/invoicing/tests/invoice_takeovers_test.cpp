@@ -3,6 +3,8 @@
 // that does not exist, and the cooperative charge's checks.
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/goods_tables.h"
+#include "datalib/tables/invoice_aux/invoice_references.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/stock/dispatch.h"
 #include "modules/invoicing/billbook.h"
@@ -90,4 +92,42 @@ TEST_F(InvoiceFormTest, ACooperativeChargeNeedsAWarehouseUpTo012AndAnArticle) {
     s.message("Changes will be lost", dh::rt::button::Yes);
     EXPECT_EQ(runForm(dh::ui::InsertRecord, s), dh::ui::RequestCancelled);
     EXPECT_TRUE(numbers("001").empty());
+}
+
+TEST_F(InvoiceFormTest, TheReferenceListShowsEveryReferenceOfTheInvoiceWithTotalsAndTheOriginStatement) {
+    addInvoice("001", "00001", dh::rt::today(), 0, [] { FAK.MODEL = 7; });
+    billtest::inThread([] {
+        dh::db::OpenTables open(ACCESS_FAKREF, ACCESS_FIZJAVA);
+        ASSERT_EQ(open.MakeUsable(), 0);
+        for (int i = 1; i <= 3; ++i) {
+            FR.clear();
+            FR.MAGACIN = "001";
+            FR.VRSTAKNJIZ = "F";
+            FR.BROJ = i == 3 ? "00002" : "00001";  // the third belongs to another invoice
+            FR.BROJREFERENCE = std::to_string(i) + "-001-2026";
+            FR.PDV1 = 1.5 * i;
+            FR.PDV2 = 10 * i;
+            FR.IZNOS = 100 * i;
+            ASSERT_TRUE(dh::billbook::invoice::AddDirectly(*ACCESS_FAKREF, FR, "FAKREF"));
+        }
+        FIZ.clear();
+        FIZ.SIFRA = 7;
+        FIZ.PRVIRED = "Roba je poreklom iz Srbije.";
+        FIZ.DRUGIRED = "Izvoznik.";
+        ASSERT_EQ(ACCESS_FIZJAVA->Insert(), 0);
+    });
+    Script s;
+    s.window("UpdateFAKTURE", [](WindowView& w) {
+        EXPECT_EQ(w.value("FIZJAVA1"), "Roba je poreklom iz Srbije.");
+        EXPECT_EQ(w.value("FIZJAVA2"), "Izvoznik.");
+        w.tab(5);
+        const auto rows = w.rows("REFERENCE");
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][0], "2-001-2026");
+        EXPECT_EQ(w.value("UKUPNOPDV1"), "4.50");
+        EXPECT_EQ(w.value("UKUPNOPDV2"), "30.00");
+        EXPECT_EQ(w.value("UKUPNOIZNOS"), "300.00");
+        w.press("&Cancel");
+    });
+    runForm(dh::ui::ChangeRecord, s, "001", "00001");
 }
