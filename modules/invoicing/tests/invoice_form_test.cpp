@@ -212,3 +212,41 @@ TEST_F(InvoiceFormTest, AnEmptyNoteIsStoredAsADotAndAWrittenOneAsItsMarkup) {
     EXPECT_EQ(field("001", "00001", "NAPOMENA"), ".");
     EXPECT_EQ(dh::rt::plainTextOfRtf(field("001", "00002", "NAPOMENA")), "Hvala na poverenju.");
 }
+
+TEST(InvoiceFormRules, TheLoginOfAUserNameEndsBeforeItsFirstAtSignFromThe2ndTo20thCharacter) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"ana@firma.rs", "ana"}, {"@ana", "@ana"}, {"marko", "marko"}, {"a@b", "a"},
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"}, {"abcdefghijklmnopqrstu@x", "abcdefghijklmnopqrst"}};
+    for (const auto& [name, login] : cases) EXPECT_EQ(bb::invoice::LoginOf(name), login) << name;
+}
+
+TEST(InvoiceFormRules, EInvoiceStatusTexts) {
+    EXPECT_EQ(bb::invoice::EInvoiceStatusText(10), "u postupku provere");
+    EXPECT_EQ(bb::invoice::EInvoiceStatusText(40), "poslato i preuzeto");
+    EXPECT_EQ(bb::invoice::EInvoiceStatusText(50), "neuspelo slanje");
+    EXPECT_EQ(bb::invoice::EInvoiceStatusText(60), "");
+}
+
+TEST_F(InvoiceFormTest, TheCooperativeTabServesNumbersBelow10000OfWarehousesUpTo012And070And099) {
+    for (const auto& [mag, open] : std::vector<std::pair<std::string, bool>>{
+             {"012", true}, {"013", false}, {"070", true}, {"099", true}}) {
+        Script s;
+        s.window("UpdateFAKTURE", [&, open = open](WindowView& w) {
+            EXPECT_EQ(w.enabled("FAK:ZAD"), open) << mag;
+            w.press("&Cancel");
+        });
+        runForm(dh::ui::InsertRecord, s, mag);
+    }
+    Script s;
+    s.window("UpdateFAKTURE", [](WindowView& w) { w.set("FAK:BROJ", "10000"); })
+        .window("UpdateFAKTURE", [](WindowView& w) {
+            EXPECT_FALSE(w.enabled("FAK:ZAD"));
+            w.set("FAK:BROJ", "9999");
+        })
+        .window("UpdateFAKTURE", [](WindowView& w) {
+            EXPECT_TRUE(w.enabled("FAK:ZAD"));
+            w.cancel();
+        })
+        .message("Changes will be lost", dh::rt::button::Yes);
+    runForm(dh::ui::InsertRecord, s);
+}
