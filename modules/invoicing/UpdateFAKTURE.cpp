@@ -94,21 +94,6 @@ bool AllZero(std::string_view s) {
     return t.empty() || t.find_first_not_of('0') == std::string::npos;
 }
 
-// The lookup of one coded entry: the code table and key it is tried in,
-// what goes into the key, the picker, and what comes back from a pick.
-struct CodeLookup {
-    int entry = 0;
-    db::Field* field = nullptr;
-    int button = 0;
-    db::AccessRefBase* access = nullptr;
-    db::Key* key = nullptr;
-    std::function<void()> in;
-    dh::ui::Procedure pick;
-    std::function<void()> back;
-    bool zeroPasses = false;  // an empty or zero code passes without a lookup
-    bool tableRule = false;   // the header's field rule runs after the lookup
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------- window
@@ -131,15 +116,9 @@ InvoiceForm::InvoiceForm(int request)
     EndTab();
 }
 
-namespace {
-std::vector<CodeLookup>& Lookups(InvoiceForm* f) {
-    static thread_local std::map<InvoiceForm*, std::vector<CodeLookup>> all;
-    return all[f];
-}
-}  // namespace
 
 void InvoiceForm::BuildGeneralTab() {
-    auto& lk = Lookups(this);
+    auto& lk = lookups_;
     auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, dh::ui::Procedure pick,
                       std::function<void()> back, bool zeroPasses, bool tableRule) {
         const int b = AddButton("...");
@@ -233,11 +212,11 @@ void InvoiceForm::BuildGeneralTab() {
     const int izradaPrompt = AddPrompt("DATUM IZRADE/SLANJA:");
     datumIzradeCtl_ = AddString(Binding::of(datumIzrade_, "DATUMIZRADE"), "@s10");
     statusCtl_ = AddString(Binding::of(statusText_, "STATUSEFAKTURE"), "@s20");
-    crfGroup_ = {izradaPrompt};
+    izradaPrompt_ = izradaPrompt;
 }
 
 void InvoiceForm::BuildOtherTabs() {
-    auto& lk = Lookups(this);
+    auto& lk = lookups_;
     auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, dh::ui::Procedure pick,
                       std::function<void()> back) {
         const int b = AddButton("...");
@@ -376,7 +355,7 @@ int InvoiceForm::Init() {
         FAK.DATUMREFERENCE = 0;
         datumIzrade_ = rt::format(static_cast<long long>(rt::today()), "@d6");
         HideField(datumIzradeCtl_, false);
-        HideField(crfGroup_[0], false);
+        HideField(izradaPrompt_, false);
         invoice::EnablePage(*this, sheet_, 5, false);
     } else {
         HideField(preuzmiCheck_);
@@ -385,7 +364,7 @@ int InvoiceForm::Init() {
         statusText_ = invoice::EInvoiceStatusText(FAK.STATUSID.value());
         const bool status = FAK.STATUSID.value() != 0;
         HideField(datumIzradeCtl_, !status);
-        HideField(crfGroup_[0], !status);
+        HideField(izradaPrompt_, !status);
         HideField(statusCtl_, !status);
     }
     if (mode_ == InsertRecord) HideField(statusCtl_);
@@ -405,7 +384,7 @@ int InvoiceForm::Init() {
     if (ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU) != 0) NAZ.clear();
     ShowCrf();
     if (mode_ == ViewRecord || mode_ == DeleteRecord) {
-        for (const CodeLookup& l : Lookups(this)) Disable(l.button);
+        for (const CodeLookup& l : lookups_) Disable(l.button);
         for (int id : {otpButton_, avansButton_, crf_, preuzmiCheck_, devizno_, zad_, copyIndicator_, porez_})
             Disable(id);
         SetReadOnly(napomena_);
@@ -419,7 +398,6 @@ void InvoiceForm::Kill() {
     Form::Kill();
     ainc_.End();
     opened_.reset();
-    Lookups(this).clear();
 }
 
 bool InvoiceForm::LockChecks() {
@@ -482,7 +460,7 @@ void InvoiceForm::BeforeDisplay() {
 // ---------------------------------------------------------------- events
 
 bool InvoiceForm::LookupCode(int entry) {
-    for (CodeLookup& l : Lookups(this)) {
+    for (CodeLookup& l : lookups_) {
         if (l.entry != entry) continue;
         db::Field& f = *l.field;
         // A hidden field (the other currency, the exemption while VAT is
@@ -600,7 +578,7 @@ void InvoiceForm::TakeAccepted(int control) {
     }
     if (control == zad_) return ShowCooperative();
     if (control == copyIndicator_) return ShowStornoGroup();
-    for (CodeLookup& l : Lookups(this)) {
+    for (CodeLookup& l : lookups_) {
         if (l.button != control) continue;
         if (l.entry == artikal_) ZAR.SIFRAMAG = FAK.SIFRAMAGP.clipped();
         l.in();
@@ -638,12 +616,7 @@ int32_t invoice::NextInvoiceNumber(dh::datalib::Carrier& ainc, std::string_view 
 
 bool InvoiceForm::TakeNumber() {
     const int32_t n = invoice::NextInvoiceNumber(ainc_, FAK.VRSTAKNJIZ.clipped(), FAK.MAGACIN.clipped());
-    if (n == 0) {
-        const auto& e = ainc_.Error();
-        Refuse(std::to_string(e.code) + " # " + e.driverMessage);
-        Select(broj_);
-        return false;
-    }
+    if (n == 0) return false;
     FAK.BROJ = dh::datalib::FiveDigits(n);
     return true;
 }
@@ -691,7 +664,14 @@ int InvoiceForm::Store(const std::function<int()>& store) {
     if (rt::trim(FAK.NAPOMENA.clipped()).empty()) FAK.NAPOMENA = ".";
     if (numbered) {
         tx.Step(1, "BROJ");
-        if (!TakeNumber()) return fail();
+        if (!TakeNumber()) {
+            const auto& e = ainc_.Error();
+            const std::string failure = std::to_string(e.code) + " # " + e.driverMessage;
+            fail();
+            Refuse(failure);
+            Select(broj_);
+            return db::LevelFailed;
+        }
     } else if (mode_ == InsertRecord) {
         FAK1.MAGACIN = FAK.MAGACIN.clipped();
         FAK1.VRSTAKNJIZ = FAK.VRSTAKNJIZ.clipped();

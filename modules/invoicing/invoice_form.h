@@ -72,6 +72,22 @@ public:
     int Mode() const { return mode_; }
 
 private:
+    // The lookup of one coded entry: the code table and key it is tried in,
+    // what goes into the key, the picker, and what comes back from a pick.
+    struct CodeLookup {
+        int entry = 0;
+        dh::db::Field* field = nullptr;
+        int button = 0;
+        dh::db::AccessRefBase* access = nullptr;
+        dh::db::Key* key = nullptr;
+        std::function<void()> in;
+        dh::ui::Procedure pick;
+        std::function<void()> back;
+        bool zeroPasses = false;  // an empty or zero code passes without a lookup
+        bool tableRule = false;   // the header's field rule runs after the lookup
+    };
+    std::vector<CodeLookup> lookups_;
+
     // UpdateFAKTURE.cpp
     void BuildGeneralTab();
     void BuildOtherTabs();
@@ -87,6 +103,7 @@ private:
     // The origin statement of FAK:MODEL into FIZJAVA1/2; when it is missing
     // and `pick`, its pick list (false: the pick was cancelled).
     bool LookupModel(bool pick);
+    // The next number into FAK:BROJ; false when the statement failed.
     bool TakeNumber();
     void ShowPending();
     void WriteLogRow();
@@ -135,7 +152,8 @@ private:
     int copyIndicator_ = 0, razlog_ = 0, datumIzjave_ = 0, idpdvStorno_ = 0, stornoText1_ = 0, stornoText2_ = 0;
     int pocetni_ = 0, krajnji_ = 0, refList_ = 0;
     std::vector<std::string> refKeys_;  // BROJREFERENCE of each row of the reference list
-    std::vector<int> exemptionGroup_, poruka2_, otherCurrency_, cooperative_, stornoGroup_, crfGroup_;
+    std::vector<int> exemptionGroup_, poruka2_, otherCurrency_, cooperative_, stornoGroup_;
+    int izradaPrompt_ = 0;
 };
 
 }  // namespace dh::billbook
