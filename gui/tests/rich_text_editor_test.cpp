@@ -24,10 +24,14 @@
 #include "gui/rich_text_editor.h"
 #include "gui/tests/gui_test_support.h"
 #include "platform/rt/rich_text.h"
+#include "platform/testing/rich_text_samples.h"
 #include "platform/ui/window.h"
 
 namespace dh::gui {
 namespace {
+
+using dh::testing::richFormat;
+using dh::testing::richParagraph;
 
 using dh::gui::testing::ensureApp;
 using dh::gui::testing::waitFor;
@@ -39,48 +43,35 @@ using dh::rt::RichParagraph;
 using dh::rt::RichRun;
 using dh::rt::RichText;
 
-RichFormat fmt(std::string font = "Arial", int halfPoints = 20, int charset = 238) {
-    RichFormat f;
-    f.font = std::move(font);
-    f.halfPoints = halfPoints;
-    f.charset = charset;
-    return f;
-}
 
-RichParagraph para(std::vector<RichRun> runs, RichAlign align = RichAlign::Left, RichList list = RichList::None) {
-    RichParagraph p;
-    p.runs = std::move(runs);
-    p.align = align;
-    p.list = list;
-    return p;
-}
+
 
 TEST(RichTextDocument, RichTextGoesIntoAQtDocumentAndBackUnchanged) {
     ensureApp();
-    RichFormat b = fmt("Times New Roman", 28);
+    RichFormat b = richFormat("Times New Roman", 28);
     b.bold = true;
-    RichFormat styled = fmt("Courier New", 17, 0);
+    RichFormat styled = richFormat("Courier New", 17, 0);
     styled.italic = styled.underline = true;
     styled.color = 0x800000;
     styled.highlight = 0xFFFF00;
-    RichParagraph indented = para({{"uvučeno\tsa tabom", fmt()}}, RichAlign::Justify);
+    RichParagraph indented = richParagraph({{"uvučeno\tsa tabom", richFormat()}}, RichAlign::Justify);
     indented.leftIndent = 720;
     indented.rightIndent = 360;
     indented.firstIndent = -360;
     indented.tabs = {1440, 5000};
     const std::vector<std::pair<const char*, RichText>> cases{
         {"empty", RichText{}},
-        {"serbian text", RichText{{para({{"Račun je plaćen: čćžšđ ČĆŽŠĐ", fmt()}})}}},
-        {"formats", RichText{{para({{"Naslov", b}}, RichAlign::Center),
-                              para({{"obično ", fmt()}, {"oblikovano", styled}, {" i Жж", fmt("Arial", 24, 204)}}),
-                              para({}), para({{"desno\nnovi red", fmt()}}, RichAlign::Right)}}},
-        {"indents and tabs", RichText{{indented, para({{"posle", fmt()}})}}},
-        {"lists", RichText{{para({{"a", fmt()}}, RichAlign::Left, RichList::Bullet),
-                            para({{"b", fmt()}}, RichAlign::Left, RichList::Bullet),
-                            para({{"jedan", fmt()}}, RichAlign::Left, RichList::Arabic),
-                            para({{"i", fmt()}}, RichAlign::Left, RichList::LowerRoman),
-                            para({{"A", fmt()}}, RichAlign::Left, RichList::UpperLetter),
-                            para({{"kraj", fmt()}})}}},
+        {"serbian text", RichText{{richParagraph({{"Račun je plaćen: čćžšđ ČĆŽŠĐ", richFormat()}})}}},
+        {"formats", RichText{{richParagraph({{"Naslov", b}}, RichAlign::Center),
+                              richParagraph({{"obično ", richFormat()}, {"oblikovano", styled}, {" i Жж", richFormat("Arial", 24, 204)}}),
+                              richParagraph({}), richParagraph({{"desno\nnovi red", richFormat()}}, RichAlign::Right)}}},
+        {"indents and tabs", RichText{{indented, richParagraph({{"posle", richFormat()}})}}},
+        {"lists", RichText{{richParagraph({{"a", richFormat()}}, RichAlign::Left, RichList::Bullet),
+                            richParagraph({{"b", richFormat()}}, RichAlign::Left, RichList::Bullet),
+                            richParagraph({{"jedan", richFormat()}}, RichAlign::Left, RichList::Arabic),
+                            richParagraph({{"i", richFormat()}}, RichAlign::Left, RichList::LowerRoman),
+                            richParagraph({{"A", richFormat()}}, RichAlign::Left, RichList::UpperLetter),
+                            richParagraph({{"kraj", richFormat()}})}}},
     };
     for (const auto& [name, doc] : cases) {
         QTextDocument q;
@@ -128,12 +119,12 @@ struct RichTextGui : ::testing::Test {
 };
 
 std::string boldThenPlain() {
-    RichFormat b = fmt();
+    RichFormat b = richFormat();
     b.bold = true;
-    return dh::rt::writeRtf(RichText{{para({{"Račun", b}, {" plaćen.", fmt()}}),
-                                      para({{"prva stavka", fmt()}}, RichAlign::Left, RichList::Bullet),
-                                      para({{"druga stavka", fmt()}}, RichAlign::Left, RichList::Bullet),
-                                      para({{"desno poravnato", fmt()}}, RichAlign::Right)}});
+    return dh::rt::writeRtf(RichText{{richParagraph({{"Račun", b}, {" plaćen.", richFormat()}}),
+                                      richParagraph({{"prva stavka", richFormat()}}, RichAlign::Left, RichList::Bullet),
+                                      richParagraph({{"druga stavka", richFormat()}}, RichAlign::Left, RichList::Bullet),
+                                      richParagraph({{"desno poravnato", richFormat()}}, RichAlign::Right)}});
 }
 
 TEST_F(RichTextGui, TheEditorShowsTheNoteAndAFormatSetWithTheToolbarReachesTheWindow) {

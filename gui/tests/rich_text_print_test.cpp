@@ -8,14 +8,12 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "gui/report_render.h"
 #include "gui/tests/gui_test_support.h"
 #include "platform/report/layout.h"
 #include "platform/rt/rich_text.h"
+#include "platform/testing/rich_text_samples.h"
 
 namespace dh::gui {
 namespace {
@@ -23,18 +21,11 @@ namespace {
 using dh::gui::testing::ensureApp;
 using dh::gui::testing::run;
 
-std::string fixture(const std::string& name) {
-    const char* dir = std::getenv("DH_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(dir ? dir : ".") / "platform/rt/tests/fixtures" / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(RichTextPdf, TheNotePrintsWithItsText) {
     ensureApp();
     using namespace report;
-    const std::string note = fixture("wordpad_note.rtf");
+    const std::string note = dh::testing::richTextFixture("wordpad_note.rtf");
     ASSERT_FALSE(note.empty());
     dh::rt::RichText longer;
     dh::rt::RichParagraph p;

@@ -142,10 +142,16 @@ void PeriodStockList::run(const dh::ui::Procedure& p, bool handQuery) {
     Select(ListId());
 }
 
-// The row's article into the ARTIKLI buffer, then the call.
+// The row's article into the ARTIKLI buffer, then the call. The row is read
+// again before the codes are set: reading it later through the view's join
+// to ARTIKLI would blank the codes of an article the warehouse has no row
+// for, and the card must open for that article all the same.
 void PeriodStockList::article(const dh::ui::Procedure& p) {
+    if (!LoadSelected()) return;
     LoadStockArticle(AST.SIFRAMAG.clipped(), AST.ARTIKAL.clipped());
-    run(p, false);
+    dh::ui::CallProcedure(p, dh::ui::NoRequest);
+    ResetList();
+    Select(ListId());
 }
 
 }  // namespace dh::goodsrow

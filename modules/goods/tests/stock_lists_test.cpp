@@ -238,7 +238,11 @@ TEST_F(StockListsTest, TheCardOfAnArticleWithoutAGoodsMasterRowSaysSoAndOpensAll
     dialog(s, false);
     s.window(kList, [](WindowView& w) { w.choose(4).press("VIDI &KARTICU"); });
     s.message("Nema artikla u tabeli ARTIKALA!");
-    s.window("KarticaROB", [](WindowView& w) { w.close(); });  // the card opens all the same
+    s.window("KarticaROB", [](WindowView& w) {  // the card opens all the same, for that article
+        EXPECT_EQ(w.value("ART:SIFRAMAG"), "001");
+        EXPECT_EQ(w.value("ART:ARTIKAL"), "NOROW");
+        w.close();
+    });
     s.window(kList, [](WindowView& w) { w.close(); });
     driver.run(StanjaROB, s);
     const auto shown = s.messages();

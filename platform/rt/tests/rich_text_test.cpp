@@ -3,41 +3,21 @@
 // without a crash, and the width of the field is kept.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "platform/rt/rich_text.h"
+#include "platform/testing/rich_text_samples.h"
 
 namespace dh::rt {
 namespace {
 
-std::string fixture(const std::string& name) {
-    const char* dir = std::getenv("DH_SOURCE_DIR");
-    EXPECT_NE(dir, nullptr) << "DH_SOURCE_DIR not set";
-    std::ifstream in(std::filesystem::path(dir ? dir : ".") / "platform/rt/tests/fixtures" / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using dh::testing::richFormat;
+using dh::testing::richParagraph;
+using dh::testing::richTextFixture;
 
-RichFormat fmt(std::string font = "Arial", int halfPoints = 20, int charset = 238) {
-    RichFormat f;
-    f.font = std::move(font);
-    f.halfPoints = halfPoints;
-    f.charset = charset;
-    return f;
-}
 
-RichParagraph para(std::vector<RichRun> runs, RichAlign align = RichAlign::Left, RichList list = RichList::None) {
-    RichParagraph p;
-    p.runs = std::move(runs);
-    p.align = align;
-    p.list = list;
-    return p;
-}
+
+
 
 RichFormat bold(RichFormat f) { f.bold = true; return f; }
 RichFormat italic(RichFormat f) { f.italic = true; return f; }
@@ -52,38 +32,38 @@ struct Case {
 std::vector<Case> documents() {
     std::vector<Case> cases;
     cases.push_back({"empty", {}});
-    cases.push_back({"one line", {{para({{"Roba je isporučena.", fmt()}})}}});
-    cases.push_back({"serbian letters", {{para({{"čćžšđ ČĆŽŠĐ dž lj nj", fmt()}})}}});
-    cases.push_back({"serbian letters in a western font", {{para({{"čćžšđ ČĆŽŠĐ é", fmt("Arial", 20, 0)}})}}});
-    cases.push_back({"outside windows-1250", {{para({{"€ Жж ђ ≥ 😀 ü", fmt()}})}}});
-    cases.push_back({"markup characters", {{para({{"a\\b {c} ;d; ? '", fmt()}})}}});
-    cases.push_back({"tabs and line breaks", {{para({{"Kol.\tCena\nnovi red\t\tkraj", fmt()}})}}});
-    cases.push_back({"digits after formats", {{para({{"12", bold(fmt())}, {"34", fmt()}, {" 5", italic(fmt())}})}}});
+    cases.push_back({"one line", {{richParagraph({{"Roba je isporučena.", richFormat()}})}}});
+    cases.push_back({"serbian letters", {{richParagraph({{"čćžšđ ČĆŽŠĐ dž lj nj", richFormat()}})}}});
+    cases.push_back({"serbian letters in a western font", {{richParagraph({{"čćžšđ ČĆŽŠĐ é", richFormat("Arial", 20, 0)}})}}});
+    cases.push_back({"outside windows-1250", {{richParagraph({{"€ Жж ђ ≥ 😀 ü", richFormat()}})}}});
+    cases.push_back({"markup characters", {{richParagraph({{"a\\b {c} ;d; ? '", richFormat()}})}}});
+    cases.push_back({"tabs and line breaks", {{richParagraph({{"Kol.\tCena\nnovi red\t\tkraj", richFormat()}})}}});
+    cases.push_back({"digits after formats", {{richParagraph({{"12", bold(richFormat())}, {"34", richFormat()}, {" 5", italic(richFormat())}})}}});
     {
         RichText d;
-        d.paragraphs.push_back(para({{"Naslov", bold(fmt("Times New Roman", 28))}}, RichAlign::Center));
-        d.paragraphs.push_back(para({{"obično ", fmt()},
-                                     {"podebljano ", bold(fmt())},
-                                     {"kurziv ", italic(fmt())},
-                                     {"podvučeno", underlined(fmt())},
-                                     {" crveno", colored(fmt(), 0xFF0000)},
-                                     {" istaknuto", colored(fmt(), kAutoColor, 0xFFFF00)},
-                                     {" oba", colored(bold(italic(fmt("Courier New", 17, 0))), 0x000080, 0x00FF00)}}));
-        d.paragraphs.push_back(para({}));
-        d.paragraphs.push_back(para({{"desno", fmt()}}, RichAlign::Right));
-        d.paragraphs.push_back(para({{"obostrano poravnat tekst", fmt()}}, RichAlign::Justify));
+        d.paragraphs.push_back(richParagraph({{"Naslov", bold(richFormat("Times New Roman", 28))}}, RichAlign::Center));
+        d.paragraphs.push_back(richParagraph({{"obično ", richFormat()},
+                                     {"podebljano ", bold(richFormat())},
+                                     {"kurziv ", italic(richFormat())},
+                                     {"podvučeno", underlined(richFormat())},
+                                     {" crveno", colored(richFormat(), 0xFF0000)},
+                                     {" istaknuto", colored(richFormat(), kAutoColor, 0xFFFF00)},
+                                     {" oba", colored(bold(italic(richFormat("Courier New", 17, 0))), 0x000080, 0x00FF00)}}));
+        d.paragraphs.push_back(richParagraph({}));
+        d.paragraphs.push_back(richParagraph({{"desno", richFormat()}}, RichAlign::Right));
+        d.paragraphs.push_back(richParagraph({{"obostrano poravnat tekst", richFormat()}}, RichAlign::Justify));
         cases.push_back({"formats and alignment", d});
     }
     {
         RichText d;
-        RichParagraph p = para({{"uvučeno\tsa tabovima", fmt()}});
+        RichParagraph p = richParagraph({{"uvučeno\tsa tabovima", richFormat()}});
         p.leftIndent = 720;
         p.rightIndent = 360;
         p.firstIndent = -360;
         p.tabs = {1440, 2880, 5000};
         d.paragraphs.push_back(p);
         d.paragraphs.push_back(p);  // the same layout again
-        d.paragraphs.push_back(para({{"bez uvlačenja", fmt()}}));
+        d.paragraphs.push_back(richParagraph({{"bez uvlačenja", richFormat()}}));
         cases.push_back({"indents and tab stops", d});
     }
     {
@@ -91,16 +71,16 @@ std::vector<Case> documents() {
         const RichList kinds[] = {RichList::Bullet, RichList::Arabic, RichList::LowerLetter, RichList::UpperLetter,
                                   RichList::LowerRoman, RichList::UpperRoman};
         for (RichList k : kinds) {
-            d.paragraphs.push_back(para({{"stavka", fmt()}}, RichAlign::Left, k));
-            d.paragraphs.push_back(para({{"još jedna", fmt()}}, RichAlign::Left, k));
+            d.paragraphs.push_back(richParagraph({{"stavka", richFormat()}}, RichAlign::Left, k));
+            d.paragraphs.push_back(richParagraph({{"još jedna", richFormat()}}, RichAlign::Left, k));
         }
-        d.paragraphs.push_back(para({{"posle liste", fmt()}}));
+        d.paragraphs.push_back(richParagraph({{"posle liste", richFormat()}}));
         cases.push_back({"bullets and numbering", d});
     }
     {
         RichText d;
-        d.paragraphs.push_back(para({{"Ћирилица", fmt("Arial", 24, 204)}, {"Ελληνικά", fmt("Arial", 24, 161)}}));
-        d.paragraphs.push_back(para({{"Σ", fmt("Symbol", 20, 2)}}));
+        d.paragraphs.push_back(richParagraph({{"Ћирилица", richFormat("Arial", 24, 204)}, {"Ελληνικά", richFormat("Arial", 24, 161)}}));
+        d.paragraphs.push_back(richParagraph({{"Σ", richFormat("Symbol", 20, 2)}}));
         cases.push_back({"other character sets", d});
     }
     return cases;
@@ -119,17 +99,17 @@ TEST(RichText, WrittenDocumentsReadBackUnchanged) {
 }
 
 TEST(RichText, SerbianLettersAreCodePageEscapesAndTheRestUnicode) {
-    RichText doc{{para({{"čĐ€", fmt()}})}};
+    RichText doc{{richParagraph({{"čĐ€", richFormat()}})}};
     const std::string m = writeRtf(doc);
     EXPECT_NE(m.find("\\ansicpg1250"), std::string::npos) << m;
     EXPECT_NE(m.find("\\'e8\\'d0\\'80"), std::string::npos) << m;  // € is 0x80 in windows-1250
-    RichText other{{para({{"čЖ", fmt("Arial", 20, 0)}})}};
+    RichText other{{richParagraph({{"čЖ", richFormat("Arial", 20, 0)}})}};
     const std::string o = writeRtf(other);
     EXPECT_NE(o.find("\\u269?\\u1046?"), std::string::npos) << o;
 }
 
 TEST(RichText, WordPadMarkupReadsWithItsTextAndFormats) {
-    const RichText doc = readRtf(fixture("wordpad_note.rtf"));
+    const RichText doc = readRtf(richTextFixture("wordpad_note.rtf"));
     EXPECT_EQ(plainText(doc),
               "Napomena uz račun\n"
               "Roba se isporučuje u roku od 8 dana, plaćanje žiralno na račun Šifra Đurđa.\n"
@@ -173,7 +153,7 @@ TEST(RichText, WordPadMarkupReadsWithItsTextAndFormats) {
 }
 
 TEST(RichText, LibreOfficeMarkupReadsWithItsTextAndFormats) {
-    const RichText doc = readRtf(fixture("libreoffice_note.rtf"));
+    const RichText doc = readRtf(richTextFixture("libreoffice_note.rtf"));
     EXPECT_EQ(plainText(doc),
               "Ugovor o isporuci č Š đ\n"
               "Centrirani naslov\n"
@@ -200,7 +180,7 @@ TEST(RichText, LibreOfficeMarkupReadsWithItsTextAndFormats) {
 // Random damage to good markup: bytes changed, inserted, removed, the text
 // cut. Whatever is read is written and reads back the same.
 TEST(RichText, DamagedMarkupReadsWithoutACrash) {
-    std::vector<std::string> seeds{fixture("wordpad_note.rtf"), fixture("libreoffice_note.rtf")};
+    std::vector<std::string> seeds{richTextFixture("wordpad_note.rtf"), richTextFixture("libreoffice_note.rtf")};
     for (const Case& c : documents()) seeds.push_back(writeRtf(c.doc));
     std::mt19937 rng(20261218);
     const std::string special = "{}\\'*;?-0123456789abuxfs \t\r\n\x80\xe8\xff";
@@ -239,7 +219,7 @@ TEST(RichText, DeeplyNestedAndHugeNumbersReadQuickly) {
 }
 
 TEST(RichText, TheWriterTellsWhenTheMarkupDoesNotFit) {
-    RichText doc{{para({{std::string(1990, 'x'), fmt()}})}};
+    RichText doc{{richParagraph({{std::string(1990, 'x'), richFormat()}})}};
     const std::string m = writeRtf(doc);
     ASSERT_GT(m.size(), 1990u);
     EXPECT_EQ(writeRtfWithin(doc, m.size()), m);
@@ -274,8 +254,8 @@ TEST(RichText, ListMarkers) {
 }
 
 TEST(RichText, ReplaceAllKeepsTheFormatWhereEachFindStarts) {
-    RichText doc{{para({{"Poštovani PST:NAZIV, ", fmt()}, {"pst:naziv", bold(fmt())}, {" i PST:", fmt()},
-                        {"NAZIV", italic(fmt())}})}};
+    RichText doc{{richParagraph({{"Poštovani PST:NAZIV, ", richFormat()}, {"pst:naziv", bold(richFormat())}, {" i PST:", richFormat()},
+                        {"NAZIV", italic(richFormat())}})}};
     RichText exact = doc;
     EXPECT_EQ(replaceAll(exact, "PST:NAZIV", "Đorđe Šarić", true), 2);
     EXPECT_EQ(plainText(exact), "Poštovani Đorđe Šarić, pst:naziv i Đorđe Šarić");
@@ -285,7 +265,7 @@ TEST(RichText, ReplaceAllKeepsTheFormatWhereEachFindStarts) {
     EXPECT_EQ(plainText(anyCase), "Poštovani X, X i X");
     EXPECT_TRUE(anyCase.paragraphs[0].runs[1].format.bold);
     EXPECT_EQ(replaceAll(anyCase, "", "Y", true), 0);
-    RichText serbian{{para({{"ČAŠA čaša", fmt()}})}};
+    RichText serbian{{richParagraph({{"ČAŠA čaša", richFormat()}})}};
     EXPECT_EQ(replaceAll(serbian, "čaša", "-", false), 2);
     EXPECT_EQ(plainText(serbian), "- -");
 }
