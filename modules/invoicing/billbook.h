@@ -11,6 +11,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,22 @@ void IzaberiArtikal();         // articles of the warehouse in MAG:SIFRA (ART bu
 void SelectZArtikal();         // articles of the warehouse FAK:SIFRAMAGP (ZAR buffer)
 void SelectZMAG();             // every warehouse (ZMA buffer)
 void IspisArtikalaMagacina();  // printed article list of the warehouse in MAG:SIFRA
+
+// ===== Invoices =====
+
+// The form of one wholesale invoice header (FAKTURE buffer): insert,
+// change, delete or view by GLOBALREQUEST; numbering, storno and delete.
+void UpdateFAKTURE();
+
+// The invoice posting KNJIZIFAKTURU of the posting library, which installs
+// it here when it is loaded: mode 0 posts the invoice in the FAK buffer,
+// mode 1 removes its postings, lines and references; 0 is success. Without
+// an installed posting the call shows the "not defined" message and
+// answers 1.
+using InvoicePosting = std::function<uint8_t(uint8_t mode)>;
+void SetInvoicePosting(InvoicePosting posting);
+bool InvoicePostingInstalled();
+uint8_t KNJIZIFAKTURU(uint8_t mode);
 
 // ===== Synthetic accounts =====
 
