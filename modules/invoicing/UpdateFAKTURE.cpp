@@ -37,7 +37,6 @@ namespace dh::billbook {
 
 using namespace dh::ui;
 
-uint8_t BCODE = 0;
 
 namespace invoice {
 
@@ -67,7 +66,7 @@ std::string LockDateMessage() {
     return "ZABRANJENO JE KNJIŽENJE PRE " + rt::format(static_cast<long long>(ZDATUM.get()), "@d5");
 }
 
-bool LockOverride() { return BCODE == 1 && BROJKOPIJA.get() == 9; }
+bool LockOverride() { return BCODE.get() == 1 && BROJKOPIJA.get() == 9; }
 
 void EnablePage(WindowManager& w, int sheet, int page, bool on) {
     std::vector<int> ids;

@@ -48,11 +48,6 @@ bool AddDirectly(dh::db::FileManager& fm, const dh::db::Table& record, std::stri
 void EnablePage(dh::ui::WindowManager& w, int sheet, int page, bool on);
 }  // namespace invoice
 
-// The print option "BARCODE" of the invoice lists (1 = barcode layout);
-// with the copy count 9 it lets the invoice windows work before the lock
-// date with a warning.
-extern uint8_t BCODE;
-
 class InvoiceForm : public dh::ui::Form {
 public:
     // request: what the caller asked (1 insert, 2 change, 3 delete, 6 view).
