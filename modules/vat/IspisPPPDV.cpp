@@ -81,9 +81,9 @@ rep::Report FormReport(const dh::taxbook::ReturnForm& form) {
     }
     y += 3;
     d.add(rep::text(0, y, "ZA PERIOD OD", 25, 5));
-    d.add(rep::field(26, y, 25, [] { return rep::Value(static_cast<long long>(ODDATUMA.get())); }, "@d6."));
+    d.add(rep::field(26, y, 25, [] { return rep::Value(static_cast<long long>(ODDATUMA.get())); }, "@d17"));
     d.add(rep::text(52, y, "DO", 8, 5));
-    d.add(rep::field(60, y, 25, [] { return rep::Value(static_cast<long long>(DODATUMA.get())); }, "@d6."));
+    d.add(rep::field(60, y, 25, [] { return rep::Value(static_cast<long long>(DODATUMA.get())); }, "@d17"));
     y += 6;
     d.add(rep::text(0, y, "Poreski identifikacioni broj (PIB)", 60, 5));
     d.add(rep::field(62, y, 50, [] { return rep::Value(PIB.get()); }, "@s20")).withFont({"Arial", 9, true});

@@ -31,10 +31,10 @@ void IspisRekAop() {
     h.add(rep::text(0, 13, "REKAPITULACIJA OBRACUNA PDV", width, 7))
         .withFont({"Arial", 13, true})
         .aligned(rep::Align::Center);
-    h.add(rep::field(0, 20, width / 2 - 2, [] { return rep::Value(static_cast<long long>(ODDATUMA.get())); }, "@d6."))
+    h.add(rep::field(0, 20, width / 2 - 2, [] { return rep::Value(static_cast<long long>(ODDATUMA.get())); }, "@d17"))
         .aligned(rep::Align::Right);
     h.add(rep::text(width / 2 - 2, 20, "-", 4, 5)).aligned(rep::Align::Center);
-    h.add(rep::field(width / 2 + 2, 20, 40, [] { return rep::Value(static_cast<long long>(DODATUMA.get())); }, "@d6."));
+    h.add(rep::field(width / 2 + 2, 20, 40, [] { return rep::Value(static_cast<long long>(DODATUMA.get())); }, "@d17"));
     h.add(rep::box(50, 28, 90, 6));
     h.add(rep::text(52, 29, "AOP", 20, 4)).withFont({"Arial", 9, true});
     h.add(rep::line(75, 28, 75, 34));

@@ -33,8 +33,8 @@ public:
         AddColumn("AOP", REK.AOP_01, "@n03", 'R');
         AddColumn("IZNOS", REK.IZNOS, "@n-15.2", 'R');
         AddTab({"AOP", &REK.PO_AOP, false, dh::ui::LocatorKind::Incremental, &REK.AOP_01, "@n03"});
-        AddPrompt(dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d6.") + " - " +
-                  dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d6."));
+        AddPrompt(dh::rt::format(static_cast<long long>(ODDATUMA.get()), "@d17") + " - " +
+                  dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d17"));
         AddAction("REKAPITULACIJA", 0, [this] { Run(IspisRekAop); }, false, false);
         AddAction("PPPDV", 0, [this] { Run(IspisPPPDV); }, false, false);
         AddAction("POPDV", 0, [this] { Run([] { dh::taxbook::CallNamed("taxbook", "PregledPOPDV"); }); }, false,

@@ -125,4 +125,14 @@ const dh::report::Document& Driver::lastReport() const {
     return documents_.empty() ? none : documents_.back();
 }
 
+void expectStraightRules(const dh::report::Document& document) {
+    for (const dh::report::Page& p : document.pages)
+        for (const dh::report::Item& it : p.items) {
+            if (it.kind != dh::report::ItemKind::Line) continue;
+            EXPECT_TRUE(it.w == 0 || it.h == 0) << "slanted rule on page " << p.number;
+            for (double x : {it.x, it.x + it.w}) EXPECT_TRUE(x >= 0 && x <= p.width) << "page " << p.number;
+            for (double y : {it.y, it.y + it.h}) EXPECT_TRUE(y >= 0 && y <= p.height) << "page " << p.number;
+        }
+}
+
 }  // namespace returntest

@@ -62,4 +62,7 @@ private:
     std::vector<dh::report::Document> documents_;
 };
 
+// Every rule drawn on the pages is horizontal or vertical and on its page.
+void expectStraightRules(const dh::report::Document& document);
+
 }  // namespace returntest
