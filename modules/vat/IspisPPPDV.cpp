@@ -105,7 +105,7 @@ rep::Report FormReport(const dh::taxbook::ReturnForm& form) {
             if (position <= 0) return;
             const dh::rt::Decimal v = form.at(position);
             d.add(rep::text(codeAt, at, Code(position), 9, 5));
-            d.add(rep::box(amountAt, at - 0.5, amountW, 5.5, 0.1));
+            d.add(rep::box(amountAt, at - 1.2, amountW, 5.5, 0.1));
             d.add(rep::field(amountAt, at, amountW - 1, [v] { return rep::Value(v); }, "@n-15.2b"))
                 .aligned(rep::Align::Right);
         };
@@ -123,18 +123,21 @@ rep::Report FormReport(const dh::taxbook::ReturnForm& form) {
 
 }  // namespace
 
-void IspisPPPDV() {
-    dh::db::OpenTables open(RELATE_REKAOP);
-    const dh::db::RecordImage kept = REK.save();
-    const dh::taxbook::ReturnForm form = dh::taxbook::ReturnForm::Read();
-    rep::Report r = FormReport(form);
+int dh::taxbook::PrintReturnForm(rep::ReportUi& ui) {
+    rep::Report r = FormReport(ReturnForm::Read());
     dh::db::View view(REK);
     view.setOrder(REK.PO_AOP);
     view.addRange(REK.AOP_01, int64_t{1});
     rep::ViewFeed rows(view, false);
+    return rep::runReport(r, rows.feed(&r), ui);
+}
+
+void IspisPPPDV() {
+    dh::db::OpenTables open(RELATE_REKAOP);
+    const dh::db::RecordImage kept = REK.save();
     dh::ui::WindowReportUi ui;
     dh::taxbook::Library().Use(ui);
-    GLOBALRESPONSE = static_cast<uint8_t>(rep::runReport(r, rows.feed(&r), ui));
+    GLOBALRESPONSE = static_cast<uint8_t>(dh::taxbook::PrintReturnForm(ui));
     REK.restore(kept);
 }
 

@@ -5,6 +5,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/vat/vat_work_tables.h"
 #include "modules/vat/taxbook.h"
+#include "modules/vat/vat_return.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
@@ -12,10 +13,8 @@
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
-void IspisRekAop() {
+int dh::taxbook::PrintRecapitulation(dh::report::ReportUi& ui) {
     namespace rep = dh::report;
-    dh::db::OpenTables open(RELATE_REKAOP);
-    const dh::db::RecordImage kept = REK.save();
     rep::Report r;
     r.name = "IspisRekAop";
     r.progressTitle = "Report REKAOP";
@@ -56,9 +55,15 @@ void IspisRekAop() {
     dh::db::View view(REK);
     view.setOrder(REK.PO_AOP);
     rep::ViewFeed rows(view, false);
+    return rep::runReport(r, rows.feed(&r), ui);
+}
+
+void IspisRekAop() {
+    dh::db::OpenTables open(RELATE_REKAOP);
+    const dh::db::RecordImage kept = REK.save();
     dh::ui::WindowReportUi ui;
     dh::taxbook::Library().Use(ui);
-    GLOBALRESPONSE = static_cast<uint8_t>(rep::runReport(r, rows.feed(&r), ui));
+    GLOBALRESPONSE = static_cast<uint8_t>(dh::taxbook::PrintRecapitulation(ui));
     REK.restore(kept);
 }
 

@@ -11,6 +11,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/bank/statement_lines.h"
 #include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/vat/popdv.h"
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_records.h"
 #include "datalib/tables/vat/vat_work_tables.h"
@@ -67,11 +68,12 @@ void pdvaop() {
     GLOBALRESPONSE = 0;
     if (dh::ui::CallProcedure(OdrediPeriodPDV) != dh::ui::RequestCompleted) return;
 
-    dh::ui::ProgressWindow progress("pdvaop", "Executing query...");
+    // The progress window keeps its place apart from the list's.
+    dh::ui::ProgressWindow progress("pdvaopProgress", "Executing query...");
     dh::taxbook::Library().Use(progress);
     progress.Open();
     progress.Step(0, "Open Files...");
-    dh::db::OpenTables records(RELATE_PDVEVID, RELATE_GKPROMET, ACCESS_TIPEVID, RELATE_BKPROMET);
+    dh::db::OpenTables records(RELATE_PDVEVID, RELATE_GKPROMET, ACCESS_TIPEVID, RELATE_BKPROMET, ACCESS_POPDV);
     records.MakeUsable();
     dh::taxbook::ReturnTables tables;
     progress.Step(20, "Obrada u toku...");

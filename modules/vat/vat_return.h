@@ -12,6 +12,10 @@
 
 #include "platform/rt/decimal.h"
 
+namespace dh::report {
+class ReportUi;
+}
+
 namespace dh::taxbook {
 
 // The three work tables of one return window: named, created and opened when
@@ -51,5 +55,10 @@ struct ReturnForm {
 // statement; a failed statement is shown with its step tag and the next one
 // runs. Returns the form's amounts as the window keeps them.
 ReturnForm ComputeVatReturn();
+
+// The two prints of the computed return on REKAOP (open in the running
+// thread) through `ui`; each returns the report's answer.
+int PrintReturnForm(dh::report::ReportUi& ui);
+int PrintRecapitulation(dh::report::ReportUi& ui);
 
 }  // namespace dh::taxbook

@@ -179,3 +179,22 @@ TEST_F(VatReturnTest, WarningComesFirstAndTheWorkTablesAreDroppedOnClose) {
     }
     OP_SISTEM = "";
 }
+
+// A company that has never opened the POPDV positions, the bank statements
+// or the payer: the return computes without a failed statement.
+using VatReturnFreshTest = VatTest;
+
+TEST_F(VatReturnFreshTest, NewCompanyComputesWithoutAFailedStatement) {
+    ODDATUMA = d(1, 1);
+    DODATUMA = d(31, 1);
+    Script s;
+    s.window("OdrediPeriodPDV", [](WindowView& w) { w.press("&OK"); })
+        .message(kWarningTitle)
+        .window("pdvaop", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 6u);
+            w.press("&Close");
+        });
+    driver.run(pdvaop, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_EQ(s.messages().size(), 1u);
+}
