@@ -76,9 +76,8 @@ void pdvaop() {
     dh::db::OpenTables records(RELATE_PDVEVID, RELATE_GKPROMET, ACCESS_TIPEVID, RELATE_BKPROMET, ACCESS_POPDV);
     records.MakeUsable();
     dh::taxbook::ReturnTables tables;
-    progress.Step(20, "Obrada u toku...");
-    dh::taxbook::ComputeVatReturn();
-    progress.Step(100, "Obrada u toku...");
+    progress.Step(5, "Obrada u toku...");
+    dh::taxbook::ComputeVatReturn([&progress](int stage) { progress.Step(stage * 10, "Obrada u toku..."); });
     progress.Shut();
 
     WarnToCheckTheLedger();

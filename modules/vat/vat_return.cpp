@@ -256,27 +256,37 @@ dh::rt::Decimal ReturnForm::at(int position) const {
     return {};
 }
 
-ReturnForm ComputeVatReturn() {
+ReturnForm ComputeVatReturn(const std::function<void(int stage)>& stage) {
+    auto done = [&stage](int n) {
+        if (stage) stage(n);
+    };
     FillPositions();
     ReturnForm form = ReturnForm::Read();
     for (int16_t total : {5, 105, 9, 109, 110}) AddPosition(total, form.at(total));
-
+    done(1);
     CopyTemplate(Annex(), *ACCESS_POPDVX);
     SumByPosition(Annex(), *ACCESS_POPDVX, "ID_POPDV", "P.TIP <> 98", " UP ");
+    done(2);
     AddTaxBaseChanges(22, ">= 0", " UP35 ");
     AddTaxBaseChanges(23, "< 0", " UP36 ");
+    done(3);
     CopyTemplate(SecondAnnex(), *ACCESS_POPDVXS);
     SumByPosition(SecondAnnex(), *ACCESS_POPDVXS, "ID_SPEC", "T.ID_SPEC IS NOT NULL AND T.ID_SPEC <> ''", " UPs ");
+    done(4);
     FarmersCompensation();
+    done(5);
     JoinSecondAssignment();
-
+    done(6);
     REK.clear();
     REK.AOP_01 = 1;
     if (ACCESS_REKAOP->TryFetch(REK.PO_AOP) != 0) AddPosition(1, {});
-
+    done(7);
     AnnexTotals();
+    done(8);
     CollapseColumns();
+    done(9);
     PositionsIntoAnnex(form);
+    done(10);
     return form;
 }
 

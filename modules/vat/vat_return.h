@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/db/scoped.h"
@@ -53,8 +54,9 @@ struct ReturnForm {
 
 // Fills the three work tables for the working period, statement by
 // statement; a failed statement is shown with its step tag and the next one
-// runs. Returns the form's amounts as the window keeps them.
-ReturnForm ComputeVatReturn();
+// runs; `stage` is called after each stage (1 to 10 of 10). Returns the
+// form's amounts as the window keeps them.
+ReturnForm ComputeVatReturn(const std::function<void(int stage)>& stage = {});
 
 // The two prints of the computed return on REKAOP (open in the running
 // thread) through `ui`; each returns the report's answer.

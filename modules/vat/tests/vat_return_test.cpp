@@ -198,3 +198,41 @@ TEST_F(VatReturnFreshTest, NewCompanyComputesWithoutAFailedStatement) {
     EXPECT_EQ(s.stepsLeft(), 0u);
     EXPECT_EQ(s.messages().size(), 1u);
 }
+
+TEST_F(VatReturnTest, ButtonsPrintShowTheAnnexAndWriteTheFileFromTheOpenReturn) {
+    fixtureYear();
+    returntest::addPayer({.pib = "101234567", .email = "pdv@firma.rs", .name = "Petar Petrović"});
+    returntest::Driver printer;
+    printer.onFailure([](const std::string& what) { ADD_FAILURE() << what; });
+    std::string form, recapitulation;
+    Script s;
+    s.window("OdrediPeriodPDV", [](WindowView& w) { w.press("&OK"); })
+        .message(kWarningTitle)
+        .window("pdvaop", [](WindowView& w) {
+            EXPECT_TRUE(w.enabled("KREIRAJ XML"));
+            w.press("PPPDV");
+        })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window("pdvaop", [&](WindowView& w) {
+            form = printer.lastReportText();
+            w.press("REKAPITULACIJA");
+        })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window("pdvaop", [&](WindowView& w) {
+            recapitulation = printer.lastReportText();
+            w.press("POPDV");
+        })
+        .message("PregledPOPDV")
+        .window("pdvaop", [](WindowView& w) { w.popup("KREIRAJ XML"); })
+        .message("Kreiran je XML datoteka:")
+        .window("pdvaop", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 15u);
+            w.press("&Close");
+        });
+    printer.run(pdvaop, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    EXPECT_NE(form.find("1,850.65"), std::string::npos);   // 005
+    EXPECT_NE(form.find("138.05"), std::string::npos);     // 110
+    EXPECT_NE(recapitulation.find("REKAPITULACIJA OBRACUNA PDV"), std::string::npos);
+    EXPECT_NE(recapitulation.find("1,500.25"), std::string::npos);  // 003
+}
