@@ -36,6 +36,13 @@ std::span<const RenumberStep> RenumberSteps() {
         {"J# ", "FAKTURE", "KONTO", RenumberStep::Column},
         {"K# ", "ULKALKUL", "KONTO", RenumberStep::Column},
         {"L# ", "MKALKUL", "KONTO", RenumberStep::Column},
+        {"P1# ", "PRODAV", "SINTETIKA", RenumberStep::Column},
+        {"P2# ", "PRODAV", "SINTRUCA", RenumberStep::Column},
+        {"P3# ", "PRODAV", "SINTPDV", RenumberStep::Column},
+        {"P4# ", "PRODAV", "SINPOREZA", RenumberStep::Column},
+        {"P5# ", "PRODAV", "SINNAB", RenumberStep::Column},
+        {"P6# ", "PRODAV", "SINPRI", RenumberStep::Column},
+        {"P7# ", "PRODAV", "SINBAN", RenumberStep::Column},
         {"M1# ", "MAGACINI", "SINTETIKA", RenumberStep::Column},
         {"M2# ", "MAGACINI", "SINRAB", RenumberStep::Column},
         {"M3# ", "MAGACINI", "SINRUCA", RenumberStep::Column},
@@ -53,6 +60,7 @@ std::span<const RenumberStep> RenumberSteps() {
         {"F1# ", "FKPOREZI", "SINTVPP", RenumberStep::Column},
         {"F2# ", "FKPOREZI", "SINTMPP", RenumberStep::Column},
         {"F3# ", "FKPOREZI", "SINTPDV", RenumberStep::Column},
+        {"R1# ", "IZBRACUN", "SINTETIKA", RenumberStep::Column},
     };
     return kSteps;
 }
