@@ -107,32 +107,4 @@ std::map<int, Amounts> readAnnex() {
     return out;
 }
 
-void Driver::deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) {
-    documents_.push_back(document);
-    ScriptedDriver::deliver(document, choice);
-}
-
-std::string Driver::lastReportText() const {
-    std::string out;
-    if (!documents_.empty())
-        for (const auto& p : documents_.back().pages) out += dh::report::dumpPage(p, true);
-    return out;
-}
-
-const dh::report::Document& Driver::lastReport() const {
-    static const dh::report::Document none;
-    EXPECT_FALSE(documents_.empty());
-    return documents_.empty() ? none : documents_.back();
-}
-
-void expectStraightRules(const dh::report::Document& document) {
-    for (const dh::report::Page& p : document.pages)
-        for (const dh::report::Item& it : p.items) {
-            if (it.kind != dh::report::ItemKind::Line) continue;
-            EXPECT_TRUE(it.w == 0 || it.h == 0) << "slanted rule on page " << p.number;
-            for (double x : {it.x, it.x + it.w}) EXPECT_TRUE(x >= 0 && x <= p.width) << "page " << p.number;
-            for (double y : {it.y, it.y + it.h}) EXPECT_TRUE(y >= 0 && y <= p.height) << "page " << p.number;
-        }
-}
-
 }  // namespace returntest

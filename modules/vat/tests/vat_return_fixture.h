@@ -1,7 +1,7 @@
 // What the tests of the VAT return share: writers of record types with their
 // return and POPDV mappings, of VAT records with all their amounts, of bank
-// statement lines and of the payer; the POPDV positions; a driver that keeps
-// the text of the reports it is handed; and readers of the work tables.
+// statement lines and of the payer; the POPDV positions; the driver that keeps
+// the reports it is handed; and readers of the work tables.
 #pragma once
 #include <array>
 #include <map>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "modules/vat/tests/vat_fixture.h"
-#include "platform/report/page.h"
+#include "platform/testing/report_driver.h"
 
 namespace returntest {
 
@@ -52,17 +52,7 @@ std::map<int, double> readPositions();
 std::map<int, Amounts> readAnnex();
 
 // The driver that also keeps the pages of every delivered report.
-class Driver : public dh::ui::ScriptedDriver {
-public:
-    void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override;
-    std::string lastReportText() const;
-    const dh::report::Document& lastReport() const;
-
-private:
-    std::vector<dh::report::Document> documents_;
-};
-
-// Every rule drawn on the pages is horizontal or vertical and on its page.
-void expectStraightRules(const dh::report::Document& document);
+using Driver = dh::testing::ReportDriver;
+using dh::testing::expectStraightRules;
 
 }  // namespace returntest
