@@ -11,6 +11,7 @@
 #include "datalib/tables/vat/vat_work_tables.h"
 #include "modules/vat/taxbook.h"
 #include "modules/vat/vat_return.h"
+#include "modules/vat/vat_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
@@ -49,12 +50,6 @@ const std::vector<FormLine>& Lines() {
         {{"10.Iznos PDV u poreskom periodu (5-9)*"}, 0, 110},
     };
     return l;
-}
-
-std::string Code(int position) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", position);
-    return buf;
 }
 
 // The form as one detail band over the amounts in `form`.
@@ -104,7 +99,7 @@ rep::Report FormReport(const dh::taxbook::ReturnForm& form) {
         auto amount = [&](int position, double codeAt, double amountAt) {
             if (position <= 0) return;
             const dh::rt::Decimal v = form.at(position);
-            d.add(rep::text(codeAt, at, Code(position), 9, 5));
+            d.add(rep::text(codeAt, at, dh::taxbook::PadCode(std::to_string(position), 3), 9, 5));
             d.add(rep::box(amountAt, at - 1.2, amountW, 5.5, 0.1));
             d.add(rep::field(amountAt, at, amountW - 1, [v] { return rep::Value(v); }, "@n-15.2b"))
                 .aligned(rep::Align::Right);
@@ -132,13 +127,6 @@ int dh::taxbook::PrintReturnForm(rep::ReportUi& ui) {
     return rep::runReport(r, rows.feed(&r), ui);
 }
 
-void IspisPPPDV() {
-    dh::db::OpenTables open(RELATE_REKAOP);
-    const dh::db::RecordImage kept = REK.save();
-    dh::ui::WindowReportUi ui;
-    dh::taxbook::Library().Use(ui);
-    GLOBALRESPONSE = static_cast<uint8_t>(dh::taxbook::PrintReturnForm(ui));
-    REK.restore(kept);
-}
+void IspisPPPDV() { dh::taxbook::RunReturnPrint(dh::taxbook::PrintReturnForm); }
 
 DH_EXPORT_PROCEDURE(taxbook, IspisPPPDV);

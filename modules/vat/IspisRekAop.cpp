@@ -58,13 +58,6 @@ int dh::taxbook::PrintRecapitulation(dh::report::ReportUi& ui) {
     return rep::runReport(r, rows.feed(&r), ui);
 }
 
-void IspisRekAop() {
-    dh::db::OpenTables open(RELATE_REKAOP);
-    const dh::db::RecordImage kept = REK.save();
-    dh::ui::WindowReportUi ui;
-    dh::taxbook::Library().Use(ui);
-    GLOBALRESPONSE = static_cast<uint8_t>(dh::taxbook::PrintRecapitulation(ui));
-    REK.restore(kept);
-}
+void IspisRekAop() { dh::taxbook::RunReturnPrint(dh::taxbook::PrintRecapitulation); }
 
 DH_EXPORT_PROCEDURE(taxbook, IspisRekAop);

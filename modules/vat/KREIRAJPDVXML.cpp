@@ -17,6 +17,7 @@
 #include "datalib/tables/vat/vat_work_tables.h"
 #include "modules/vat/taxbook.h"
 #include "modules/vat/vat_return.h"
+#include "modules/vat/vat_windows.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/ini.h"
@@ -196,9 +197,8 @@ void KREIRAJPDVXML() {
 
     const dh::taxbook::ReturnForm form = dh::taxbook::ReturnForm::Read();
     for (size_t i = 0; i < form.kPositions.size(); ++i) {
-        char tag[16];
-        std::snprintf(tag, sizeof tag, "Iznos_%03d", form.kPositions[i]);
-        WriteElement(tag, WholeAmount(form.amounts[i]));
+        WriteElement("Iznos_" + dh::taxbook::PadCode(std::to_string(form.kPositions[i]), 3),
+                     WholeAmount(form.amounts[i]));
     }
     WriteElement("PovracajDA", "0");
     WriteElement("PovracajNE", "0");

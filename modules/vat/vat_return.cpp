@@ -20,6 +20,8 @@
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
 #include "platform/rt/text.h"
+#include "platform/ui/library.h"
+#include "platform/ui/process.h"
 
 namespace dh::taxbook {
 
@@ -222,6 +224,15 @@ ReturnTables::~ReturnTables() {
     ACCESS_REKAOP->RemoveTable();
     ACCESS_POPDVX->RemoveTable();
     ACCESS_POPDVXS->RemoveTable();
+}
+
+void RunReturnPrint(int (*print)(dh::report::ReportUi&)) {
+    dh::db::OpenTables open(RELATE_REKAOP);
+    const dh::db::RecordImage kept = REK.save();
+    dh::ui::WindowReportUi ui;
+    Library().Use(ui);
+    GLOBALRESPONSE = static_cast<uint8_t>(print(ui));
+    REK.restore(kept);
 }
 
 ReturnForm ReturnForm::Read() {

@@ -62,5 +62,9 @@ ReturnForm ComputeVatReturn(const std::function<void(int stage)>& stage = {});
 // thread) through `ui`; each returns the report's answer.
 int PrintReturnForm(dh::report::ReportUi& ui);
 int PrintRecapitulation(dh::report::ReportUi& ui);
+// Runs one of them as the return window's button does: REKAOP opened, the
+// output chosen by the user, the answer left in GLOBALRESPONSE and the REK
+// buffer left as it was.
+void RunReturnPrint(int (*print)(dh::report::ReportUi&));
 
 }  // namespace dh::taxbook

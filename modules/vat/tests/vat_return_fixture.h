@@ -18,7 +18,7 @@ namespace returntest {
 struct TypeMap {
     int tip = 0;
     int aop01 = 0, aopO2 = 0, aopPdv1 = 0, aopPdv2 = 0, aopIznos = 0;
-    std::string idPopdv, idSpec;
+    std::string idPopdv{}, idSpec{};
 };
 void addMappedType(const TypeMap& t);
 
@@ -26,7 +26,7 @@ void addMappedType(const TypeMap& t);
 struct Record {
     int tip = 0;
     int32_t datum = 0;
-    std::string dokument, opis;
+    std::string dokument{}, opis{};
     double iznos = 0, osnova1 = 0, osnova2 = 0, pdv1 = 0, pdv2 = 0;
 };
 void addRecords(const std::vector<Record>& records);
@@ -36,7 +36,7 @@ void addBankLine(int32_t datum, const std::string& opis, const std::string& dugp
 
 // The payer record of code 1.
 struct Payer {
-    std::string pib, email, name;
+    std::string pib{}, email{}, name{};
     int pdvPeriod = 0, type = 1;
 };
 void addPayer(const Payer& p);

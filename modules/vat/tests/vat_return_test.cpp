@@ -4,6 +4,7 @@
 // list, work tables dropped on close) and an empty period.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -26,6 +27,21 @@ int32_t d(int day, int month) { return dh::rt::date(month, day, 2024); }
 
 const char* kWarningTitle = "PROVERI ...";
 
+// Opens the return for the period set, runs `inList` in its list and closes
+// it; returns how many message boxes were shown (the warning among them).
+size_t openReturn(ScriptedDriver& driver, const std::function<void(WindowView&)>& inList) {
+    Script s;
+    s.window("OdrediPeriodPDV", [](WindowView& w) { w.press("&OK"); })
+        .message(kWarningTitle)
+        .window("pdvaop", [&](WindowView& w) {
+            inList(w);
+            w.press("&Close");
+        });
+    driver.run(pdvaop, s);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+    return s.messages().size();
+}
+
 }  // namespace
 
 class VatReturnTest : public VatTest {
@@ -36,19 +52,7 @@ protected:
         ODDATUMA = d(1, 1);
         DODATUMA = d(31, 3);
     }
-    // Opens the return for the period set, runs `inList` in its list and
-    // closes it.
-    void openReturn(const std::function<void(WindowView&)>& inList) {
-        Script s;
-        s.window("OdrediPeriodPDV", [](WindowView& w) { w.press("&OK"); })
-            .message(kWarningTitle)
-            .window("pdvaop", [&](WindowView& w) {
-                inList(w);
-                w.press("&Close");
-            });
-        driver.run(pdvaop, s);
-        EXPECT_EQ(s.stepsLeft(), 0u);
-    }
+    size_t openReturn(const std::function<void(WindowView&)>& inList) { return ::openReturn(driver, inList); }
     // The hand-computed year: types and records of the first quarter (one
     // record after it) and the bank lines of the farmers' compensation.
     void fixtureYear() {
@@ -187,16 +191,7 @@ using VatReturnFreshTest = VatTest;
 TEST_F(VatReturnFreshTest, NewCompanyComputesWithoutAFailedStatement) {
     ODDATUMA = d(1, 1);
     DODATUMA = d(31, 1);
-    Script s;
-    s.window("OdrediPeriodPDV", [](WindowView& w) { w.press("&OK"); })
-        .message(kWarningTitle)
-        .window("pdvaop", [](WindowView& w) {
-            EXPECT_EQ(w.rows().size(), 6u);
-            w.press("&Close");
-        });
-    driver.run(pdvaop, s);
-    EXPECT_EQ(s.stepsLeft(), 0u);
-    EXPECT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(openReturn(driver, [](WindowView& w) { EXPECT_EQ(w.rows().size(), 6u); }), 1u);
 }
 
 TEST_F(VatReturnTest, ButtonsPrintShowTheAnnexAndWriteTheFileFromTheOpenReturn) {
