@@ -25,6 +25,7 @@
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/paths.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/ui/library.h"
 
 using namespace dh::ui;
@@ -36,18 +37,9 @@ const char* kFile = "C:\\MORVANTA\\_PDV.XML";
 
 int32_t d(int day, int month) { return dh::rt::date(month, day, 2024); }
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using dh::testing::readFileBytes;
 
-std::string fixture(const std::string& name) {
-    const char* dir = std::getenv("DH_SOURCE_DIR");
-    EXPECT_NE(dir, nullptr) << "DH_SOURCE_DIR not set";
-    return readFile(std::filesystem::path(dir ? dir : ".") / "modules/vat/tests/fixtures" / name);
-}
+std::string fixture(const std::string& name) { return dh::testing::sourceFileBytes("modules/vat/tests/fixtures/" + name); }
 
 std::string isoToday() {
     const int32_t t = dh::rt::today();
@@ -139,7 +131,7 @@ protected:
         s.message("Kreiran je XML datoteka:   " + name);
         driver.run([&] { WriteWith(c); }, s);
         EXPECT_EQ(s.stepsLeft(), 0u);
-        return readFile(dh::rt::mapPath(name));
+        return readFileBytes(dh::rt::mapPath(name));
     }
     // The lines of a file without their CR LF.
     static std::vector<std::string> lines(const std::string& file) {
