@@ -204,7 +204,7 @@ void KREIRAJPDVXML() {
     WriteElement("PovracajNE", "0");
     const int period = XEI.PDVPERIOD != 0 ? XEI.PDVPERIOD : (DODATUMA - ODDATUMA > 31 ? 3 : 1);
     WriteElement("PeriodPOB", std::to_string(period));
-    WriteElement("TipPodnosioca", std::to_string(XEI.TIPISPLATIOCA % 10));
+    WriteElement("TipPodnosioca", std::to_string(XEI.TIPISPLATIOCA));
     WriteElement("IzmenaPrijave", "0");
     WriteElement("IdentifikacioniBrojPrijaveKojaSeMenja", "0");
     Line("</sadrzaj>");
