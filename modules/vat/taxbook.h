@@ -78,3 +78,16 @@ void UporediPDVGK();
 void BrowsePDVEVID();
 // Form of one VAT record, on the PDV buffer.
 void UpdatePDVEVID();
+
+// ===== VAT return =====
+
+// The VAT return of a period: the list of its positions ("REKAPITULACIJA")
+// over the work tables it computes, with the prints, the annex and the XML
+// file behind its buttons.
+void pdvaop();
+// The return form "PORESKA PRIJAVA" of the computed return.
+void IspisPPPDV();
+// "REKAPITULACIJA OBRACUNA PDV": every computed position with its amount.
+void IspisRekAop();
+// Writes the computed return as the tax authority's XML file.
+void KREIRAJPDVXML();

@@ -5,5 +5,6 @@
 DH_EXPORT_MENU(taxbook, "&PDV",
                {"&Evidencija", "PDV EVIDENCIJA", "BrowsePDVEVID"},
                {"&Evidencija", "ODREDI PERIOD ZA PREGLED", "OdrediPeriodPDV"},
+               {"&Evidencija", "REKAPITULACIJA", "pdvaop"},
                {"&Šifarnici", "Vrste PDV evidencija", "BrowseTIPEVID"},
                {"&Šifarnici", "POPDV", "BrowsePOPDV"});
