@@ -6,4 +6,9 @@ DH_EXPORT_MENU(taxbook, "&PDV",
                {"&Evidencija", "PDV EVIDENCIJA", "BrowsePDVEVID"},
                {"&Evidencija", "ODREDI PERIOD ZA PREGLED", "OdrediPeriodPDV"},
                {"&Šifarnici", "Vrste PDV evidencija", "BrowseTIPEVID"},
-               {"&Šifarnici", "POPDV", "BrowsePOPDV"});
+               {"&Knjige", "PDV EVIDENCIJA", "PDVKnjige"},
+               {"&Knjige", "ŠTAMPA PDV KNJIGA", "RPDVKnjige"},
+               {"&Šifarnici", "POPDV", "BrowsePOPDV"},
+               {"&Šifarnici", "PDV Kategorije", "BrowsePDVK"},
+               {"&Šifarnici", "PDV Oslobodjenje", "BrowsePDVI"},
+               {"&Šifarnici", "PORESKE STOPE", "PoreskeStopeFKP"});

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "modules/vat/taxbook.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
@@ -45,6 +47,19 @@ std::function<std::string()> AccountColumn(const dh::db::Field& account) {
 
 dh::ui::RowColors RedRow() {
     return {dh::ui::kRed, dh::ui::kDefaultColor, dh::ui::kDefaultColor, dh::ui::kRed};
+}
+
+bool PickAccount(dh::db::Field& account) {
+    SIN.SINTETIKA = account.text();
+    if (dh::ui::CallProcedure(BrowseSintetike, dh::ui::SelectRecord) != dh::ui::RequestCompleted) return false;
+    account.setText(SIN.SINTETIKA.text());
+    return true;
+}
+
+bool CheckAccount(dh::db::Field& account) {
+    account.setText(PadCode(account.text(), 3));
+    SIN.SINTETIKA = account.text();
+    return ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) == dh::db::LevelOk || PickAccount(account);
 }
 
 int CallNamed(std::string_view library, std::string_view name, int request) {

@@ -28,6 +28,13 @@ dh::ui::Binding DayBinding(dh::rt::LongGlobal& g);
 std::function<std::string()> AccountColumn(const dh::db::Field& account);
 // Red text, also when highlighted: accounts that keep a sub-ledger.
 dh::ui::RowColors RedRow();
+// The library's account pick list (BrowseSintetike) opened at the value of
+// an account field; a pick replaces the field. False when cancelled.
+bool PickAccount(dh::db::Field& account);
+// An account field as it is left: rewritten as three digits with leading
+// zeros (blank becomes 000) and looked up in SINTETIK; a missing account
+// opens the pick list. False when the user cancelled it.
+bool CheckAccount(dh::db::Field& account);
 // Runs procedure `name` of library `library` with the request; when the
 // program does not have it, says so (message 30) and answers cancelled.
 int CallNamed(std::string_view library, std::string_view name, int request = dh::ui::NoRequest);
