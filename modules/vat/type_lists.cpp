@@ -4,7 +4,11 @@
 #include <string>
 #include <tuple>
 
+#include "modules/vat/taxbook.h"
 #include "modules/vat/vat_windows.h"
+#include "platform/db/scoped.h"
+#include "platform/rt/text.h"
+#include "platform/ui/library.h"
 
 namespace dh::taxbook {
 
@@ -18,7 +22,23 @@ dh::ui::Binding PositionAndColumn(dh::db::Short& aop, dh::db::Short& rb, std::st
                            [](std::string_view) {}, false, std::move(name)};
 }
 
+class SideTypeList : public dh::ui::Browse {
+public:
+    SideTypeList(const char* procedure, const std::string& side)
+        : Browse(procedure, "IZABERI VRSTU PDV EVIDENCIJE - " + dh::rt::upper(side), TIP) {
+        View().setFilter("(TIP:TIP<>0 and (TIP:NP='' or TIP:NP='" + side + "'))");
+        AddTypeColumns(*this, TIP);
+        UseListFormats("taxbook");
+    }
+};
+
 }  // namespace
+
+void RunSideTypeList(const char* procedure, const char* side) {
+    dh::db::OpenTables open(RELATE_TIPEVID);
+    SideTypeList w(procedure, side);
+    Library().Run(w);
+}
 
 void AddTypeColumns(dh::ui::Browse& list, TIPEVID& t) {
     list.AddColumn("TIP", t.TIP, "@n03", 'R');

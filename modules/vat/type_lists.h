@@ -13,4 +13,9 @@ namespace dh::taxbook {
 // to a list of record types.
 void AddTypeColumns(dh::ui::Browse& list, TIPEVID& t);
 
+// The pick list of the record types of one side ("Prodaja" or "Nabavka"):
+// the types other than 0 whose NP is blank (both sides) or names the side,
+// on the TIP buffer, selection only.
+void RunSideTypeList(const char* procedure, const char* side);
+
 }  // namespace dh::taxbook
