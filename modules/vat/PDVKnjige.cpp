@@ -7,6 +7,8 @@
 // evidencije" picks another; "&UPIT" narrows the rows (the rates may be
 // asked as PPoseban and POpsta, the period as OdDatuma and DoDatuma) and
 // "&ISPIS" prints the rows shown. Nothing is changed here.
+#include <tuple>
+
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/vat/record_types.h"
@@ -29,41 +31,22 @@ public:
         View().setBindings(&names_);
         AddRange(PDV.TIP, TIP.TIP);
         View().setSqlFilter(dh::taxbook::PeriodCondition());
-        AddColumn("DATUM", PDV.DATUM, "@d6.");
-        AddColumn("NALOG", PDV.DOKUMENT, "@s9");
-        AddColumn("RACUN", PDV.RACUN, "@s10");
-        AddColumn("KOMITENT", PDV.KOMITENT, "@s20");
-        AddColumn("IZNOS", PDV.IZNOS, "@n-15.2b", 'R');
-        AddColumn("POSEBNA T.", PDV.OSNOVA1, "@n-15.2b", 'R', "OSNOVICA");
-        AddColumn("OPSTA T.", PDV.OSNOVA2, "@n-15.2b", 'R', "OSNOVICA");
-        AddColumn("POSEBNA T.", PDV.PDV1, "@n-15.2b", 'R', "IZNOS PDV");
-        AddColumn("OPSTA T.", PDV.PDV2, "@n-15.2b", 'R', "IZNOS PDV");
-        AddColumn("PIB", PDV.PIB, "@s15");
+        dh::taxbook::AddRecordColumns(*this, "@d6.");
         AddNumberColumn("10", [] { return dh::taxbook::ReducedRate(); }, "@n3b");
         AddNumberColumn("20", [] { return dh::taxbook::GeneralRate(); }, "@n3b");
         AddColumn("OPIS", PDV.OPIS, "@s20");
-        AddTab({"PDV evidencija", &PDV.PO_TIP, false, LocatorKind::Incremental, &PDV.DATUM, "@d6."});
-        AddString(Binding::of(TIP.NAZIV), "@s30");
+        dh::taxbook::AddTypeChoice(*this);
         AddPrompt("PERIOD:");
         AddString(dh::taxbook::DayBinding(ODDATUMA), "@d6.");
         AddPrompt(" - ");
         AddString(dh::taxbook::DayBinding(DODATUMA), "@d6.");
-        AddAction(
-            "Izaberi vrstu evidencije", 0,
-            [this] {
-                CallProcedure(SelectTIPEVID, SelectRecord);
-                ResetList();
-            },
-            false, false);
-        for (auto [total, name] : {std::pair{&UKIZNOS, "UKIZNOS"}, std::pair{&UKOSN1, "UKOSN1"},
-                                   std::pair{&UKOSN2, "UKOSN2"}, std::pair{&UKPDV1, "UKPDV1"},
-                                   std::pair{&UKPDV2, "UKPDV2"}})
+        for (auto [field, total, name] :
+             {std::tuple{&PDV.IZNOS, &UKIZNOS, "UKIZNOS"}, std::tuple{&PDV.OSNOVA1, &UKOSN1, "UKOSN1"},
+              std::tuple{&PDV.OSNOVA2, &UKOSN2, "UKOSN2"}, std::tuple{&PDV.PDV1, &UKPDV1, "UKPDV1"},
+              std::tuple{&PDV.PDV2, &UKPDV2, "UKPDV2"}}) {
+            AddTotal(*field, *total);
             AddString(Binding::of(*total, name), "@n-17.2");
-        AddTotal(PDV.IZNOS, UKIZNOS);
-        AddTotal(PDV.OSNOVA1, UKOSN1);
-        AddTotal(PDV.OSNOVA2, UKOSN2);
-        AddTotal(PDV.PDV1, UKPDV1);
-        AddTotal(PDV.PDV2, UKPDV2);
+        }
         AddQueryButton("&UPIT", query_);
         AddAction("&ISPIS", 0, [this] { Call(RPDVEvidS, NoRequest, true); });
         UseListFormats("taxbook");

@@ -7,6 +7,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_records.h"
+#include "modules/vat/taxbook.h"
 #include "platform/report/view_feed.h"
 #include "platform/rt/number.h"
 
@@ -35,6 +36,31 @@ void BindBookNames(dh::rt::ExprBindings& names) {
     names.bind("POpsta", [] { return Value::num(GeneralRate()); }, FieldType::Integer);
     names.bindVariable("OdDatuma", [] { return Value::num(ODDATUMA.get()); }, FieldType::Integer);
     names.bindVariable("DoDatuma", [] { return Value::num(DODATUMA.get()); }, FieldType::Integer);
+}
+
+void AddRecordColumns(dh::ui::Browse& list, const char* datePicture) {
+    list.AddColumn("DATUM", PDV.DATUM, datePicture);
+    list.AddColumn("NALOG", PDV.DOKUMENT, "@s9");
+    list.AddColumn("RACUN", PDV.RACUN, "@s10");
+    list.AddColumn("KOMITENT", PDV.KOMITENT, "@s20");
+    list.AddColumn("IZNOS", PDV.IZNOS, "@n-15.2b", 'R');
+    list.AddColumn("POSEBNA T.", PDV.OSNOVA1, "@n-15.2b", 'R', "OSNOVICA");
+    list.AddColumn("OPSTA T.", PDV.OSNOVA2, "@n-15.2b", 'R', "OSNOVICA");
+    list.AddColumn("POSEBNA T.", PDV.PDV1, "@n-15.2b", 'R', "IZNOS PDV");
+    list.AddColumn("OPSTA T.", PDV.PDV2, "@n-15.2b", 'R', "IZNOS PDV");
+    list.AddColumn("PIB", PDV.PIB, "@s15");
+    list.AddTab({"PDV evidencija", &PDV.PO_TIP, false, dh::ui::LocatorKind::Incremental, &PDV.DATUM, datePicture});
+}
+
+void AddTypeChoice(dh::ui::Browse& list) {
+    list.AddString(dh::ui::Binding::of(TIP.NAZIV), "@s30");
+    list.AddAction(
+        "Izaberi vrstu evidencije", 0,
+        [&list] {
+            dh::ui::CallProcedure(SelectTIPEVID, dh::ui::SelectRecord);
+            list.ResetList();
+        },
+        false, false);
 }
 
 std::string PeriodCondition() {

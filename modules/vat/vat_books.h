@@ -5,6 +5,7 @@
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
 #include "platform/rt/expr.h"
+#include "platform/ui/browse.h"
 
 namespace dh::taxbook {
 
@@ -19,6 +20,14 @@ int GeneralRate();
 // law knows: the reduced rate neither 10 nor 0, or the general rate neither
 // 20 nor 0.
 bool RatesOdd();
+
+// The columns a list of the VAT records of one type shares, DATUM to PIB
+// (amounts blank when zero), and its tab "PDV evidencija" by date and
+// document, typing positions by date; dates under datePicture.
+void AddRecordColumns(dh::ui::Browse& list, const char* datePicture);
+// The type's name (TIP:NAZIV) and the button "Izaberi vrstu evidencije",
+// which picks another type (SelectTIPEVID) and reads the list again.
+void AddTypeChoice(dh::ui::Browse& list);
 
 // Binds the names a query over VAT records may use besides the fields: the
 // row's rates PPoseban and POpsta, and the period OdDatuma and DoDatuma.

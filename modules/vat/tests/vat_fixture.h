@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/report/page.h"
+#include "platform/testing/report_text_driver.h"
 #include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -25,25 +25,10 @@ void addRecord(int tip, int32_t datum, const std::string& dokument, int comp = 0
 // The POPDV template filled from the project's list of the 122 positions.
 void fillPositionTemplate();
 
-// The scripted driver that also keeps the text of the last report it is
-// handed.
-class Driver : public dh::ui::ScriptedDriver {
-public:
-    void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override {
-        text_.clear();
-        for (const auto& p : document.pages) text_ += dh::report::dumpPage(p, true);
-        ScriptedDriver::deliver(document, choice);
-    }
-    const std::string& lastReportText() const { return text_; }
-
-private:
-    std::string text_;
-};
-
 }  // namespace vattest
 
 class VatTest : public dh::testing::DbTest {
 protected:
     void SetUp() override;
-    vattest::Driver driver;
+    dh::testing::ReportTextDriver driver;  // also keeps the last print's text
 };
