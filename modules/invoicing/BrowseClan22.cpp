@@ -1,7 +1,7 @@
 // BrowseClan22: the lines of clan22 ("PODACI O FIRMI (ČLAN 22)") in line-number order, with
 // their form Updateclan22.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/code_lists.h"
 

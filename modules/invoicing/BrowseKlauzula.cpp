@@ -1,7 +1,7 @@
 // BrowseKlauzula: the lines of KLAUZULA ("PODACI ZA FAKTURISANJE") in line-number order, with
 // their form UpdateKLAUZULA; its column headings do not sort.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/code_lists.h"
 

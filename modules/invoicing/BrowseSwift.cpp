@@ -1,7 +1,7 @@
 // BrowseSwift: the lines of SWIFT ("PODACI ZA SWIFT NA FAKTURI") in line-number order, with
 // their form UpdateSWIFT.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/code_lists.h"
 

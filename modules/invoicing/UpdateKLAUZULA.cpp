@@ -1,6 +1,6 @@
 // UpdateKLAUZULA: the form of one line of KLAUZULA: its number and its text.
 #include "datalib/runtime/exports.h"
-#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/code_lists.h"
 

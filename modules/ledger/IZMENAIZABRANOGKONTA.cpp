@@ -60,6 +60,7 @@ std::span<const RenumberStep> RenumberSteps() {
         {"F1# ", "FKPOREZI", "SINTVPP", RenumberStep::Column},
         {"F2# ", "FKPOREZI", "SINTMPP", RenumberStep::Column},
         {"F3# ", "FKPOREZI", "SINTPDV", RenumberStep::Column},
+        {"R1# ", "IZBRACUN", "SINTETIKA", RenumberStep::Column},
     };
     return kSteps;
 }

@@ -6,6 +6,7 @@
 #include "datalib/tables/bank/accounts.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/shop/shop_register.h"
 
 using dh::db::RuleNone;
 using dh::db::RuleRestrict;
@@ -40,8 +41,19 @@ const dh::db::TableInfo& PREDSTAV::def() {
     return d;
 }
 
+const dh::db::TableInfo& PREDRACM::def() {
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("PREDRACM", "PREDM");
+    return d;
+}
+const dh::db::TableInfo& PREDSTAVM::def() {
+    static const dh::db::TableInfo d = dh::datalib::sqlTable("PREDSTAVM", "PSTVM");
+    return d;
+}
+
 DH_DEFINE_TABLE_FM(PREDRAC, PRED, 17, PredracFileManager)
 DH_DEFINE_TABLE(PREDSTAV, PSTV, 17)
+DH_DEFINE_TABLE(PREDRACM, PREDM, 17)
+DH_DEFINE_TABLE(PREDSTAVM, PSTVM, 17)
 
 // A header with lines keeps them; customer, bank account and warehouse are
 // looked up only.
@@ -58,3 +70,16 @@ DH_TABLE_RELATIONS(PREDSTAV) {
     rm.AddRelation(*RELATE_PREDRAC);
     rm.AddRelation(*RELATE_ARTIKLI);
 }
+
+// A shop pro-forma with lines keeps them; bank account, shop and customer
+// are looked up only.
+DH_TABLE_RELATIONS(PREDRACM) {
+    rm.AddRelation(*RELATE_PREDSTAVM, RuleRestrict, RuleRestrict, PSTVM.PO_MVB,
+                   {{&PREDM.MAGACIN, &PSTVM.MAGACIN}, {&PREDM.VRSTAKNJIZ, &PSTVM.VRSTAKNJIZ}, {&PREDM.BROJ, &PSTVM.BROJ}});
+    rm.AddRelation(*RELATE_RACUNI, RuleNone, RuleNone, RAC.PO_RACUNU, {{&PREDM.RACUN, &RAC.RACUN}});
+    rm.AddRelation(*RELATE_PRODAV, RuleNone, RuleNone, PRO.PO_SIFRI, {{&PREDM.MAGACIN, &PRO.SIFRA}});
+    rm.AddRelation(*RELATE_NAZIVI, RuleNone, RuleNone, NAZ.PO_KONTU, {{&PREDM.KUPAC, &NAZ.ANALITIKA}});
+}
+
+// The header holds the definition.
+DH_TABLE_RELATIONS(PREDSTAVM) { rm.AddRelation(*RELATE_PREDRACM); }

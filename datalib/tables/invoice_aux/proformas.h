@@ -1,11 +1,14 @@
 // Pro-forma invoices and offers issued from a warehouse: the header PREDRAC
 // (warehouse, kind "F", five-digit number; the columns of the sales-invoice
-// header plus the reservation) and its lines PREDSTAV.
+// header plus the reservation) and its lines PREDSTAV; and their twins for
+// pro-formas issued from a retail shop, PREDRACM and PREDSTAVM, of the same
+// layouts, whose MAGACIN holds the shop's code.
 //
 // A header with REZERVACIJA 1 reserves the quantities of its lines for
-// their article in its warehouse up to and including its due date VALUTA.
-// A header with lines can be neither deleted nor renumbered. The header's
-// warehouse, customer and bank account, when given, must exist.
+// their article in its warehouse (shop) up to and including its due date
+// VALUTA. A header with lines can be neither deleted nor renumbered. The
+// warehouse header's warehouse, customer and bank account, when given, must
+// exist; the shop header's are not checked.
 #pragma once
 #include "datalib/runtime/globals.h"
 #include "platform/db/registry.h"
@@ -104,3 +107,17 @@ struct PREDSTAV : dh::db::Table {
     static const dh::db::TableInfo& def();
 };
 DH_DECLARE_TABLE(PREDSTAV, PSTV)
+
+// Shop pro-forma headers, with the layout of PREDRAC.
+struct PREDRACM : PREDRAC {
+    PREDRACM() : PREDRAC(def()) {}
+    static const dh::db::TableInfo& def();
+};
+DH_DECLARE_TABLE(PREDRACM, PREDM)
+
+// Shop pro-forma lines, with the layout of PREDSTAV.
+struct PREDSTAVM : PREDSTAV {
+    PREDSTAVM() : PREDSTAV(def()) {}
+    static const dh::db::TableInfo& def();
+};
+DH_DECLARE_TABLE(PREDSTAVM, PSTVM)

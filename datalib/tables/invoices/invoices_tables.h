@@ -3,4 +3,3 @@
 #pragma once
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/invoices/internal_invoices.h"
-#include "datalib/tables/invoices/invoice_texts.h"

@@ -3,7 +3,7 @@
 // open no form, and the bank-account pick list with its choice left in the
 // RACUNI buffer and account numbers changed in the list.
 #include "datalib/tables/bank/accounts.h"
-#include "datalib/tables/invoices/invoice_texts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/billbook_fixture.h"
 #include "platform/db/registry.h"

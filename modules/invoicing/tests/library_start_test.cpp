@@ -8,6 +8,7 @@
 #include <string>
 
 #include "datalib/tables/bank/accounts.h"
+#include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/invoices_tables.h"
 #include "modules/invoicing/billbook.h"
 #include "platform/rt/errors.h"

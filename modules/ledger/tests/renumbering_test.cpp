@@ -35,7 +35,8 @@ std::string text(const dh::db::SqlValue& v) {
 
 // The tables the run touches and the list's table.
 const char* const kTables[] = {"GKPROMET", "SKPROMET", "SKMATIC",  "ANALITIK", "KONNAL",   "KONSAL",  "ULKALKUL",
-                               "FAKTURE",  "PRODAV",   "MKALKUL",  "MAGACINI", "FKPOREZI", "SINTETIK", "MENJAKON"};
+                               "FAKTURE",  "PRODAV",   "MKALKUL",  "MAGACINI", "FKPOREZI", "IZBRACUN", "SINTETIK",
+                               "MENJAKON"};
 
 // Runs statements on the company database with every table the run
 // touches present; returns the rows of the last one, cells joined by "|".
@@ -96,13 +97,16 @@ void seed201() {
 // Account 201 in the goods, costing, invoice and tax tables: a goods voucher's
 // posting line, a wholesale and a retail costing, a sales invoice, a shop and a warehouse naming it in
 // two of its account columns (and another account in a third) and a tax rate
-// naming it as its input-tax account.
+// naming it as its input-tax account, and a chosen bank account booked to it
+// beside one booked to another account.
 void seed201Elsewhere() {
     sql({"INSERT INTO KONNAL (SINTETIKA, ANALITIKA, BROJ) VALUES ('201', '00001', 'N1')",
          "INSERT INTO ULKALKUL (KONTO) VALUES ('201')", "INSERT INTO FAKTURE (KONTO) VALUES ('201')",
          "INSERT INTO PRODAV (SIFRA, SINTETIKA, SINTPDV, SINBAN) VALUES ('001', '201', '202', '201')", "INSERT INTO MKALKUL (KONTO) VALUES ('201')",
          "INSERT INTO MAGACINI (SIFRA, SINTETIKA, SINNABM, SINRUCA) VALUES ('001', '201', '201', '202')",
-         "INSERT INTO FKPOREZI (SINTVPP, SINTMPP, SINTPDV) VALUES ('470', '471', '201')", "SELECT 1"});
+         "INSERT INTO FKPOREZI (SINTVPP, SINTMPP, SINTPDV) VALUES ('470', '471', '201')",
+         "INSERT INTO IZBRACUN (RACUN, SINTETIKA, PODRAZUMEVAN) VALUES ('160-1', '201', 1), ('160-2', '241', 0)",
+         "SELECT 1"});
 }
 
 // Where account 201 stands in those tables: one line per table column.
@@ -114,7 +118,7 @@ std::vector<std::string> whereElsewhere() {
                 "UNION ALL SELECT 'M1', SINTETIKA FROM MAGACINI UNION ALL SELECT 'M3', SINRUCA FROM MAGACINI "
                 "UNION ALL SELECT 'M11', SINNABM FROM MAGACINI "
                 "UNION ALL SELECT 'F1', SINTVPP FROM FKPOREZI UNION ALL SELECT 'F3', SINTPDV FROM FKPOREZI "
-                "ORDER BY 1"});
+                "UNION ALL SELECT 'R1', SINTETIKA FROM IZBRACUN ORDER BY 1, 2"});
 }
 
 // Where account 201's rows stand now: one line per table.
@@ -170,7 +174,7 @@ TEST_F(RenumberingTest, RenumberingMovesTheAccountEverywhereAndMarksTheRowDone) 
                                                  "KS||401|K1", "SK||401|EXCS1", "SM||401|00001"}));
     EXPECT_EQ(whereElsewhere(), (std::vector<std::string>{"F1|470", "F3|401", "FA|401", "KN|401", "M1|401",
                                                           "M11|401", "M3|202", "MK|401", "P1|401", "P3|202",
-                                                          "P7|401", "UK|401"}));
+                                                          "P7|401", "R1|241", "R1|401", "UK|401"}));
     EXPECT_EQ(sql({"SELECT SINTETIKA, NAZIV, MODEL FROM SINTETIK ORDER BY 1"}),
               (std::vector<std::string>{"201|Kupci|1", "401|Kupci|1"}));
     EXPECT_EQ(done(), "1");

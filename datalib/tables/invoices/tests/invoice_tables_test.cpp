@@ -75,8 +75,7 @@ protected:
 
     std::vector<AccessRefBase*> opened = {&ACCESS_MAGACINI, &ACCESS_ARTIKLI, &ACCESS_SINTETIK, &ACCESS_NAZIVI,
                                           &ACCESS_TIPEVID,  &ACCESS_RACUNI,  &ACCESS_FAKTURE,  &ACCESS_FPROMET,
-                                          &ACCESS_IRACUNI,  &ACCESS_PRIRACUN, &ACCESS_clan22,  &ACCESS_SWIFT,
-                                          &ACCESS_KLAUZULA};
+                                          &ACCESS_IRACUNI,  &ACCESS_PRIRACUN};
 };
 
 }  // namespace
@@ -105,13 +104,9 @@ TEST_F(InvoiceTablesTest, EveryTableHasItsColumnsInRecordOrder) {
         {"PRIRACUN",
          "LASTUSER,RBR,MAGACIN,VRSTAKNJIZ,BROJ,ARTIKAL,DATUM,OPIS,JMR,NAZIV,TARIFA,STOPA,KOLICINA,CENA,CENANAMALO,"
          "NABVREDROBE,PROCRUCA,IZNOS_RUCA,IZNOS_POREZA,PRODVREDROBE,ARTIKAL1"},
-        {"clan22", "RB,RED"},
-        {"SWIFT", "RB,RED"},
-        {"KLAUZULA", "RB,RED"},
     };
     for (const auto& [label, columns] : cases) EXPECT_EQ(columnsOf(label), columns) << label;
     EXPECT_EQ(FAK.fields().size(), 101u);
-    EXPECT_EQ(findTable("clan22")->info().currentName(), "CLAN22");
     for (const char* alias : {"FAKTUREAlias", "FAKTUREAlias2"})
         EXPECT_EQ(findTable(alias)->info().currentName(), "FAKTURE") << alias;
 }
@@ -126,9 +121,6 @@ TEST_F(InvoiceTablesTest, PrimaryKeysRefuseASecondRow) {
          [] { IRA.MAGACIN = "001"; IRA.VRSTAKNJIZ = "r"; IRA.BROJ = "00001"; }, "IRA:PO_BROJU"},
         {&ACCESS_PRIRACUN, [] { PRIR.MAGACIN = "001"; PRIR.VRSTAKNJIZ = "R"; PRIR.BROJ = "00001"; PRIR.RBR = "x"; },
          [] { PRIR.MAGACIN = "001"; PRIR.VRSTAKNJIZ = "R"; PRIR.BROJ = "00001"; PRIR.RBR = "X"; }, "PRIR:PO_RBR"},
-        {&ACCESS_clan22, [] { CLA.RB = 1; }, [] { CLA.RB = 1; CLA.RED = "x"; }, "CLA:PO_RB"},
-        {&ACCESS_SWIFT, [] { SWI.RB = 1; }, [] { SWI.RB = 1; SWI.RED = "x"; }, "SWI:PO_RB"},
-        {&ACCESS_KLAUZULA, [] { KLA1.RB = 1; }, [] { KLA1.RB = 1; KLA1.RED = "x"; }, "KLA1:PO_RB"},
     });
     // Two invoices may use the same line id; lines come back in line-id order
     // without regard to case.
@@ -327,9 +319,6 @@ TEST_F(InvoiceTablesTest, EachTableRegistersItsRelationsInOrder) {
          {"PRIRACUN r/r PRIR:PO_RBR IRA:MAGACIN=PRIR:MAGACIN,IRA:VRSTAKNJIZ=PRIR:VRSTAKNJIZ,IRA:BROJ=PRIR:BROJ",
           "PRODAV n/n PRO:PO_SIFRI IRA:SIFRAPROD=PRO:SIFRA", "MAGACINI", "TRMESTA n/n TRM:PO_TM IRA:TM=TRM:TM"}},
         {"PRIRACUN", {"IRACUNI", "ARTIKLI"}},
-        {"clan22", {}},
-        {"SWIFT", {}},
-        {"KLAUZULA", {}},
     };
     std::vector<std::string> labels;
     for (const auto& [label, catalogue] : cases) {
