@@ -3,9 +3,6 @@
 // ODDATUMA, DODATUMA, ODVRSTE and DOVRSTE, so the values stay as typed
 // whichever button closes the dialog; nothing is checked. OK answers 1,
 // Cancel 2.
-#include <cstdlib>
-#include <string>
-
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "modules/vat/taxbook.h"
@@ -15,23 +12,13 @@
 
 namespace {
 
-// A record-type bound as a three-digit entry's variable.
-dh::ui::Binding TypeBinding(dh::rt::ByteGlobal& g) {
-    dh::ui::Binding b;
-    b.get = [&g] { return std::to_string(g.get()); };
-    b.set = [&g](std::string_view s) { g = static_cast<uint8_t>(std::strtol(std::string(s).c_str(), nullptr, 10)); };
-    b.numeric = true;
-    b.name = g.name();
-    return b;
-}
-
 class BooksIntervalDialog : public dh::ui::WindowManager {
 public:
     BooksIntervalDialog() : WindowManager("InitRPDV", "Unesi vremenski interval za pregled") {
         AddEntry("Od datuma:", dh::taxbook::DayBinding(ODDATUMA), "@d6.");
         AddEntry("Do datuma:", dh::taxbook::DayBinding(DODATUMA), "@d6.");
-        AddEntry("Od vrste:", TypeBinding(dh::taxbook::ODVRSTE), "@n03");
-        AddEntry("Do vrste:", TypeBinding(dh::taxbook::DOVRSTE), "@n03");
+        AddEntry("Od vrste:", dh::taxbook::NumberBinding(dh::taxbook::ODVRSTE), "@n03");
+        AddEntry("Do vrste:", dh::taxbook::NumberBinding(dh::taxbook::DOVRSTE), "@n03");
         ok_ = AddButton("OK");
         C(ok_).isDefault = true;
         cancel_ = AddButton("Cancel");

@@ -29,15 +29,6 @@ std::string LookupCaption(std::string_view prompt) {
     return std::string(prompt) + " ...";
 }
 
-dh::ui::Binding DayBinding(dh::rt::LongGlobal& g) {
-    dh::ui::Binding b;
-    b.get = [&g] { return std::to_string(g.get()); };
-    b.set = [&g](std::string_view s) { g = static_cast<int32_t>(std::strtol(std::string(s).c_str(), nullptr, 10)); };
-    b.numeric = true;
-    b.name = g.name();
-    return b;
-}
-
 std::function<std::string()> AccountColumn(const dh::db::Field& account) {
     return [&account] {
         const std::string t = dh::rt::trim(account.text());

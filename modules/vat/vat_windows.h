@@ -4,6 +4,7 @@
 // other libraries reached by name, statements whose failure is shown, and
 // account columns of lists.
 #pragma once
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,21 @@ namespace dh::taxbook {
 std::string PadCode(std::string_view typed, int digits);
 // The caption of the "..." button beside an entry with this prompt.
 std::string LookupCaption(std::string_view prompt);
+// A whole-number global (a day number, a record type) as an entry's
+// variable.
+template <class Global>
+dh::ui::Binding NumberBinding(Global& g) {
+    dh::ui::Binding b;
+    b.get = [&g] { return std::to_string(g.get()); };
+    b.set = [&g](std::string_view s) {
+        g = static_cast<decltype(g.get())>(std::strtol(std::string(s).c_str(), nullptr, 10));
+    };
+    b.numeric = true;
+    b.name = g.name();
+    return b;
+}
 // A day-number global as the variable of a date entry.
-dh::ui::Binding DayBinding(dh::rt::LongGlobal& g);
+inline dh::ui::Binding DayBinding(dh::rt::LongGlobal& g) { return NumberBinding(g); }
 // The text of an account field for a list column: blank when the account is
 // blank or zero.
 std::function<std::string()> AccountColumn(const dh::db::Field& account);
