@@ -28,7 +28,8 @@ struct Amounts {
 };
 
 // A VAT record with its five amounts.
-void addBookRecord(int tip, int32_t datum, const std::string& dokument, Amounts a, const std::string& komitent = "Kupac") {
+void addBookRecord(int tip, int32_t datum, const std::string& dokument, Amounts a,
+                   const std::string& komitent = "Kupac") {
     inThread([&] {
         dh::db::OpenTables open(ACCESS_PDVEVID, ACCESS_TIPEVID);
         PDV.clear();
@@ -254,7 +255,8 @@ TEST_F(VatBooksTest, ThePrintedBooksTotalEachTypeOnItsOwn) {
 
 TEST_F(VatBooksTest, CancellingTheIntervalDialogPrintsNothingAndKeepsTheTypedDates) {
     Script s;
-    s.window("InitRPDV", [](WindowView& w) { w.set("Od datuma:", "01.03.2024").set("Do vrste:", "5").press("Cancel"); });
+    s.window("InitRPDV",
+             [](WindowView& w) { w.set("Od datuma:", "01.03.2024").set("Do vrste:", "5").press("Cancel"); });
     EXPECT_EQ(driver.run(RPDVKnjige, s), RequestCancelled);
     EXPECT_EQ(ODDATUMA.get(), date(3, 1, 2024));
     EXPECT_EQ(dh::taxbook::DOVRSTE.get(), 5);
