@@ -7,4 +7,9 @@ DH_EXPORT_MENU(taxbook, "&PDV",
                {"&Evidencija", "ODREDI PERIOD ZA PREGLED", "OdrediPeriodPDV"},
                {"&Evidencija", "REKAPITULACIJA", "pdvaop"},
                {"&Šifarnici", "Vrste PDV evidencija", "BrowseTIPEVID"},
-               {"&Šifarnici", "POPDV", "BrowsePOPDV"});
+               {"&Knjige", "PDV EVIDENCIJA", "PDVKnjige"},
+               {"&Knjige", "Unesi vremenski interval za pregled", "RPDVKnjige"},
+               {"&Šifarnici", "POPDV", "BrowsePOPDV"},
+               {"&Šifarnici", "PDV Kategorije", "BrowsePDVK"},
+               {"&Šifarnici", "PDV Oslobodjenje", "BrowsePDVI"},
+               {"&Šifarnici", "PORESKE STOPE", "PoreskeStopeFKP"});
