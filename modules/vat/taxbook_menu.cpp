@@ -5,5 +5,9 @@
 DH_EXPORT_MENU(taxbook, "&PDV",
                {"&Evidencija", "PDV EVIDENCIJA", "BrowsePDVEVID"},
                {"&Evidencija", "ODREDI PERIOD ZA PREGLED", "OdrediPeriodPDV"},
+               {"&Evidencija", "EVIDENCIJA PRETHODNOG POREZA", "BrowseEPP"},
+               {"&Evidencija", "Pojedinačna PDV evidencija", "PojedinacnaPDVe"},
+               {"&Evidencija", "ZBIRNA PDV EVIDENCIJA", "ZbirnaPDVe"},
+               {"&Evidencija", "PDV NADOKNADE", "PregledNadoknade"},
                {"&Šifarnici", "Vrste PDV evidencija", "BrowseTIPEVID"},
                {"&Šifarnici", "POPDV", "BrowsePOPDV"});
