@@ -50,18 +50,18 @@ double addSection(rep::Band& b, const EppSection& s, double y, double width) {
         double x = label;
         for (const EppColumn& c : s.columns) {
             const int n = (c.base ? 1 : 0) + (c.vat ? 1 : 0);
-            b.add(rep::text(x + 0.5, y + 0.5, c.caption, n * cw - 1, 7)).withFont(kSmall).wrapped();
-            b.add(rep::box(x, y, n * cw, 8, 0.1));
+            b.add(rep::text(x + 0.5, y + 0.5, c.caption, n * cw - 1, 9)).withFont(kSmall).wrapped();
+            b.add(rep::box(x, y, n * cw, 10, 0.1));
             double cx = x;
             for (const char* sub : {"Osnovica", "PDV"}) {
                 if ((sub[0] == 'O' && !c.base) || (sub[0] == 'P' && !c.vat)) continue;
-                b.add(rep::text(cx + 0.5, y + 8.5, sub, cw - 1, 4)).withFont(kSmall).aligned(rep::Align::Center);
-                b.add(rep::box(cx, y + 8, cw, 4.5, 0.1));
+                b.add(rep::text(cx + 0.5, y + 10.5, sub, cw - 1, 4)).withFont(kSmall).aligned(rep::Align::Center);
+                b.add(rep::box(cx, y + 10, cw, 4.5, 0.1));
                 cx += cw;
             }
             x += n * cw;
         }
-        y += 12.5;
+        y += 14.5;
         for (int rate : {20, 10}) {
             b.add(rep::text(1, y + 1, rate == 20 ? s.row20 : s.row10, label - 2, 7)).withFont(kSmall).wrapped();
             b.add(rep::box(0, y, label, 8, 0.1));

@@ -1,9 +1,8 @@
 // PojedinacnaPDVe: "Browse the SEFP file", the individual VAT recordings of
-// the state e-invoice system, kept by hand, by document key or by date; and
-// UpdateSEFP, the form that shows every stored field of one.
+// the state e-invoice system, kept by hand, by document key or by date; the
+// standard buttons open UpdateSEFP.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/vat/evat_records.h"
-#include "modules/vat/evat_recordings.h"
 #include "modules/vat/taxbook.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
@@ -40,11 +39,4 @@ void PojedinacnaPDVe() {
     dh::taxbook::Library().Run(w);
 }
 
-void UpdateSEFP() {
-    dh::db::OpenTables open(RELATE_SEFP);
-    dh::taxbook::AllFieldsForm w("UpdateSEFP", "Form SEFP", SPO, *RELATE_SEFP, 5);
-    dh::taxbook::Library().Run(w);
-}
-
 DH_EXPORT_PROCEDURE(taxbook, PojedinacnaPDVe);
-DH_EXPORT_PROCEDURE(taxbook, UpdateSEFP);

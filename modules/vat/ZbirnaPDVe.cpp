@@ -1,11 +1,9 @@
 // ZbirnaPDVe: "ZBIRNA PDV EVIDENCIJA", the summary VAT recordings of the
-// state e-invoice system, kept by hand, by calculation number; and
-// UpdateSEFZ, the form of one. "&SEF" and "STAVKE &EVIDENCIJE" only take the
-// highlighted row: nothing is exchanged with the state system. The form
-// leaves the recording date, status, its date and the other party as stored.
+// state e-invoice system, kept by hand, by calculation number; the standard
+// buttons open UpdateSEFZ. "&SEF" and "STAVKE &EVIDENCIJE" only take the
+// highlighted row: nothing is exchanged with the state system.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/vat/evat_records.h"
-#include "modules/vat/evat_recordings.h"
 #include "modules/vat/taxbook.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
@@ -40,12 +38,4 @@ void ZbirnaPDVe() {
     dh::taxbook::Library().Run(w);
 }
 
-void UpdateSEFZ() {
-    dh::db::OpenTables open(RELATE_SEFZ);
-    dh::taxbook::AllFieldsForm w("UpdateSEFZ", "Form SEFZ", SZ, *RELATE_SEFZ, 8,
-                                 {"RECORDINGDATE", "VATRECORDINGSTATUS", "STATUSCHANGEDATE", "RELATEDPARTYIDENTIFIER"});
-    dh::taxbook::Library().Run(w);
-}
-
 DH_EXPORT_PROCEDURE(taxbook, ZbirnaPDVe);
-DH_EXPORT_PROCEDURE(taxbook, UpdateSEFZ);
