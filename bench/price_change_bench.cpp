@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/bench_timing.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
@@ -25,16 +26,7 @@
 
 namespace {
 
-double bestMs(const std::function<void()>& f) {
-    double best = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        f();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (ms < best) best = ms;
-    }
-    return best;
-}
+using dh::bench::bestMs;
 
 void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
 

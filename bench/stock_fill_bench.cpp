@@ -5,7 +5,9 @@
 // that computes the same rows into a table of the same layout. Runs on the
 // engine DH_TEST_ENGINE chooses (sqlite, or postgres with DH_TEST_PG set as
 // for the tests); prints milliseconds (best of three) and the ratio
-// fill / one statement.
+// fill / one statement. DH_BENCH_STEPS=1 also times each step of the fill,
+// DH_BENCH_PLAN=1 prints the engine's plan of the grouped sum, and
+// DH_BENCH_INDEX="CREATE INDEX ..." adds an index before the timing.
 //     bench_stock_fill_bench [lines] [articles]
 #include <chrono>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/bench_timing.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/categories.h"
@@ -32,25 +35,17 @@ namespace {
 
 constexpr int kFrom = 80000, kTo = 80364;
 
-double bestMs(const std::function<void()>& f) {
-    double best = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        auto t0 = std::chrono::steady_clock::now();
-        f();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (ms < best) best = ms;
-    }
-    return best;
-}
+using dh::bench::bestMs;
 
 void inThread(const std::function<void()>& f) { dh::rt::startThread(f).join(); }
 
 std::string n(long v) { return std::to_string(v); }
 
 // Warehouses 001 and 002 and the catalogue 099, `articles` articles in each
-// (every tenth with a category, every hundredth an advance), and `lines`
-// movement lines: nine in ten in 001, over a year and a half of days so that
-// a third of them fall outside the period.
+// (every tenth with a category, every hundredth an advance, every seventh
+// shown in the web shop), and `lines` movement lines valued at the
+// article's price: nine in ten in 001, over a year and a half of days so
+// that a third of them fall outside the period.
 void seed(long lines, long articles) {
     inThread([&] {
         dh::db::OpenTables open(ACCESS_MAGACINI, ACCESS_ARTIKLI, ACCESS_RMPROMET, ACCESS_KATARTIK);
@@ -67,35 +62,32 @@ void seed(long lines, long articles) {
                       "', 'A' || CAST(i AS TEXT), CASE WHEN i % 100 = 7 THEN 'Primljeni AVANS ' ELSE 'Artikal ' END"
                       " || CAST(i AS TEXT), CAST(1000000 + i AS TEXT), 'kom', '020', 10 + i % 50, 12, 8,"
                       " CASE WHEN i % 10 = 0 THEN 'K' || CAST(i % 100 AS TEXT) ELSE '' END,"
-                      " CASE WHEN i % 20 = 0 THEN 11 ELSE 0 END, 1 FROM n");
+                      " CASE WHEN i % 20 = 0 THEN 11 ELSE 0 END, CASE WHEN i % 7 = 0 THEN 1 ELSE 0 END FROM n");
         c.execute("INSERT INTO RMPROMET (LASTUSER, SIFRAMAG, ARTIKAL, VRSTAKNJIZ, NALOG, DATUM, DUGPOT, RECNO, KOMIT, ULAZ,"
                   " IZLAZ, DUGUJE, POTRAZUJE, SIMBOL, GRUPA) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1"
                   " FROM n WHERE i < " + n(lines - 1) + ") SELECT 0, CASE WHEN i % 10 = 9 THEN '002' ELSE '001' END,"
                   " 'A' || CAST((CAST(i AS BIGINT) * 7919) % " + n(articles) + " AS TEXT), 'K', CAST(i / 50 AS TEXT), " + n(kFrom - 100) +
                   " + i % 547, CASE WHEN i % 3 = 0 THEN 'P' ELSE 'D' END, CAST(i AS TEXT), CAST(10000 + i % 500 AS TEXT),"
                   " CASE WHEN i % 3 = 0 THEN 0 ELSE 5 END, CASE WHEN i % 3 = 0 THEN 4 ELSE 0 END,"
-                  " CASE WHEN i % 3 = 0 THEN 0 ELSE 50.05 END, CASE WHEN i % 3 = 0 THEN 40 ELSE 0 END, 0, 0 FROM n");
+                  " CASE WHEN i % 3 = 0 THEN 0 ELSE 5 * (10 + ((CAST(i AS BIGINT) * 7919) % " + n(articles) + ") % 50) END,"
+                  " CASE WHEN i % 3 = 0 THEN 4 * (10 + ((CAST(i AS BIGINT) * 7919) % " + n(articles) + ") % 50) ELSE 0 END,"
+                  " 0, 0 FROM n");
         c.commit();
-        c.execute("ANALYZE");
+        // The server keeps its statistics itself (autovacuum); the embedded
+        // engine runs without them, as the program leaves it.
+        if (dh::testing::engine() == dh::db::EngineKind::Postgres) c.execute("ANALYZE");
     });
 }
 
 // The fill as the list runs it: work table named, created, opened, filled
 // under the progress window, dropped.
-void runFill() {
-    dh::ui::ScriptedDriver driver;
-    driver.onFailure([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
-    dh::ui::Script s;
-    driver.run(
-        [] {
-            dh::goodsrow::StockFill f;
-            f.warehouse = "001";
-            f.from = kFrom;
-            f.to = kTo;
-            dh::goodsrow::StockWorkTable table("StanjaROB", "tmprob_sta");
-            table.Fill(f);
-        },
-        s);
+void fillOnce() {
+    dh::goodsrow::StockFill f;
+    f.warehouse = "001";
+    f.from = kFrom;
+    f.to = kTo;
+    dh::goodsrow::StockWorkTable table("StanjaROB", "tmprob_sta");
+    table.Fill(f);
 }
 
 // The same rows from one statement: the sums of the period joined to the
@@ -138,7 +130,7 @@ int main(int argc, char** argv) {
         inThread([&] {
             auto& c = dh::db::threadConnection(CON.get());
             c.execute(ix);
-            c.execute("ANALYZE");
+            if (dh::testing::engine() == dh::db::EngineKind::Postgres) c.execute("ANALYZE");
         });
     if (std::getenv("DH_BENCH_PLAN"))
         inThread([&] {
@@ -156,17 +148,24 @@ int main(int argc, char** argv) {
                 std::printf("  plan: %s\n", line.c_str());
             }
         });
-    const double fill = bestMs(runFill);
-    double bare = 0;
-    inThread([&] {
-        auto& c = dh::db::threadConnection(CON.get());
-        bare = bestMs([&] {
-            ASTANJA_DAT = "#zzz_bench_one";
-            ACCESS_ASTANJA->CreateTable();
-            c.execute(oneStatement(dh::db::sqlTableName(ASTANJA_DAT.clip())), {std::string("001")});
-            ACCESS_ASTANJA->RemoveTable();
-        });
-    });
+    // Both in one window thread whose connection is open already.
+    double fill = 0, bare = 0;
+    dh::ui::ScriptedDriver driver;
+    driver.onFailure([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
+    dh::ui::Script s;
+    driver.run(
+        [&] {
+            fillOnce();
+            fill = bestMs(fillOnce);
+            auto& c = dh::db::threadConnection(CON.get());
+            bare = bestMs([&] {
+                ASTANJA_DAT = "#zzz_bench_one";
+                ACCESS_ASTANJA->CreateTable();
+                c.execute(oneStatement(dh::db::sqlTableName(ASTANJA_DAT.clip())), {std::string("001")});
+                ACCESS_ASTANJA->RemoveTable();
+            });
+        },
+        s);
 
     if (std::getenv("DH_BENCH_STEPS")) inThread([&] {
         auto& c = dh::db::threadConnection(CON.get());

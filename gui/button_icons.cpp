@@ -86,6 +86,108 @@ QIcon calendar() {
     });
 }
 
+// A letter or sign drawn as an icon: the rich-text toolbar's bold, italic
+// and underline letters, the paragraph and tab signs.
+QIcon glyph(const QString& text, bool bold = false, bool italic = false, bool underline = false) {
+    return painted([=](QPainter& p) {
+        QFont f("DejaVu Sans");
+        f.setPixelSize(13);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        p.setFont(f);
+        p.setPen(QColor(30, 30, 30));
+        p.drawText(QRect(0, 0, kSize, kSize), Qt::AlignCenter, text);
+    });
+}
+
+// Lines of text as the paragraph alignments set them (left, centre, right,
+// both edges).
+QIcon alignment(Qt::Alignment a) {
+    return painted([a](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 1.5));
+        const int widths[] = {14, 9, 12, 7};
+        for (int i = 0; i < 4; ++i) {
+            const int w = a == Qt::AlignJustify ? 14 : widths[i];
+            const int x = a == Qt::AlignLeft ? 1 : a == Qt::AlignRight ? 15 - w : a == Qt::AlignJustify ? 1 : (16 - w) / 2;
+            p.drawLine(QPointF(x, 2.5 + i * 3.5), QPointF(x + w, 2.5 + i * 3.5));
+        }
+    });
+}
+
+// Dots in front of lines: bullets.
+QIcon bullets() {
+    return painted([](QPainter& p) {
+        for (int i = 0; i < 3; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(40, 40, 40));
+            p.drawEllipse(QPointF(2.5, 3 + i * 5), 1.5, 1.5);
+            p.setPen(QPen(QColor(40, 40, 40), 1.5));
+            p.drawLine(QPointF(6, 3 + i * 5), QPointF(15, 3 + i * 5));
+        }
+    });
+}
+
+// A printer: printing the text.
+QIcon printer() {
+    return painted([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 1.5, 7, 5));
+        p.setBrush(QColor(150, 150, 150));
+        p.drawRect(QRectF(1.5, 6.5, 13, 6));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 10.5, 7, 4));
+    });
+}
+
+// A magnifying glass (find), with a two-way arrow (find and replace).
+QIcon magnifier(bool replace) {
+    return painted([replace](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(6, 6), 4, 4);
+        p.drawLine(QPointF(9, 9), QPointF(14, 14));
+        if (replace) {
+            p.setPen(QPen(QColor(200, 40, 40), 1.4));
+            p.drawLine(QPointF(10, 2), QPointF(15, 2));
+            p.drawLine(QPointF(13, 0.5), QPointF(15, 2));
+        }
+    });
+}
+
+// Scissors, two sheets and a clipboard: cut, copy and paste.
+QIcon scissors() {
+    return painted([](QPainter& p) {
+        p.setPen(QPen(QColor(40, 40, 40), 1.4));
+        p.drawLine(QPointF(4, 1), QPointF(11, 10));
+        p.drawLine(QPointF(12, 1), QPointF(5, 10));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(4, 12.5), 2.5, 2.5);
+        p.drawEllipse(QPointF(12, 12.5), 2.5, 2.5);
+    });
+}
+
+QIcon sheets() {
+    return painted([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(1.5, 1.5, 8, 10));
+        p.drawRect(QRectF(6.5, 4.5, 8, 10));
+    });
+}
+
+QIcon clipboard() {
+    return painted([](QPainter& p) {
+        p.setPen(QPen(QColor(90, 60, 20), 1));
+        p.setBrush(QColor(200, 160, 90));
+        p.drawRect(QRectF(2.5, 2.5, 11, 12));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5.5, 1.5, 5, 3));
+        p.drawRect(QRectF(4.5, 6.5, 7, 6));
+    });
+}
+
 QIcon standard(QStyle::StandardPixmap which) { return QApplication::style()->standardIcon(which); }
 
 // The icon names the windows use on buttons and the icon each one gets.
@@ -106,6 +208,26 @@ const std::map<std::string, std::function<QIcon()>>& known() {
         {"redo.ico", [] { return standard(QStyle::SP_ArrowForward); }},
         {"delete.ico", [] { return standard(QStyle::SP_DialogDiscardButton); }},
         {"mark.ico", [] { return standard(QStyle::SP_DialogApplyButton); }},
+        // The rich-text toolbar.
+        {"new.ico", [] { return standard(QStyle::SP_FileIcon); }},
+        {"open.ico", [] { return standard(QStyle::SP_DialogOpenButton); }},
+        {"save.ico", [] { return standard(QStyle::SP_DialogSaveButton); }},
+        {"print.ico", printer},
+        {"rfind.ico", [] { return magnifier(false); }},
+        {"rreplace.ico", [] { return magnifier(true); }},
+        {"cut.ico", scissors},
+        {"copy.ico", sheets},
+        {"paste.ico", clipboard},
+        {"tabstop.ico", [] { return glyph(QStringLiteral("\u21E5")); }},
+        {"para.ico", [] { return glyph(QStringLiteral("\u00B6")); }},
+        {"justlft.ico", [] { return alignment(Qt::AlignLeft); }},
+        {"justctr.ico", [] { return alignment(Qt::AlignHCenter); }},
+        {"justrt.ico", [] { return alignment(Qt::AlignRight); }},
+        {"justjust.ico", [] { return alignment(Qt::AlignJustify); }},
+        {"bullets.ico", bullets},
+        {"bold.ico", [] { return glyph("B", true); }},
+        {"italic.ico", [] { return glyph("I", false, true); }},
+        {"undrline.ico", [] { return glyph("U", false, false, true); }},
     };
     return icons;
 }

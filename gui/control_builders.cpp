@@ -45,6 +45,7 @@ QColor colorOf(long rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF)
 
 const ControlBuilder& listBuilder();  // list_builder.cpp
 const ControlBuilder& treeBuilder();  // list_builder.cpp
+const ControlBuilder& richTextBuilder();  // rich_text_editor.cpp
 
 namespace {
 
@@ -411,6 +412,7 @@ const ControlBuilder& builderOf(ControlKind kind) {
     case ControlKind::Image: return image;
     case ControlKind::Progress: return progress;
     case ControlKind::Region: return region;
+    case ControlKind::RichText: return richTextBuilder();
     }
     return region;
 }

@@ -73,21 +73,6 @@ bool RebuildContraLines(const VoucherKey& v, int destination) {
     });
 }
 
-// Debit and credit of the voucher's contra lines in key order, each running
-// total brought to the hundredth after every addition.
-std::pair<double, double> ContraTotals(const VoucherKey& v) {
-    auto cur = ACCESS_KONNAL->TransactionConnection()->query(
-        "SELECT DUGUJE, POTRAZUJE FROM KONNAL WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ? "
-        "ORDER BY SINTETIKA, ANALITIKA, TM",
-        {v.mag, v.kind, v.broj});
-    double d = 0, p = 0;
-    while (cur->next()) {
-        d = dh::rt::roundPlaces(d + dh::goodsrow::ValueNumber(cur->value(0)), 2);
-        p = dh::rt::roundPlaces(p + dh::goodsrow::ValueNumber(cur->value(1)), 2);
-    }
-    return {d, p};
-}
-
 }  // namespace
 
 void KNJIZIROB() {
@@ -125,7 +110,7 @@ void KNJIZIROB() {
                                 "INSERT INTO NALOZI (LASTUSER, VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL) "
                                 "VALUES (0, ?, ?, ?, ?, 0, 0, 0)",
                                 {v.mag, document, static_cast<int64_t>(datum), dh::rt::sub(opis, 1, 25)});
-            const auto [debit, credit] = ContraTotals(v);
+            const auto [debit, credit] = dh::goodsrow::ContraTotals(v);
             difference = dh::rt::roundPlaces(debit - credit, 2);
             tx.Step(2, "GKPROMET");
             dh::db::Execute(gk, "DELETE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?", {v.mag, document});

@@ -18,6 +18,7 @@ void BrowseSintetike();
 void RSintetike();
 void UpdateSintetike();
 void IzaberiAnalitikuROB();
+void IzaberiAnalitikuROBKon();
 void RAnalitike();
 void UpdateAnalitikeROB();
 void BrowseOpstine();

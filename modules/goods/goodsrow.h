@@ -27,7 +27,7 @@ extern dh::rt::FixedTextGlobal ZAOKRUZI;       // rounding choice "Da" or "Ne"
 extern dh::rt::RealGlobal PROCNIV;             // a percentage
 extern dh::rt::CStringGlobal PROIZVODJAC;      // producer last chosen
 extern dh::rt::ByteGlobal ZBIRNA;              // the flag several windows tick ("SAMO NA STANJU" ...)
-extern dh::rt::ByteGlobal ZBIRNA_N;            // "SAMO NA STANJU" of the label selection
+extern dh::rt::ByteGlobal ZBIRNA_N;            // "SAMO NA STANJU" of the label selection; the stock list's articles without movement
 extern dh::rt::RealGlobal POPUST;              // discount of the discount labels, percent
 extern dh::rt::ShortGlobal BROJDEKLARACIJA;    // copies of one article's label
 

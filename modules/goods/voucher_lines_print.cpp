@@ -6,6 +6,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/stock/stock_tables.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/goods/stock/card_prints.h"
 #include "modules/goods/voucher_support.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
@@ -103,12 +104,7 @@ int Print(const VoucherLinesPrint& p, rep::ReportUi& ui) {
     r.total.name = "total";
     p.totals(r.total, cx);
 
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::field(0, 1.5, 60, [] { return rep::Value(COPYRIGHT.get()); }, "@s30"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pStrana <<#p")).aligned(rep::Align::Right);
+    AddCopyrightFooter(r);
 
     rep::ViewFeed rows(view, false);
     rep::RowFeed feed = rows.feed(&r);

@@ -22,6 +22,7 @@ void UpdateRMPNIV();
 void IspisStavkiNivROB();
 void ZakljucajROB();
 void ZakljucajROBN();
+void ZakljucajROBI();
 void VidiStavkeNalROB();
 void VidiStavkeNivNalROB();
 void IzaberiOTPROB();

@@ -17,6 +17,7 @@
 #include "modules/ledger/ledger.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
+#include "platform/rt/number.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
@@ -96,13 +97,28 @@ bool CheckCostCentre(dh::db::Field& tm, bool pick) {
     return true;
 }
 
+std::pair<double, double> ContraTotals(const VoucherKey& v) {
+    auto cur = ACCESS_KONNAL->TransactionConnection()->query(
+        "SELECT DUGUJE, POTRAZUJE FROM KONNAL WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ? "
+        "ORDER BY SINTETIKA, ANALITIKA, TM",
+        {v.mag, v.kind, v.broj});
+    double d = 0, p = 0;
+    while (cur->next()) {
+        d = rt::roundPlaces(d + ValueNumber(cur->value(0)), 2);
+        p = rt::roundPlaces(p + ValueNumber(cur->value(1)), 2);
+    }
+    return {d, p};
+}
+
 std::string LockDateText() {
     const int32_t d = ZKDATUM.get();
     return rt::zeroPad(rt::day(d), 2) + "." + rt::zeroPad(rt::month(d), 2) + "." + std::to_string(rt::year(d));
 }
 
-bool RefuseLockedForLimited() {
-    if (!(GLO_LIMIT.get() != 0 && NALR.PROKNJ == 2)) return false;
+bool RefuseLockedForLimited() { return RefuseLockedForLimited(NALR.PROKNJ); }
+
+bool RefuseLockedForLimited(int proknj) {
+    if (!(GLO_LIMIT.get() != 0 && proknj == 2)) return false;
     dh::ui::Refuse("Nemate pravo menjati zaključane stavke!");
     return true;
 }

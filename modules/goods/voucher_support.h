@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/engine.h"
@@ -58,6 +59,15 @@ std::string PlainNumber(double value);
 // characters of the user's name GLO:NAME.
 std::string NewLineId();
 
+// Debit and credit of the voucher's contra lines (KONNAL) in key order,
+// each running total brought to the hundredth after every addition; read
+// on the contra lines' transaction connection.
+std::pair<double, double> ContraTotals(const VoucherKey& v);
+
+// The contra-line list "KONTIRANJE NALOGA GLAVNE KNJIGE" of the voucher in
+// the NALOZIR buffer (warehouse, kind, number), run as `procedure`.
+void RunContraLines(const std::string& procedure);
+
 // The basis of the new price of the levelling fill, one value per process
 // ("Po cenovniku", "Poslednja ulazna", "Poslednja izlazna", "Prosečna
 // cena"); the fill's flag and article range are the library's ZBIRNA,
@@ -83,8 +93,10 @@ double PriceChangePercent(double oldPrice, double newPrice);
 std::string LockDateText();
 // The checks before a voucher's lines are opened or it is posted, each with
 // the error beep and its message; true when refused:
-// a restricted user (GLO:LIMIT) and a locked voucher (NALR:PROKNJ 2);
+// a restricted user (GLO:LIMIT) and a locked voucher (NALR:PROKNJ 2, or
+// the state given);
 bool RefuseLockedForLimited();
+bool RefuseLockedForLimited(int proknj);
 // a voucher dated before the lock date ZKDATUM.
 bool RefuseBeforeLockDate();
 

@@ -7,6 +7,8 @@
 
 #include "platform/report/barcode.h"
 #include "platform/report/fonts.h"
+#include "platform/report/rich_text_layout.h"
+#include "platform/rt/rich_text.h"
 #include "platform/rt/text.h"
 
 namespace dh::report {
@@ -52,6 +54,7 @@ std::string digitsOfEan13FontString(const std::string& s) {
 }
 
 bool isPlainField(const Control& c) {
+    if (c.kind == ControlKind::RichText) return true;
     return c.kind == ControlKind::Field && c.total == TotalKind::None && !c.pageNumber;
 }
 
@@ -199,6 +202,12 @@ void Layout::renderControl(const Control& c, const Snap* snap, size_t index, Ren
             it.penColor = c.penColor;
             if (c.fill) { it.filled = true; it.fillColor = *c.fill; }
             out.items.push_back(std::move(it));
+            break;
+        }
+        case ControlKind::RichText: {
+            const RichLayout rl = layRichText(rt::readRtf(controlText(c, snap, index)), c.x, c.y, c.w);
+            out.items.insert(out.items.end(), rl.items.begin(), rl.items.end());
+            out.height = std::max(out.height, c.y + rl.height);
             break;
         }
         case ControlKind::Image: addImage(c, out); break;

@@ -24,6 +24,14 @@ Control field(double x, double y, double w, std::function<Value()> value, std::s
     return c;
 }
 
+Control richText(double x, double y, double w, std::function<Value()> markup) {
+    Control c;
+    c.kind = ControlKind::RichText;
+    c.x = x; c.y = y; c.w = w;
+    c.value = std::move(markup);
+    return c;
+}
+
 Control pageNumber(double x, double y, double w, std::string picture) {
     Control c = field(x, y, w, nullptr, std::move(picture));
     c.pageNumber = true;

@@ -88,7 +88,7 @@ struct DocumentInfo {
     std::string title, subject, keywords, author, creator;
 };
 
-enum class ControlKind { Text, Field, Line, Box, Image, Barcode };
+enum class ControlKind { Text, Field, Line, Box, Image, Barcode, RichText };
 enum class Symbology { Code39, Ean13 };
 // What a total field counts; it is summed over every printed detail.
 enum class TotalKind { None, Sum, Count };
@@ -107,7 +107,7 @@ struct Control {
     bool hidden = false;
 
     std::string text;                   // Text: the constant text
-    std::function<Value()> value;       // Field, Barcode: read when the band prints
+    std::function<Value()> value;       // Field, Barcode, RichText: read when the band prints
     std::string picture;                // Field: display picture ("n-17.2", "d6.", "pStrana <<#p")
     bool wrap = false;                  // Field, Text: break into lines within w; the band grows
     bool pageNumber = false;            // Field: shows the page number
@@ -140,6 +140,13 @@ Control pageNumber(double x, double y, double w, std::string picture);
 // A rule from the point (x1, y1) to the point (x2, y2), both in the band; a
 // horizontal rule repeats its y, a vertical one its x.
 Control line(double x1, double y1, double x2, double y2, double penWidth = 0.2);
+// Rich text that `markup` gives (RTF as the rich-text control stores it, or
+// plain text), laid out in `w` mm: paragraphs with their alignment (left,
+// centre, right, both edges), indents, tab stops, bullets and numbering;
+// runs in their font, size, bold, italic, underline, colour and highlight;
+// lines broken at blanks (a word wider than the line between characters).
+// The band grows to hold it.
+Control richText(double x, double y, double w, std::function<Value()> markup);
 Control box(double x, double y, double w, double h, double penWidth = 0.2);
 Control imageFromFile(double x, double y, double w, double h, std::function<std::string()> path);
 Control imageFromBytes(double x, double y, double w, double h, std::function<std::string()> bytes);

@@ -54,6 +54,12 @@ std::string fixedText(std::string_view s, size_t n);
 // A text n: at most n-1 characters, cut silently.
 std::string cText(std::string_view s, size_t n);
 
+// The code points of UTF-8 text; a byte that starts no well-formed sequence
+// is one U+FFFD.
+std::u32string codePoints(std::string_view utf8);
+// Appends a code point as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+
 // windows-1250 <-> UTF-8. toCp1250 throws EncodingError for a character that
 // windows-1250 cannot hold unless a replacement character is given.
 struct EncodingError : std::runtime_error {

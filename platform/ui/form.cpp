@@ -39,6 +39,19 @@ int Form::AddField(std::string_view prompt, db::Field& f, std::string_view pictu
     return e.control;
 }
 
+int Form::AddRichTextField(db::Field& f, std::string emptyValue, bool toolbar) {
+    RichTextOptions o;
+    // A text field holds one character less than its size; a fixed text all.
+    o.maxChars = static_cast<size_t>(f.type() == db::FieldType::Text ? std::max(f.size() - 1, 0) : f.size());
+    o.emptyValue = std::move(emptyValue);
+    o.toolbar = toolbar;
+    Entry e;
+    e.control = AddRichText(Binding::of(f), std::move(o));
+    e.field = &f;
+    entries_.push_back(e);
+    return e.control;
+}
+
 int Form::AddLookup(int entry, Lookup lookup) {
     Entry* e = entryOf(entry);
     if (!e) return 0;

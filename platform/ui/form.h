@@ -77,6 +77,11 @@ public:
     // An entry over a field of the record (or another buffer); keeps history
     // unless told not to.
     int AddField(std::string_view prompt, db::Field& f, std::string_view picture, bool history = true);
+    // A rich-text control (WindowManager::AddRichText) over a text field of
+    // the record: the markup holds at most as many characters as the field,
+    // a document with no text is stored as emptyValue; it keeps history and
+    // is read-only in view mode as an entry is.
+    int AddRichTextField(db::Field& f, std::string emptyValue = {}, bool toolbar = true);
     // Gives an entry a lookup (and a lookup button beside it).
     int AddLookup(int entry, Lookup lookup);
     int OkButton = 0, CancelButton = 0, HelpButton = 0;

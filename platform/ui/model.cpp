@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/rt/rich_text.h"
 #include "platform/rt/text.h"
 
 namespace dh::ui {
@@ -40,6 +41,39 @@ std::string name(int code) {
 }
 }  // namespace key
 
+const std::vector<RichTool>& richTools() {
+    static const std::vector<RichTool> tools{
+        {"RTFTOOLNEW", "New.ico", "New"},
+        {"RTFTOOLOPEN", "Open.ico", "Open"},
+        {"RTFTOOLSAVE", "Save.ico", "Save"},
+        {"RTFTOOLPRINT", "Print.ico", "Print"},
+        {"RTFTOOLFIND", "RFind.ico", "Find"},
+        {"RTFTOOLFINDANDREPLACE", "RReplace.ico", "Find and Replace"},
+        {"RTFTOOLCUT", "cut.ico", "Cut"},
+        {"RTFTOOLCOPY", "Copy.ico", "Copy"},
+        {"RTFTOOLPASTE", "Paste.ico", "Paste"},
+        {"RTFTOOLUNDO", "undo.ico", "Undo"},
+        {"RTFTOOLREDO", "redo.ico", "Redo"},
+        {"RTFTOOLTABS", "tabstop.ico", "Tab stops"},
+        {"RTFTOOLPARA", "para.ico", "Paragraph indents"},
+        {"RTFTOOLLEFT", "JUSTLFT.ICO", "Left Alignment"},
+        {"RTFTOOLCENTER", "JUSTCTR.ICO", "Center Alignment"},
+        {"RTFTOOLRIGHT", "JUSTRT.ICO", "Right Alignment"},
+        {"RTFTOOLJUSTIFY", "JUSTJUST.ICO", "Justify Alignment"},
+        {"RTFTOOLBULLETS", "BULLETS.ICO", "Bullets and numbering"},
+        {"RTFTOOLBULLETSTYLE", "", "Bullets styles"},
+        {"RTFTOOLFONTNAME", "", "Font name"},
+        {"RTFTOOLFONTSIZE", "", "Font size"},
+        {"RTFTOOLFONTSCRIPT", "", "Font charset"},
+        {"RTFTOOLBOLD", "bold.ico", "Bold"},
+        {"RTFTOOLITALIC", "italic.ico", "Italic"},
+        {"RTFTOOLUNDERLINE", "undrline.ico", "Underline"},
+        {"RTFTOOLFONTCOLOR", "", "Font color"},
+        {"RTFTOOLFONTBKCOLOR", "", "Highlight"},
+    };
+    return tools;
+}
+
 std::string_view kindName(ControlKind k) {
     switch (k) {
     case ControlKind::Prompt: return "prompt";
@@ -58,6 +92,7 @@ std::string_view kindName(ControlKind k) {
     case ControlKind::Image: return "image";
     case ControlKind::Progress: return "progress";
     case ControlKind::Region: return "region";
+    case ControlKind::RichText: return "rich text";
     }
     return "?";
 }
@@ -138,8 +173,10 @@ std::string WindowModel::describe() const {
         if (!c.text.empty()) s += " \"" + c.text + "\"";
         if (!c.label.empty()) s += " label \"" + c.label + "\"";
         if (!c.name.empty()) s += " " + c.name;
-        if (c.kind != ControlKind::Button && c.kind != ControlKind::Prompt && c.kind != ControlKind::List &&
-            c.kind != ControlKind::Tree)
+        if (c.kind == ControlKind::RichText)
+            s += " = \"" + rt::plainTextOfRtf(c.value) + "\"";  // the text, not its markup
+        else if (c.kind != ControlKind::Button && c.kind != ControlKind::Prompt && c.kind != ControlKind::List &&
+                 c.kind != ControlKind::Tree)
             s += " = \"" + c.value + "\"";
         if (!c.enabled) s += " disabled";
         if (c.hidden) s += " hidden";

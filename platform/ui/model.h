@@ -92,6 +92,7 @@ enum class ControlKind {
     Image,     // a picture file
     Progress,  // a bar: value low..high
     Region,
+    RichText,  // rich text kept as RTF markup (value), with its toolbar (tools)
 };
 std::string_view kindName(ControlKind k);
 
@@ -181,7 +182,27 @@ struct Control {
     // itself and shows whichever tab is chosen.
     int sheet = 0;
     int page = -1;
+    // RichText: the toolbar's tools in the order they show (names of
+    // richTools(); none: no toolbar). The toolbar works while the control
+    // is enabled and not read-only. `high` is the most characters the
+    // markup may have (0: no limit).
+    std::vector<std::string> tools;
 };
+
+// A tool of the rich-text toolbar: the name a window and a script know it
+// by, the icon file its button shows ("" for a drop list) and its tip. A
+// front end performs the tools in its editor; what it keeps of them comes
+// back to the window as the control's new markup.
+struct RichTool {
+    const char* name;
+    const char* icon;
+    const char* tip;
+};
+// Every tool, in the order of the toolbar: new, open, save, print, find,
+// find and replace, cut, copy, paste, undo, redo, tab stops, paragraph
+// indents, the four alignments, bullets, the bullet style, font name, size
+// and character set, bold, italic, underline, font and highlight colour.
+const std::vector<RichTool>& richTools();
 
 // One open window.
 struct WindowModel {

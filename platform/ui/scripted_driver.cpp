@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/rt/rich_text.h"
 #include "platform/rt/shared_globals.h"
 #include "platform/rt/text.h"
 
@@ -89,6 +90,8 @@ bool WindowView::enabled(std::string_view name) const { return control(name).ena
 bool WindowView::visible(std::string_view name) const {
     return has(name) && !control(name).hidden && onShownPage(control(name));
 }
+
+std::string WindowView::plainText(std::string_view name) const { return rt::plainTextOfRtf(control(name).value); }
 bool WindowView::readOnly(std::string_view name) const { return control(name).readOnly; }
 
 const Control* WindowView::listControl(std::string_view name) const {

@@ -73,6 +73,9 @@ public:
     bool has(std::string_view name) const { return m_.find(name) != nullptr; }
     // The value shown, without surrounding blanks.
     std::string value(std::string_view name) const;
+    // The text of a rich-text control (its markup is value()): paragraphs
+    // joined by "\n" (rt::plainText).
+    std::string plainText(std::string_view name) const;
     bool enabled(std::string_view name) const;
     // Not hidden and, when on a tab page, on the page shown (counting the
     // tabs this step chose).

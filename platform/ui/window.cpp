@@ -10,6 +10,7 @@
 #include "platform/db/view.h"
 #include "platform/rt/expr.h"
 #include "platform/rt/picture.h"
+#include "platform/rt/rich_text.h"
 #include "platform/rt/text.h"
 
 namespace dh::ui {
@@ -305,6 +306,38 @@ int WindowManager::AddProgress(int low, int high) {
     return add(std::move(c));
 }
 
+int WindowManager::AddRichText(Binding b, RichTextOptions options) {
+    Control c;
+    c.kind = ControlKind::RichText;
+    c.high = static_cast<int>(options.maxChars);
+    if (options.toolbar)
+        for (const RichTool& t : richTools()) c.tools.emplace_back(t.name);
+    int id = add(std::move(c), std::move(b));
+    richText_[id] = std::move(options);
+    return id;
+}
+
+bool WindowManager::takeRichText(const Control& c, std::string_view markup) {
+    const RichTextOptions& o = richText_.at(c.id);
+    const Binding& b = bindings_[static_cast<size_t>(c.id - 1)];
+    const rt::RichText doc = rt::readRtf(markup);
+    if (doc.blank()) {
+        if (b.set) b.set(o.emptyValue);
+        return true;
+    }
+    std::string written = rt::writeRtf(doc);
+    if (o.maxChars > 0 && written.size() > o.maxChars) {
+        Select(c.id);
+        Refuse("Tekst je predugačak: sa oblikovanjem zauzima " + std::to_string(written.size()) +
+               " znakova, a polje prima najviše " + std::to_string(o.maxChars) +
+               ". Skratite tekst ili uprostite oblikovanje.");
+        frontEnd().refused(model_);
+        return false;
+    }
+    if (b.set) b.set(written);
+    return true;
+}
+
 int WindowManager::AddList() {
     Control c;
     c.kind = ControlKind::List;
@@ -391,6 +424,13 @@ const WindowModel& WindowManager::Display() {
         case ControlKind::Check: {
             std::string raw = rt::clip(b.get());
             c.value = !values.empty() && raw == rt::clip(values[0].second) ? "1" : "0";
+            break;
+        }
+        case ControlKind::RichText: {
+            // The empty value shows as an empty document.
+            std::string raw = rt::clip(b.get());
+            const std::string& empty = richText_.at(c.id).emptyValue;
+            c.value = !empty.empty() && raw == rt::clip(empty) ? std::string() : std::move(raw);
             break;
         }
         case ControlKind::Option:
@@ -546,6 +586,7 @@ int WindowManager::NextFocusable(int from) const {
         case ControlKind::Spin:
         case ControlKind::List:
         case ControlKind::Tree:
+        case ControlKind::RichText:
             return i;
         default:
             break;
@@ -618,6 +659,9 @@ bool WindowManager::Translate(const Input& in, Event& e) {
             pageChanged(c->id);
             e.kind = EventKind::NewSelection;
             return true;
+        case ControlKind::RichText:
+            if (!takeRichText(*c, in.text)) return false;
+            break;
         default:
             try {
                 takeValue(b, c->picture, in.text);

@@ -32,6 +32,7 @@
 // buffers the window binds to; a window object is used by that thread only.
 #pragma once
 #include <deque>
+#include <map>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,15 @@ struct Binding {
     static Binding of(int& v, std::string name = {});
     static Binding of(long& v, std::string name = {});
     static Binding of(double& v, std::string name = {});
+};
+
+// A rich-text control: the most characters of markup its field holds (0:
+// no limit), the value stored for a document with no text ("" or, for the
+// invoice note, "."), and whether it shows the toolbar.
+struct RichTextOptions {
+    size_t maxChars = 0;
+    std::string emptyValue;
+    bool toolbar = true;
 };
 
 // The value of a binding as shown under a picture (the raw text when the
@@ -144,6 +154,16 @@ public:
     // A tree list (see tree.h): one column per entry of `columns`, rows the
     // procedure fills as nodes with a level and a state.
     int AddTree(std::vector<Column> columns);
+    // A rich-text control over a text binding that holds RTF markup
+    // (rt/rich_text.h). The front end edits the document and hands back its
+    // markup, which the window writes in the binding as the platform's
+    // writer writes it; a document with no text is stored as the options'
+    // empty value, which shows as an empty document. Markup longer than
+    // maxChars is refused at the control as a typed value is: the user is
+    // told, the binding keeps its value and the control the focus, and the
+    // editor keeps the text, so that the user can shorten it. Read-only (view
+    // mode), the control shows the text and its toolbar is disabled.
+    int AddRichText(Binding b, RichTextOptions options = {});
     // Tab pages: the controls added from now on (with the prompts of
     // entries) go on page `page` (0-based) of the Sheet control `sheet`, up
     // to the next OnTab or EndTab. Only the chosen tab's controls show and
@@ -264,6 +284,9 @@ private:
     std::string procedure_;
     std::vector<Binding> bindings_;  // by control id - 1
     std::vector<std::vector<std::pair<std::string, std::string>>> choiceValues_;  // by control id - 1
+    std::map<int, RichTextOptions> richText_;  // by control id
+    // Takes markup sent for a rich-text control; false when it was refused.
+    bool takeRichText(const Control& c, std::string_view markup);
     std::deque<Event> posted_;
     int timer_ = 0;
     int tabSheet_ = 0;   // OnTab: the sheet and page new controls go on

@@ -23,9 +23,6 @@ public:
         : ArticleStockList("ArtikliMinimumROB", "ARTIKLI (sa stanjem ispod minimuma)", IspisStanjaMinROB) {
         Join(KART, {{&KART.SHKAT, &ART.SHKAT}});
         Join(PTA, {{&PTA.TARIFA, &ART.TARIFA}});
-        AddTab({"&1) ARTIKAL", &ART.PO_KONTU, false, dh::ui::LocatorKind::Incremental, &ART.ARTIKAL, "@s7"});
-        AddTab({"&2) NAZIV", &ART.PO_NAZIVU, false, dh::ui::LocatorKind::Filter, &ART.NAZIV, "@s30"});
-        AddTab({"&3) BARCODE", &ART.PO_BAR, false, dh::ui::LocatorKind::Incremental, &ART.BARCODE, "@s13"});
         AddColumn("ARTIKAL", ART.ARTIKAL, "@s7");
         AddColumn("BARCODE", ART.BARCODE, "@s13");
         AddColumn("NAZIV ARTIKLA", ART.NAZIV, "@s30");

@@ -5,6 +5,8 @@
 #include "datalib/runtime/exports.h"
 #include "modules/goods/stock/stock_procedures.h"
 
-void IzborPeriodaMagStanje() { dh::goodsrow::RunPeriodDialog("IzborPeriodaMagStanje", true); }
+void IzborPeriodaMagStanje() {
+    dh::goodsrow::RunWarehouseDialog("IzborPeriodaMagStanje", "ODREDI PERIOD ZA PREGLED", true, true);
+}
 
 DH_EXPORT_PROCEDURE(goodsrow, IzborPeriodaMagStanje);

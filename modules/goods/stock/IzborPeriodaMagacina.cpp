@@ -5,7 +5,9 @@
 // without a warehouse opens the warehouse list for a pick. The dates are
 // ODDATUMA and DODATUMA themselves, each with a calendar. "&OK" ends with
 // the warehouse in the MAGACINI buffer, or beeps and stays when there is
-// none. What the user changed stays changed after "&Cancel".
+// none. What the user changed stays changed after "&Cancel". The same
+// dialog without the dates is the warehouse dialog of the price-list
+// control, and with a check box the period dialog of the stock list.
 #include <string>
 
 #include "datalib/runtime/exports.h"
@@ -33,18 +35,20 @@ bool fetchWarehouse() {
 
 class PeriodDialog : public dh::ui::WindowManager {
 public:
-    PeriodDialog(const char* procedure, bool withoutMovement)
-        : WindowManager(procedure, "ODREDI PERIOD ZA PREGLED") {
+    PeriodDialog(const char* procedure, const char* caption, bool period, bool withoutMovement)
+        : WindowManager(procedure, caption), withoutMovement_(withoutMovement) {
         const std::string code = dh::rt::clip(MAGACIN.get());
         if (code.empty() || code == "000") MAGACIN = "001";
         if (!fetchWarehouse()) MAG.NAZIV = "";
         code_ = AddEntry("MAGACIN", dh::goodsrow::BindGlobal(MAGACIN), "@N03");
         lookup_ = AddButton("...");
         AddString(dh::ui::Binding::of(MAG.NAZIV), "@s30");
-        AddEntry("OD DATUMA", dh::goodsrow::BindGlobal(ODDATUMA), "@d5");
-        fromCalendar_ = AddButton("...");
-        AddEntry("DO DATUMA", dh::goodsrow::BindGlobal(DODATUMA), "@d5");
-        toCalendar_ = AddButton("...");
+        if (period) {
+            AddEntry("OD DATUMA", dh::goodsrow::BindGlobal(ODDATUMA), "@d5");
+            fromCalendar_ = AddButton("...");
+            AddEntry("DO DATUMA", dh::goodsrow::BindGlobal(DODATUMA), "@d5");
+            toCalendar_ = AddButton("...");
+        }
         if (withoutMovement) {
             dh::goodsrow::ZBIRNA_N = 0;
             AddCheck("STAVI NA LAGER LISTU I ARTIKLE BEZ PROMENA",
@@ -56,17 +60,18 @@ public:
     }
     void TakeAccepted(int control) override {
         if (control == code_) {
-            MAGACIN = threeDigits(MAGACIN.get());
+            // The stock list's dialog reads a blank code as 000 and looks it up.
+            MAGACIN = withoutMovement_ ? dh::goodsrow::NumericCode(MAGACIN.get(), 3) : threeDigits(MAGACIN.get());
             if (dh::rt::clip(MAGACIN.get()).empty() || fetchWarehouse()) return;
             if (!pick()) Select(code_);
             return;
         }
         if (control == lookup_) return void(pick());
-        if (control == fromCalendar_) {
+        if (control == fromCalendar_ && fromCalendar_) {
             if (auto day = dh::ui::DateDialog(ODDATUMA)) ODDATUMA = *day;
             return;
         }
-        if (control == toCalendar_) {
+        if (control == toCalendar_ && toCalendar_) {
             if (auto day = dh::ui::DateDialog(DODATUMA)) DODATUMA = *day;
             return;
         }
@@ -90,6 +95,7 @@ private:
         MAGACIN = MAG.SIFRA.clipped();
         return true;
     }
+    bool withoutMovement_;
     int code_ = 0, lookup_ = 0, fromCalendar_ = 0, toCalendar_ = 0, ok_ = 0, cancel_ = 0;
 };
 
@@ -97,14 +103,16 @@ private:
 
 namespace dh::goodsrow {
 
-void RunPeriodDialog(const char* procedure, bool withoutMovement) {
+void RunWarehouseDialog(const char* procedure, const char* caption, bool period, bool withoutMovement) {
     dh::db::OpenTables open(RELATE_MAGACINI);
-    PeriodDialog w(procedure, withoutMovement);
+    PeriodDialog w(procedure, caption, period, withoutMovement);
     Library().Run(w);
 }
 
 }  // namespace dh::goodsrow
 
-void IzborPeriodaMagacina() { dh::goodsrow::RunPeriodDialog("IzborPeriodaMagacina", false); }
+void IzborPeriodaMagacina() {
+    dh::goodsrow::RunWarehouseDialog("IzborPeriodaMagacina", "ODREDI PERIOD ZA PREGLED", true, false);
+}
 
 DH_EXPORT_PROCEDURE(goodsrow, IzborPeriodaMagacina);

@@ -40,32 +40,7 @@ void StanjaROBnaStanju() {
                                      "STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)",
                                      IspisStanjaROBnaStanju,
                                      "Poslednja ulazna:",
-                                     false,
-                                     {{"ARTIKAL", "UPPER(AST:ARTIKAL)", "@s7"},
-                                      {"NAZIV", "UPPER(AST:NAZIV)", "@s30"},
-                                      {"TARIFA", "AST:TARIFA", "@N03"},
-                                      {"ULAZ", "AST:ULAZ", "@n-12.2"},
-                                      {"IZLAZ", "AST:IZLAZ", "@n-12.2"},
-                                      {"STANJE", "AST:STANJER", "@n-15.2"},
-                                      {"DUGUJE", "AST:DUGUJE", "@n-17.2"},
-                                      {"POTRAZUJE", "AST:POTRAZUJE", "@n-17.2"},
-                                      {"SALDO", "AST:SALDOR", "@n-15.2"},
-                                      {"ZADNJA PROMENA", "AST:DATUMZP", "@d6"},
-                                      {"NIVELELACIJA", "AST:NIVEL", "@n1B"},
-                                      {"KAT1", "UPPER(AST:KAT1)", "@s30"},
-                                      {"KAT2", "UPPER(AST:KAT2)", "@s30"},
-                                      {"KAT3", "UPPER(AST:KAT3)", "@s30"},
-                                      {"SIFRA KATEGORIJE", "UPPER(AST:SHKAT)", "@s12"},
-                                      {"POREKLO", "UPPER(AST:POREKLO)", "@s30"},
-                                      {"BRAND", "UPPER(AST:PROIZVODJAC)", "@s30"},
-                                      {"OPIS ARTIKLA", "UPPER(AST:OPISART)", "@s40"},
-                                      {"STATUS", "AST:STATUS", "@n3"},
-                                      {"AKCIJA", "AST:AKCIJA", "@n3"},
-                                      {"HIT", "AST:HIT", "@n3"},
-                                      {"NOVO", "AST:NOVO", "@n3"},
-                                      {"ARHIVA", "AST:ARHIVA", "@n3"},
-                                      {"PRIKAZI", "AST:PRIKAZI", "@n3"},
-                                      {"NOVART", "AST:NOVART", "@n3"}}});
+                                     false});
     dh::goodsrow::Library().Run(w);
 }
 

@@ -13,6 +13,7 @@
 #include "datalib/tables/stock/vouchers.h"
 #include "modules/goods/global_binding.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/partners/sal_support.h"
 #include "modules/goods/stock/stock_procedures.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
@@ -57,7 +58,7 @@ public:
         HideStandardButtons = true;
         AddQueryButton("&UPIT", query_);
         AddAction("&ISPIS", 0, [this] {
-            Call(dh::goodsrow::Named("IspisSveStavkeROB"), dh::ui::NoRequest, true);
+            Call(dh::partnerbook::Exported("IspisSveStavkeROB"), dh::ui::NoRequest, true);
             ResetList();
         });
         UseListFormats("SveStavkeROB");

@@ -24,9 +24,6 @@ public:
     CurrentStockList() : ArticleStockList("TrenutnaStanjaROB", "STANJA ARTIKALA", IspisStanjaTrROB) {
         Join(PTA, {{&PTA.TARIFA, &ART.TARIFA}});
         names_.bind("NIVEL", [] { return dh::rt::Value::num(Nivel()); }, dh::rt::FieldType::Integer);
-        AddTab({"&1) ARTIKAL", &ART.PO_KONTU, false, dh::ui::LocatorKind::Incremental, &ART.ARTIKAL, "@s7"});
-        AddTab({"&2) NAZIV", &ART.PO_NAZIVU, false, dh::ui::LocatorKind::Filter, &ART.NAZIV, "@s30"});
-        AddTab({"&3) BARCODE", &ART.PO_BAR, false, dh::ui::LocatorKind::Incremental, &ART.BARCODE, "@s13"});
         AddColumn("ARTIKAL", ART.ARTIKAL, "@s7");
         AddColumn("BARCODE", ART.BARCODE, "@s13");
         AddColumn("NAZIV ARTIKLA", ART.NAZIV, "@s30");

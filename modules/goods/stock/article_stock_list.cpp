@@ -4,6 +4,7 @@
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/partners/sal_support.h"
 #include "modules/goods/stock/stock_procedures.h"
 #include "platform/db/view.h"
 #include "platform/rt/text.h"
@@ -34,6 +35,9 @@ ArticleStockList::ArticleStockList(std::string procedure, std::string caption, d
     SetReadOnly(AddString(dh::ui::Binding::of(MAG.SINTETIKA), "@s3"));
     SetReadOnly(AddString(dh::ui::Binding::of(MAG.ANALITIKA), "@s5"));
     AddRange(ART.SIFRAMAG, MAG.SIFRA);
+    AddTab({"&1) ARTIKAL", &ART.PO_KONTU, false, dh::ui::LocatorKind::Incremental, &ART.ARTIKAL, "@s7"});
+    AddTab({"&2) NAZIV", &ART.PO_NAZIVU, false, dh::ui::LocatorKind::Filter, &ART.NAZIV, "@s30"});
+    AddTab({"&3) BARCODE", &ART.PO_BAR, false, dh::ui::LocatorKind::Incremental, &ART.BARCODE, "@s13"});
     names_.bind("StanjeKol", [] { return dh::rt::Value::num(StanjeKol()); }, dh::rt::FieldType::Real);
     names_.bind("StanjeFin", [] { return dh::rt::Value::num(StanjeFin()); }, dh::rt::FieldType::Real);
     View().setBindings(&names_);
@@ -46,7 +50,7 @@ void ArticleStockList::AddButtons(dh::ui::QueryList& query) {
         Select(ListId());
     }, false);
     AddAction("VIDI &KARTICU", 0, [this] {
-        Call(Named("KarticaROB"));
+        Call(dh::partnerbook::Exported("KarticaROB"));
         ResetList();
         Select(ListId());
     });

@@ -1,7 +1,8 @@
 // The stock lists read straight from the goods master (ARTIKLI) of one
 // warehouse: the current stock and the articles below their minimum. The
 // warehouse is chosen in a drop list of all warehouses; the heading shows
-// its code, name and stock account; each row gets StanjeKol (ULAZ-IZLAZ)
+// its code, name and stock account; the tabs order by code (the first),
+// name (filter locator) and barcode; each row gets StanjeKol (ULAZ-IZLAZ)
 // and StanjeFin (DUGUJE-POTRAZUJE), bound under these names for the query;
 // "VIDI &KARTICU" opens the goods card of the row, "&ISPIS" the list's
 // print with the query in QUERYRESULT.

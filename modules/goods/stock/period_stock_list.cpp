@@ -10,15 +10,47 @@
 #include "modules/goods/categories_windows.h"
 #include "modules/goods/global_binding.h"
 #include "modules/goods/goodsrow.h"
+#include "modules/partners/sal_support.h"
 #include "modules/goods/stock/stock_procedures.h"
 #include "platform/ui/library.h"
 
 namespace dh::goodsrow {
 
+std::vector<dh::ui::QueryItem> PeriodStockQuery(bool full) {
+    std::vector<dh::ui::QueryItem> q = {{"ARTIKAL", "UPPER(AST:ARTIKAL)", "@s7"},
+                                        {"NAZIV", "UPPER(AST:NAZIV)", "@s30"},
+                                        {"TARIFA", "AST:TARIFA", "@N03"},
+                                        {"ULAZ", "AST:ULAZ", "@n-12.2"},
+                                        {"IZLAZ", "AST:IZLAZ", "@n-12.2"},
+                                        {"STANJE", "AST:STANJER", "@n-15.2"},
+                                        {"DUGUJE", "AST:DUGUJE", "@n-17.2"},
+                                        {"POTRAZUJE", "AST:POTRAZUJE", "@n-17.2"},
+                                        {"SALDO", "AST:SALDOR", "@n-15.2"}};
+    if (full) q.push_back({"NEMA PROMETA", "AST:DATUMZP", "@N1"});
+    else q.push_back({"ZADNJA PROMENA", "AST:DATUMZP", "@d6"});
+    q.insert(q.end(), {{"NIVELELACIJA", "AST:NIVEL", "@n1B"},
+                       {"KAT1", "UPPER(AST:KAT1)", "@s30"},
+                       {"KAT2", "UPPER(AST:KAT2)", "@s30"},
+                       {"KAT3", "UPPER(AST:KAT3)", "@s30"},
+                       {"SIFRA KATEGORIJE", "UPPER(AST:SHKAT)", "@s12"},
+                       {"POREKLO", "UPPER(AST:POREKLO)", "@s30"},
+                       {"BRAND", "UPPER(AST:PROIZVODJAC)", "@s30"},
+                       {"OPIS ARTIKLA", "UPPER(AST:OPISART)", "@s40"},
+                       {"STATUS", "AST:STATUS", "@n3"},
+                       {"AKCIJA", "AST:AKCIJA", "@n3"},
+                       {"HIT", "AST:HIT", "@n3"},
+                       {"NOVO", "AST:NOVO", "@n3"},
+                       {"ARHIVA", "AST:ARHIVA", "@n3"},
+                       {"PRIKAZI", "AST:PRIKAZI", "@n3"},
+                       {full ? "NOVI ARTIKAL" : "NOVART", "AST:NOVART", "@n3"}});
+    if (full) q.push_back({"DOB-KUP", "ART:KUPACDOB", "@n05"});
+    return q;
+}
+
 PeriodStockList::PeriodStockList(const PeriodStockListShape& shape)
     : Browse(shape.procedure, shape.caption, AST),
       full_(shape.full),
-      query_("BrowseArtikliROB", shape.query, &Library().Ini()) {
+      query_("BrowseArtikliROB", shape.query.empty() ? PeriodStockQuery(shape.full) : shape.query, &Library().Ini()) {
     if (full_) Join(AAR, {{&AAR.ARTIKAL, &AST.ARTIKAL}});
     Join(PTA, {{&PTA.TARIFA, &AST.TARIFA}});
     if (full_) Join(ART, {{&ART.SIFRAMAG, &AST.SIFRAMAG}, {&ART.ARTIKAL, &AST.ARTIKAL}});
@@ -72,10 +104,10 @@ PeriodStockList::PeriodStockList(const PeriodStockListShape& shape)
     HideStandardButtons = true;
     const dh::ui::Procedure print = shape.print;
     AddAction("&ISPIS", 0, [this, print] { run(print, true); }, false);
-    AddAction("VIDI &KARTICU", 0, [this] { article(Named("KarticaROB")); });
+    AddAction("VIDI &KARTICU", 0, [this] { article(dh::partnerbook::Exported("KarticaROB")); });
     if (full_) {
         AddAction("&ATRIBUTI", 0, [this] { article(AtributiArtikla); });
-        AddAction("&NALEPNICE", 0, [this] { run(Named("IspisNalepnicaPRO"), true); });
+        AddAction("&NALEPNICE", 0, [this] { run(dh::partnerbook::Exported("IspisNalepnicaPRO"), true); });
         AddAction("&EKSPORT >>> .txt", 0, [this] { run(ExportASTANJAROB, true); });
     }
     AddQueryButton("&UPIT", query_);
@@ -110,10 +142,16 @@ void PeriodStockList::run(const dh::ui::Procedure& p, bool handQuery) {
     Select(ListId());
 }
 
-// The row's article into the ARTIKLI buffer, then the call.
+// The row's article into the ARTIKLI buffer, then the call. The row is read
+// again before the codes are set: reading it later through the view's join
+// to ARTIKLI would blank the codes of an article the warehouse has no row
+// for, and the card must open for that article all the same.
 void PeriodStockList::article(const dh::ui::Procedure& p) {
+    if (!LoadSelected()) return;
     LoadStockArticle(AST.SIFRAMAG.clipped(), AST.ARTIKAL.clipped());
-    run(p, false);
+    dh::ui::CallProcedure(p, dh::ui::NoRequest);
+    ResetList();
+    Select(ListId());
 }
 
 }  // namespace dh::goodsrow

@@ -21,8 +21,13 @@ struct PeriodStockListShape {
     std::string purchasePrompt;       // "Poslednja ulazna cena:"
     bool full = true;                 // StanjaROB: grey rows, quantity totals, STANJE edited in place,
                                       // the description, attributes, labels and export
-    std::vector<dh::ui::QueryItem> query;
+    std::vector<dh::ui::QueryItem> query;  // the query's items; empty: PeriodStockQuery(full)
 };
+
+// The items of the list's query (saved under BrowseArtikliROB): the full
+// list asks for "NEMA PROMETA" and the supplier, the list of the articles
+// in stock for the date of the latest line ("ZADNJA PROMENA").
+std::vector<dh::ui::QueryItem> PeriodStockQuery(bool full);
 
 class PeriodStockList : public dh::ui::Browse {
 public:

@@ -86,14 +86,20 @@ std::vector<FillStep> StockFillSteps(const StockFill& f) {
                      {}});
     if (!f.nameInInsert) steps.push_back({" #BB1 ", exclusions(t), {}});
 
-    // #BB: the display flags of the catalogue row.
-    if (f.catalogueFlags)
+    // #BB: the display flags of the catalogue row. Rows whose catalogue
+    // flags are all 0 keep the zeros of #A and are not written again; the
+    // work table leads the statement (each row looks up its catalogue row
+    // by key), whatever the engine knows of the two tables.
+    if (f.catalogueFlags) {
+        const std::string catalogue = " FROM ARTIKLI AS C WHERE C.SIFRAMAG='099' AND C.ARTIKAL=" + t + ".ARTIKAL";
         steps.push_back({" #BB ",
-                         dh::db::updateFromSql(t, "AST",
-                                               "STATUS=ART.STATUS,AKCIJA=ART.AKCIJA,HIT=ART.HIT,NOVO=ART.NOVO,"
-                                               "ARHIVA=ART.ARHIVA,PRIKAZI=ART.PRIKAZI,NOVART=ART.NOVART",
-                                               "ARTIKLI AS ART", "ART.SIFRAMAG='099' AND ART.ARTIKAL=AST.ARTIKAL"),
+                         "UPDATE " + t +
+                             " SET (STATUS,AKCIJA,HIT,NOVO,ARHIVA,PRIKAZI,NOVART)=(SELECT C.STATUS,C.AKCIJA,C.HIT,"
+                             "C.NOVO,C.ARHIVA,C.PRIKAZI,C.NOVART" + catalogue + ") WHERE EXISTS (SELECT 1" + catalogue +
+                             " AND (C.STATUS<>0 OR C.AKCIJA<>0 OR C.HIT<>0 OR C.NOVO<>0 OR C.ARHIVA<>0 OR C.PRIKAZI<>0"
+                             " OR C.NOVART<>0))",
                          {}});
+    }
 
     // #C: the levelling mark.
     steps.push_back({" #C ",

@@ -23,9 +23,10 @@ void PrenosROB();               // placeholder: not implemented
 
 namespace dh::goodsrow {
 
-// The period dialog of the warehouse stock lists; `withoutMovement` adds
-// the check box that sets ZBIRNA_N.
-void RunPeriodDialog(const char* procedure, bool withoutMovement);
+// The warehouse dialog (MAGACIN looked up in MAGACINI, "&OK" leaves the
+// warehouse in the MAGACINI buffer): `period` adds ODDATUMA and DODATUMA
+// with their calendars, `withoutMovement` the check box that sets ZBIRNA_N.
+void RunWarehouseDialog(const char* procedure, const char* caption, bool period, bool withoutMovement);
 
 // The article of a stock row into the ARTIKLI buffer (warehouse `mag`, code
 // `code`) by ART:PO_KONTU; when there is none, a beep and "Nema artikla u

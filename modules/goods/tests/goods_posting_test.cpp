@@ -190,6 +190,39 @@ TEST_F(GoodsPostingTest, ContraLineFormPadsCodesAndRefusesTheComputedLine) {
     driver.run(withVoucher("001", "12", KNJIZIROB), again);
 }
 
+// An analytic account the line's synthetic account does not have opens the
+// pick list of that synthetic account's analytic accounts only; the pick
+// gives the line its analytic code and leaves the synthetic account alone.
+TEST_F(GoodsPostingTest, ContraLineAnalyticNotFoundIsPickedAmongTheLinesSyntheticAccount) {
+    addSynthetic("010");
+    addSynthetic("020");
+    for (const char* row : {"010|00003|Prva", "010|00005|Druga", "020|00004|Tuđa"}) {
+        const std::string r = row;
+        execSql("INSERT INTO ANALITIK (LASTUSER, SINTETIKA, ANALITIKA, NAZIV) VALUES (0, ?, ?, ?)",
+                {r.substr(0, 3), r.substr(4, 5), r.substr(10)});
+    }
+    Script s;
+    s.window("KontirajROB", [](WindowView& w) { w.press("&Insert"); });
+    s.window("UpdateKONNAL", [](WindowView& w) {
+        w.set("KONR:SINTETIKA", "10").set("KONR:ANALITIKA", "7");
+    });
+    s.window("IzaberiAnalitikuROBKon", [](WindowView& w) {
+        EXPECT_EQ(w.caption(), "ANALITIČKA KONTA ZA ODABRANU SINTETIKU");
+        ASSERT_EQ(w.rows().size(), 2u);
+        EXPECT_EQ(w.cell(1, 1), "00005");
+        w.choose(1);
+        w.press("&Select");
+    });
+    s.window("UpdateKONNAL", [](WindowView& w) {
+        EXPECT_EQ(w.value("KONR:ANALITIKA"), "00005");
+        EXPECT_EQ(w.value("KONR:SINTETIKA"), "010");
+        w.set("KONR:TM", "0").set("KONR:POTRAZUJE", "1050.5").press("&OK");
+    });
+    s.window("KontirajROB", [](WindowView& w) { w.press("&Close"); });
+    driver.run(withVoucher("001", "12", KNJIZIROB), s);
+    EXPECT_EQ(scalarSql("SELECT SINTETIKA || '-' || ANALITIKA FROM KONNAL WHERE SINTETIKA = '010'"), "010-00005");
+}
+
 }  // namespace
 
 namespace {

@@ -22,7 +22,7 @@
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/stock/stock_fill.h"
 #include "modules/goods/stock/stock_procedures.h"
-#include "modules/goods/tests/goods_fixture.h"
+#include "modules/goods/tests/stock_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/date.h"
@@ -46,10 +46,10 @@ constexpr const char* kList = "STANJA ARTIKALA ZA IZABRANI PERIOD";
 //   NOROW  1 in, value 4: no goods-master row in 001
 //   %X, AV ("Primljeni avans"): never listed
 //   OLD    DECCENA 11, lines only before the period
-class StockListsTest : public GoodsTest {
+class StockListsTest : public StockTest {
 protected:
     void SetUp() override {
-        GoodsTest::SetUp();
+        StockTest::SetUp();
         struct A {
             const char* mag;
             const char* code;
@@ -69,8 +69,7 @@ protected:
         execSql("UPDATE ARTIKLI SET STATUS = 1, AKCIJA = 1 WHERE SIFRAMAG = '099'");
         execSql("UPDATE ARTIKLI SET SHKAT = 'K1', PROIZVODJAC = 'Brend' WHERE ARTIKAL = 'L1'");
         goodstest::inThread([] {
-            dh::db::OpenTables open(ACCESS_RMPROMET, ACCESS_KATARTIK);
-            ACCESS_RMPROMET->MakeUsable();
+            dh::db::OpenTables open(ACCESS_KATARTIK);
             KART.clear();
             KART.SHKAT = "K1";
             KART.KAT1 = "Hrana";
@@ -92,25 +91,6 @@ protected:
         DODATUMA = kTo;
         dh::goodsrow::MAGACIN = "001";
     }
-    void line(const char* mag, const char* code, int day, double in, double out, double debit, double credit) {
-        execSql("INSERT INTO RMPROMET (SIFRAMAG, ARTIKAL, VRSTAKNJIZ, NALOG, DATUM, DUGPOT, RECNO, ULAZ, IZLAZ, DUGUJE,"
-                " POTRAZUJE, LASTUSER, SIMBOL, GRUPA) VALUES (?, ?, 'K', '1', ?, 'D', ?, ?, ?, ?, ?, 0, 0, 0)",
-                {std::string(mag), std::string(code), int64_t{day}, std::to_string(++recno_), in, out, debit, credit});
-    }
-    // The list's codes with "*" for red, "~" for grey and "!" for the mark.
-    static std::string marked(WindowView& w) {
-        std::string out;
-        const auto& rows = w.list().rows;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            out += dh::rt::clip(rows[i].cells[0]);
-            if (rows[i].colors.text == dh::ui::kRed) out += "*";
-            if (rows[i].colors.text == dh::ui::kGrey) out += "~";
-            if (rows[i].icons.back() == "~MARK.ICO") out += "!";
-            out += " ";
-        }
-        return out;
-    }
-    static std::string v(WindowView& w, const char* name) { return dh::rt::trim(w.value(name)); }
     // The dialog answered with OK (ticking the check box when asked).
     static void dialog(Script& s, bool withoutMovement) {
         s.window("IzborPeriodaMagStanje", [=](WindowView& w) {
@@ -118,7 +98,6 @@ protected:
             w.press("&OK");
         });
     }
-    int recno_ = 0;
 };
 
 }  // namespace
@@ -206,8 +185,7 @@ TEST_F(StockListsTest, ThePrintTakesTheQueryOrderAndLeavesOutAvans) {
     s.window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
     s.window(kList, [](WindowView& w) { w.close(); });
     driver.run(StanjaROB, s);
-    ASSERT_FALSE(driver.reports.empty());
-    const std::string text = goodstest::reportText(driver.reports.back());
+    const std::string text = lastReport();
     EXPECT_NE(text.find("STANJA ARTIKALA"), std::string::npos) << text;
     EXPECT_NE(text.find("Prvi"), std::string::npos) << text;
     EXPECT_NE(text.find("29.95"), std::string::npos) << text;
@@ -260,11 +238,15 @@ TEST_F(StockListsTest, TheCardOfAnArticleWithoutAGoodsMasterRowSaysSoAndOpensAll
     dialog(s, false);
     s.window(kList, [](WindowView& w) { w.choose(4).press("VIDI &KARTICU"); });
     s.message("Nema artikla u tabeli ARTIKALA!");
-    s.window("KarticaROB", [](WindowView& w) { w.close(); });  // the card opens all the same
+    s.window("KarticaROB", [](WindowView& w) {  // the card opens all the same, for that article
+        EXPECT_EQ(w.value("ART:SIFRAMAG"), "001");
+        EXPECT_EQ(w.value("ART:ARTIKAL"), "NOROW");
+        w.close();
+    });
     s.window(kList, [](WindowView& w) { w.close(); });
     driver.run(StanjaROB, s);
     const auto shown = s.messages();
-    ASSERT_FALSE(shown.empty());
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front().text, "Nema artikla u tabeli ARTIKALA!");
 }
 
@@ -332,7 +314,12 @@ TEST_F(StockListsTest, TheStockDialogClearsItsCheckBoxEachTimeItOpens) {
     Script s;
     s.window("IzborPeriodaMagStanje", [](WindowView& w) {
         EXPECT_EQ(w.value("ZBIRNA_N"), "0");
-        w.set("ZBIRNA_N", "1").press("&OK");
+        w.set("MAGACIN", "");
+    });
+    s.window("BrowseMagaciniROB", [](WindowView& w) { w.close(); });
+    s.window("IzborPeriodaMagStanje", [](WindowView& w) {
+        EXPECT_EQ(w.value("MAGACIN"), "000") << "a blank code is 000, looked up";
+        w.set("MAGACIN", "1").set("ZBIRNA_N", "1").press("&OK");
     });
     EXPECT_EQ(driver.run(IzborPeriodaMagStanje, s), dh::ui::RequestCompleted);
     EXPECT_EQ(dh::goodsrow::ZBIRNA_N, 1);
@@ -386,9 +373,24 @@ TEST_F(StockListsTest, TheInStockPrintLeavesOutRowsWithoutStock) {
     s.window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
     s.window("STANJA ARTIKALA ZA IZABRANI PERIOD (samo artikli na stanju)", [](WindowView& w) { w.close(); });
     driver.run(StanjaROBnaStanju, s);
-    ASSERT_FALSE(driver.reports.empty());
-    const std::string text = goodstest::reportText(driver.reports.back());
+    const std::string text = lastReport();
     EXPECT_NE(text.find("Prvi"), std::string::npos) << text;
     EXPECT_NE(text.find("Ukupno artikala:"), std::string::npos) << text;
     EXPECT_NE(text.find("69.75"), std::string::npos) << "sum of DUGUJE: " << text;
+}
+
+TEST_F(StockListsTest, AFailingFillStepIsToldWithItsTagAndTheFillGoesOn) {
+    execSql("DROP TABLE KATARTIK");
+    Script s;
+    dialog(s, false);
+    s.message([](const dh::rt::Message& m) {
+        EXPECT_NE(m.text.find(" #E "), std::string::npos) << m.text;
+        return 0;
+    });
+    s.window(kList, [&](WindowView& w) {
+        EXPECT_EQ(marked(w), "GREY~ L1 L2! NEG* NOROW! ") << "the steps before and after still ran";
+        w.close();
+    });
+    driver.run(StanjaROB, s);
+    EXPECT_EQ(s.messages().size(), 1u);
 }

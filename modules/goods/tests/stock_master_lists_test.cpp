@@ -12,7 +12,7 @@
 #include "datalib/tables/stock/vouchers.h"
 #include "modules/goods/goodsrow.h"
 #include "modules/goods/stock/stock_procedures.h"
-#include "modules/goods/tests/goods_fixture.h"
+#include "modules/goods/tests/stock_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
@@ -24,10 +24,10 @@ namespace {
 
 // Warehouse 001: B1 (10 in, 4 out at 2.50, value 15.00), B2 (value 14.99),
 // %P (a '%' code), AV ("Ulazni AVANS"), NG (negative stock); 002: B1.
-class StockMasterTest : public GoodsTest {
+class StockMasterTest : public StockTest {
 protected:
     void SetUp() override {
-        GoodsTest::SetUp();
+        StockTest::SetUp();
         struct A {
             const char* mag;
             const char* code;
@@ -42,36 +42,12 @@ protected:
                     " WHERE SIFRAMAG = ? AND ARTIKAL = ?",
                     {a.in, a.out, a.debit, a.credit, a.min, std::string(a.mag), std::string(a.code)});
         }
-        goodstest::inThread([] {
-            dh::db::OpenTables open(ACCESS_RMPROMET);
-            ACCESS_RMPROMET->MakeUsable();
-        });
         dh::goodsrow::MAGACIN = "001";
     }
-    void line(const char* mag, const char* code, int day, double in, double out, double debit, double credit,
-              const char* side = "D") {
-        execSql("INSERT INTO RMPROMET (SIFRAMAG, ARTIKAL, VRSTAKNJIZ, NALOG, DATUM, DUGPOT, RECNO, ULAZ, IZLAZ, DUGUJE,"
-                " POTRAZUJE, LASTUSER, SIMBOL, GRUPA) VALUES (?, ?, 'K', '1', ?, ?, ?, ?, ?, ?, ?, 0, 0, 0)",
-                {std::string(mag), std::string(code), int64_t{day}, std::string(side), std::to_string(++recno_), in,
-                 out, debit, credit});
-    }
-    // Codes of the rows, "*" for red, "!" for the levelling mark.
-    static std::string marked(WindowView& w) {
-        std::string out;
-        for (const auto& r : w.list().rows) {
-            out += dh::rt::clip(r.cells[0]);
-            if (r.colors.text == dh::ui::kRed) out += "*";
-            if (!r.icons.empty() && r.icons.back() == "~MARK.ICO") out += "!";
-            out += " ";
-        }
-        return out;
-    }
-    static std::string v(WindowView& w, const char* name) { return dh::rt::trim(w.value(name)); }
     double number(const char* column, const char* mag, const char* code) {
         return numberSql(std::string("SELECT ") + column + " FROM ARTIKLI WHERE SIFRAMAG = ? AND ARTIKAL = ?",
                          {std::string(mag), std::string(code)});
     }
-    int recno_ = 0;
 };
 
 }  // namespace
@@ -116,8 +92,7 @@ TEST_F(StockMasterTest, CurrentStockPrintKeepsItsAvansFilterUnderAQuery) {
     s.window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); });
     s.window("STANJA ARTIKALA", [](WindowView& w) { w.close(); });
     driver.run(TrenutnaStanjaROB, s);
-    ASSERT_FALSE(driver.reports.empty());
-    const std::string text = goodstest::reportText(driver.reports.back());
+    const std::string text = lastReport();
     EXPECT_NE(text.find("Brasno"), std::string::npos) << text;
     EXPECT_EQ(text.find("AVANS"), std::string::npos) << text;
     EXPECT_EQ(text.find("Bombone"), std::string::npos) << text;
@@ -162,8 +137,7 @@ TEST_F(StockMasterTest, ArticlesAtOrBelowTheirMinimumAreListedAfterTheResumButPr
     });
     driver.run(ArtikliMinimumROB, s);
     EXPECT_DOUBLE_EQ(number("IZLAZ", "001", "NG"), 0) << "the totals were re-summed first";
-    ASSERT_FALSE(driver.reports.empty());
-    const std::string text = goodstest::reportText(driver.reports.back());
+    const std::string text = lastReport();
     EXPECT_NE(text.find("SPISAK ARTIKALA ISPOD MINIMALNIH KOLIČINA"), std::string::npos) << text;
     EXPECT_NE(text.find("Procenat"), std::string::npos) << text;
     EXPECT_EQ(text.find("Brasno"), std::string::npos) << "exactly at its minimum: " << text;

@@ -1,4 +1,4 @@
-// The locking of posted vouchers (ZakljucajROB, ZakljucajROBN), the
+// The locking of posted vouchers (ZakljucajROB, ZakljucajROBN, ZakljucajROBI), the
 // read-only views of a voucher's lines (VidiStavkeNalROB,
 // VidiStavkeNivNalROB) and the pick of an open dispatch note
 // (IzaberiOTPROB), also as the voucher lists call them.
@@ -70,6 +70,25 @@ TEST_F(VoucherLockingTest, LocksThePostedVouchersOfTheWarehouseAndPeriodOfItsKin
     EXPECT_EQ(states("K"), "221102");
     EXPECT_EQ(states("N"), "221102");
     EXPECT_EQ(DODATUMA.get(), day(31, 12));  // typed dates stay, even on Cancel
+}
+
+// Inventory counts keep their warehouse in SIFRA and have no kind: every
+// posted count of the warehouse in the period is locked, both days included.
+TEST_F(VoucherLockingTest, LocksThePostedInventoryCountsOfTheWarehouseAndPeriod) {
+    const struct { const char* mag; const char* broj; long datum; int state; } counts[] = {
+        {"001", "1", day(1, 1), 1}, {"001", "2", day(31, 3), 1}, {"001", "3", day(1, 4), 1},
+        {"002", "4", day(31, 3), 1}, {"001", "5", day(15, 2), 0}, {"001", "6", day(15, 2), 2}};
+    dh::testing::ensureTables({"INROB"});
+    for (const auto& c : counts)
+        execSql("INSERT INTO INROB (SIFRA, BROJ, DATUM, OPIS, PROKNJ, NAPUNI) VALUES (?, ?, ?, 'popis', ?, 0)",
+                {std::string(c.mag), std::string(c.broj), static_cast<double>(c.datum), static_cast<double>(c.state)});
+    addVouchers("K");
+    lock(ZakljucajROBI, "ZAKLJUČAVANJE NALOGA INVENTARA MAGACINA", "01.01.24", "31.03.24", "&OK");
+    std::string out;
+    for (const char* broj : {"1", "2", "3", "4", "5", "6"})
+        out += scalarSql("SELECT PROKNJ FROM INROB WHERE BROJ = ?", {std::string(broj)});
+    EXPECT_EQ(out, "221102");
+    EXPECT_EQ(states("K"), "111102");  // goods vouchers only through their own window
 }
 
 TEST_F(VoucherLockingTest, TheListsLockAndViewThroughTheirButtons) {
