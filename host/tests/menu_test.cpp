@@ -113,7 +113,7 @@ TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {
 // shows only its progress and its closing message, and ends by itself.
 TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
     const std::set<std::string> processes{"PRESABIRNALOGAGK", "PROVERAPROMETA", "XML_DNEVNIK"};
-    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov"};
+    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov", "PregledNadoknade"};
     const std::string period = "ODREDI PERIOD ZA PREGLED";
     size_t checked = 0, processesSeen = 0;
     for (const auto& m : moduleMenus()) {
