@@ -131,3 +131,29 @@ void PREUZMISABLONPDVI();
 // one rate.
 void PoreskeStopeFKP();
 void UpdateStopeFKP();
+
+// ===== Input-VAT records and the state e-invoice system's recordings =====
+
+// "EVIDENCIJA PRETHODNOG POREZA": the input-VAT records (EPP buffer).
+void BrowseEPP();
+// Form of one input-VAT record; a new one is filled from the VAT records.
+void UpdateEPP();
+// Print of the input-VAT record whose EPP:ID is in the buffer.
+void IspisEPPevidencije();
+// The individual recordings (SEFP) and their form.
+void PojedinacnaPDVe();
+void UpdateSEFP();
+// "ZBIRNA PDV EVIDENCIJA": the summary recordings (SEFZ) and their form.
+void ZbirnaPDVe();
+void UpdateSEFZ();
+
+// ===== Farmers' VAT compensation =====
+
+// "PDV NADOKNADE": the compensation records (type 99) of a period.
+void PregledNadoknade();
+// The compensation register of the record type in the PDV buffer.
+void RNadoknade();
+// "PDV NADOKNADE (7.2 POPDV)": the compensations paid in the period.
+void Stavke72();
+// The print of Stavke72's work table.
+void RNadoknade72();
