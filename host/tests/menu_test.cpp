@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,7 +114,12 @@ TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {
 // shows only its progress and its closing message, and ends by itself.
 TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
     const std::set<std::string> processes{"PRESABIRNALOGAGK", "PROVERAPROMETA", "XML_DNEVNIK"};
-    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov"};
+    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov", "pdvaop", "PDVKnjige", "PregledNadoknade"};
+    // Windows that warn once computed, before they open.
+    const std::map<std::string, std::string> warns{{"pdvaop", "PROVERI ..."}};
+    // Lists that load their standard codes first: without a template server
+    // the loader reports that it cannot open the template.
+    const std::set<std::string> loadsTemplate{"BrowsePDVK", "BrowsePDVI"};
     const std::string period = "ODREDI PERIOD ZA PREGLED";
     size_t checked = 0, processesSeen = 0;
     for (const auto& m : moduleMenus()) {
@@ -132,11 +138,13 @@ TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
                     EXPECT_TRUE(progress);
                     ++processesSeen;
                 } else if (asksPeriod.count(c.procedure)) {
-                    s.window(period, [](dh::ui::WindowView& w) { w.press("&OK"); })
-                        .window(c.caption, [](dh::ui::WindowView& w) { w.close(); });
+                    s.window(period, [](dh::ui::WindowView& w) { w.press("&OK"); });
+                    if (warns.count(c.procedure)) s.message(warns.at(c.procedure));
+                    s.window(c.caption, [](dh::ui::WindowView& w) { w.close(); });
                     driver.run(p->run, s);
                     EXPECT_EQ(s.captions(), (std::vector<std::string>{period, c.caption}));
                 } else {
+                    if (loadsTemplate.count(c.procedure)) s.message("could not be opened");
                     s.window(c.caption, [](dh::ui::WindowView& w) { w.close(); });
                     driver.run(p->run, s);
                     EXPECT_EQ(s.captions(), std::vector<std::string>{c.caption});

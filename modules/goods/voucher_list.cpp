@@ -33,14 +33,14 @@ bool TableExists(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> OfferedWarehouses() {
+std::vector<std::pair<std::string, std::string>> OfferedWarehouses(const std::string& where) {
     std::string sql = "SELECT M.SIFRA, M.NAZIV FROM MAGACINI M";
     const std::string rights = rt::trim(MPRAVAT_DAT.get());
     const bool plainName =
         !rights.empty() &&
         rights.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
     if (plainName && TableExists(rights)) sql += " JOIN " + rights + " P ON P.SIFRAMAG = M.SIFRA AND P.PRAVO <> 0";
-    sql += " WHERE M.SIFRA < '099' ORDER BY M.SIFRA";
+    sql += " WHERE " + where + " ORDER BY M.SIFRA";
     std::vector<std::pair<std::string, std::string>> out;
     try {
         auto cur = ACCESS_MAGACINI->TransactionConnection()->query(sql);

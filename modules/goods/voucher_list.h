@@ -55,9 +55,11 @@ void RunVoucherList(VoucherListKind k);
 std::string LevellingBasisName(const std::string& code);
 
 // The warehouses a warehouse drop list offers, as (caption "code name",
-// code): real warehouses (codes below "099"), only those the user may work
-// with when the host names the user's rights table (all while that table
-// has not been made yet: no rights are recorded). MAGACINI must be open.
-std::vector<std::pair<std::string, std::string>> OfferedWarehouses();
+// code): real warehouses (codes below "099"), or those the SQL condition
+// `where` on the warehouse M names (written by the program), only those the
+// user may work with when the host names the user's rights table (all while
+// that table has not been made yet: no rights are recorded). MAGACINI must
+// be open.
+std::vector<std::pair<std::string, std::string>> OfferedWarehouses(const std::string& where = "M.SIFRA < '099'");
 
 }  // namespace dh::goodsrow

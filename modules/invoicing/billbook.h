@@ -9,10 +9,13 @@
 // calls the list; GLOBALRESPONSE 1 leaves the chosen row in the list's
 // record buffer, 2 means cancelled.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/rt/shared_globals.h"
 #include "platform/ui/library.h"
 
 // BILLBOOK_INIT starts the library (the first call fixes the error handler
@@ -22,6 +25,32 @@
 DH_DECLARE_MODULE_LIBRARY(billbook, BILLBOOK_INIT, BILLBOOK_KILL)
 
 namespace dh::billbook {
+
+// ===== The library's variables, one copy for the process =====
+
+// The invoice kind the invoice lists range on ("F": wholesale).
+extern dh::rt::FixedTextGlobal InvoiceKindLetter;
+// The warehouse of the next group print.
+extern dh::rt::FixedTextGlobal GroupPrintWarehouse;
+// The shop whose retail prices new invoice lines take; blank or "000" for none.
+extern dh::rt::FixedTextGlobal CENEIZ;
+// Print options of the invoice prints: prices with VAT, barcode layout, with
+// the customer's balance, with line descriptions, euro-clause layout.
+extern dh::rt::ByteGlobal SAPDV, BCODE, SASTANJEM, SAOPISOM, SAEUR;
+// Lines 1 to 6 of the invoice clause text (elements 0 to 5), 80 characters
+// each, printed by the invoice prints.
+std::array<std::string, 6> InvoiceClauseLines();
+
+// ===== The invoice windows =====
+
+void BrowseFakture();       // "IZRADA FAKTURA": the wholesale invoices of a warehouse
+void SpiskoviFaktura();     // "SPISAK FAKTURA": invoices of a warehouse in a period
+void StavkeFakture();       // the lines of the invoice in the FAKTURE buffer
+void VidiStavkeFakture();   // the same lines, read-only
+void IspisSpiskaFaktura();  // printed list of the invoices of a period
+// The form of one invoice line; a nonzero `continuous` with the insert
+// request keeps the form for the next line after each save.
+void UpdateFPROMET(uint8_t continuous);
 
 // ===== Tax rates =====
 
@@ -75,6 +104,22 @@ void IzaberiArtikal();         // articles of the warehouse in MAG:SIFRA (ART bu
 void SelectZArtikal();         // articles of the warehouse FAK:SIFRAMAGP (ZAR buffer)
 void SelectZMAG();             // every warehouse (ZMA buffer)
 void IspisArtikalaMagacina();  // printed article list of the warehouse in MAG:SIFRA
+
+// ===== Invoices =====
+
+// The form of one wholesale invoice header (FAKTURE buffer): insert,
+// change, delete or view by GLOBALREQUEST; numbering, storno and delete.
+void UpdateFAKTURE();
+
+// The invoice posting KNJIZIFAKTURU of the posting library, which installs
+// it here when it is loaded: mode 0 posts the invoice in the FAK buffer,
+// mode 1 removes its postings, lines and references; 0 is success. Without
+// an installed posting the call shows the "not defined" message and
+// answers 1.
+using InvoicePosting = std::function<uint8_t(uint8_t mode)>;
+void SetInvoicePosting(InvoicePosting posting);
+bool InvoicePostingInstalled();
+uint8_t KNJIZIFAKTURU(uint8_t mode);
 
 // ===== Synthetic accounts =====
 

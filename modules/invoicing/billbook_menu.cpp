@@ -4,6 +4,8 @@
 #include "datalib/runtime/exports.h"
 
 DH_EXPORT_MENU(billbook, "&Fakturisanje",
+               {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
+               {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
                {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
                {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});

@@ -8,6 +8,7 @@
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_records.h"
 #include "modules/vat/taxbook.h"
+#include "modules/vat/vat_books.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/browse.h"
 #include "platform/ui/library.h"
@@ -18,27 +19,10 @@ class VatRecordsList : public dh::ui::Browse {
 public:
     VatRecordsList() : Browse("BrowsePDVEVID", "PDV EVIDENCIJA", PDV) {
         AddRange(PDV.TIP, TIP.TIP);
-        AddColumn("DATUM", PDV.DATUM, "@d5");
-        AddColumn("NALOG", PDV.DOKUMENT, "@s9");
-        AddColumn("RACUN", PDV.RACUN, "@s10");
-        AddColumn("KOMITENT", PDV.KOMITENT, "@s20");
-        AddColumn("IZNOS", PDV.IZNOS, "@n-15.2b", 'R');
-        AddColumn("POSEBNA T.", PDV.OSNOVA1, "@n-15.2b", 'R', "OSNOVICA");
-        AddColumn("OPSTA T.", PDV.OSNOVA2, "@n-15.2b", 'R', "OSNOVICA");
-        AddColumn("POSEBNA T.", PDV.PDV1, "@n-15.2b", 'R', "IZNOS PDV");
-        AddColumn("OPSTA T.", PDV.PDV2, "@n-15.2b", 'R', "IZNOS PDV");
-        AddColumn("PIB", PDV.PIB, "@s15");
+        dh::taxbook::AddRecordColumns(*this, "@d5");
         AddColumn("OPIS", PDV.OPIS, "@s20");
-        AddTab({"PDV evidencija", &PDV.PO_TIP, false, dh::ui::LocatorKind::Incremental, &PDV.DATUM, "@d5"});
         SetUpdateProcedure(UpdatePDVEVID);
-        AddString(dh::ui::Binding::of(TIP.NAZIV), "@s30");
-        AddAction(
-            "Izaberi vrstu evidencije", 0,
-            [this] {
-                dh::ui::CallProcedure(SelectTIPEVID, dh::ui::SelectRecord);
-                ResetList();
-            },
-            false, false);
+        dh::taxbook::AddTypeChoice(*this);
         UseListFormats("taxbook");
         SetTimer(6000);
     }

@@ -116,7 +116,7 @@ public:
         }
         for (size_t i = 0; i < accountButtons_.size(); ++i)
             if (control == accountButtons_[i]) {
-                PickAccount(*accountFields_[i]);
+                dh::taxbook::PickAccount(*accountFields_[i]);
                 Select(accounts_[i]);
                 return;
             }
@@ -126,10 +126,7 @@ public:
     bool CheckField(int entry, bool finalPass) override {
         for (size_t i = 0; i < accounts_.size(); ++i) {
             if (entry != accounts_[i]) continue;
-            dh::db::Field& f = *accountFields_[i];
-            f.setText(dh::taxbook::PadCode(f.text(), 3));
-            SIN.SINTETIKA = f.text();
-            if (ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) != dh::db::LevelOk && !PickAccount(f)) return false;
+            if (!dh::taxbook::CheckAccount(*accountFields_[i])) return false;
             // The table's rule on the reduced-rate wholesale account; OK's
             // pass runs it for every field anyway.
             if (i == 0 && !finalPass && RELATE_TIPEVID->Me->ValidateField(TIP.SINTVPP1.number()) != 0) return false;
@@ -155,15 +152,6 @@ private:
         C(accountButtons_[i]).name = "LOOKUP:" + f.fullName();
         C(accountButtons_[i]).label = std::string(prompt) + " ...";
         C(accountButtons_[i]).skip = true;
-    }
-
-    // The account pick list with the field's value in the SIN buffer; a
-    // choice replaces the field.
-    bool PickAccount(dh::db::Field& f) {
-        SIN.SINTETIKA = f.text();
-        if (CallProcedure(dh::taxbook::BrowseSintetike, SelectRecord) != RequestCompleted) return false;
-        f.setText(SIN.SINTETIKA.text());
-        return true;
     }
 
     // A sales type has no input-VAT section and no deduction flag.

@@ -42,6 +42,13 @@ void BrowseTIPEVID();
 void UpdateTIPEVID();
 // Plain pick list of the record types other than 99 (TIP buffer).
 void SelectTIPEVID();
+// The list of record types over the second table object (TIPA buffer), for
+// a second type beside the one in the TIP buffer; selection only.
+void BrowseATIPEVID();
+// Pick lists of the types of one side (NP blank or "Prodaja", or blank or
+// "Nabavka"), on the TIP buffer; selection only.
+void SelectTIPEVIDprodaja();
+void SelectTIPEVIDnabavka();
 
 // ===== Input-VAT sections =====
 
@@ -78,3 +85,75 @@ void UporediPDVGK();
 void BrowsePDVEVID();
 // Form of one VAT record, on the PDV buffer.
 void UpdatePDVEVID();
+
+// ===== VAT return =====
+
+// The VAT return of a period: the list of its positions ("REKAPITULACIJA")
+// over the work tables it computes, with the prints, the annex and the XML
+// file behind its buttons.
+void pdvaop();
+// The return form "PORESKA PRIJAVA" of the computed return.
+void IspisPPPDV();
+// "REKAPITULACIJA OBRACUNA PDV": every computed position with its amount.
+void IspisRekAop();
+// Writes the computed return as the tax authority's XML file.
+void KREIRAJPDVXML();
+
+// ===== VAT books =====
+
+// "PDV EVIDENCIJA": the VAT book of the type in the TIP buffer for the
+// working period (asked first), with the rate check and the totals.
+void PDVKnjige();
+// The printed VAT books of a range of types for a period (asked first).
+void RPDVKnjige();
+// The print of the VAT records of the type in the PDV buffer in the working
+// period; takes the QUERYRESULT filter once.
+void RPDVEvidS();
+// "Unesi vremenski interval za pregled": ODDATUMA, DODATUMA, ODVRSTE and
+// DOVRSTE, edited in place.
+void InitRPDV();
+
+// ===== VAT categories and exemption reasons =====
+
+// Lists (pick lists with request 4) of the VAT categories (PK buffer) and
+// exemption reasons (PI buffer), their forms, and the loaders that add the
+// codes of the standard lists (PDVKSH, PDVISH) that the company's lists lack.
+void BrowsePDVK();
+void BrowsePDVI();
+void UpdatePDVK();
+void UpdatePDVI();
+void PREUZMISABLONPDVK();
+void PREUZMISABLONPDVI();
+
+// ===== Tax rates =====
+
+// "PORESKE STOPE": the date-effective tax rates (FKP buffer), and the form of
+// one rate.
+void PoreskeStopeFKP();
+void UpdateStopeFKP();
+
+// ===== Input-VAT records and the state e-invoice system's recordings =====
+
+// "EVIDENCIJA PRETHODNOG POREZA": the input-VAT records (EPP buffer).
+void BrowseEPP();
+// Form of one input-VAT record; a new one is filled from the VAT records.
+void UpdateEPP();
+// Print of the input-VAT record whose EPP:ID is in the buffer.
+void IspisEPPevidencije();
+// The individual recordings (SEFP) and their form.
+void PojedinacnaPDVe();
+void UpdateSEFP();
+// "ZBIRNA PDV EVIDENCIJA": the summary recordings (SEFZ) and their form.
+void ZbirnaPDVe();
+void UpdateSEFZ();
+
+// ===== Farmers' VAT compensation =====
+
+// "PDV NADOKNADE": the compensation records (type 99) of a period.
+void PregledNadoknade();
+// The compensation register of the record type in the PDV buffer.
+void RNadoknade();
+// "PDV NADOKNADE (7.2 POPDV)": the compensations paid in the period.
+void Stavke72();
+// The print of Stavke72's work table.
+void RNadoknade72();

@@ -5,5 +5,15 @@
 DH_EXPORT_MENU(taxbook, "&PDV",
                {"&Evidencija", "PDV EVIDENCIJA", "BrowsePDVEVID"},
                {"&Evidencija", "ODREDI PERIOD ZA PREGLED", "OdrediPeriodPDV"},
+               {"&Evidencija", "REKAPITULACIJA", "pdvaop"},
+               {"&Evidencija", "EVIDENCIJA PRETHODNOG POREZA", "BrowseEPP"},
+               {"&Evidencija", "Browse the SEFP file", "PojedinacnaPDVe"},
+               {"&Evidencija", "ZBIRNA PDV EVIDENCIJA", "ZbirnaPDVe"},
+               {"&Evidencija", "PDV NADOKNADE", "PregledNadoknade"},
                {"&Šifarnici", "Vrste PDV evidencija", "BrowseTIPEVID"},
-               {"&Šifarnici", "POPDV", "BrowsePOPDV"});
+               {"&Knjige", "PDV EVIDENCIJA", "PDVKnjige"},
+               {"&Knjige", "Unesi vremenski interval za pregled", "RPDVKnjige"},
+               {"&Šifarnici", "POPDV", "BrowsePOPDV"},
+               {"&Šifarnici", "PDV Kategorije", "BrowsePDVK"},
+               {"&Šifarnici", "PDV Oslobodjenje", "BrowsePDVI"},
+               {"&Šifarnici", "PORESKE STOPE", "PoreskeStopeFKP"});

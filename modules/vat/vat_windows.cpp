@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "datalib/runtime/exports.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "modules/vat/taxbook.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
@@ -27,15 +29,6 @@ std::string LookupCaption(std::string_view prompt) {
     return std::string(prompt) + " ...";
 }
 
-dh::ui::Binding DayBinding(dh::rt::LongGlobal& g) {
-    dh::ui::Binding b;
-    b.get = [&g] { return std::to_string(g.get()); };
-    b.set = [&g](std::string_view s) { g = static_cast<int32_t>(std::strtol(std::string(s).c_str(), nullptr, 10)); };
-    b.numeric = true;
-    b.name = g.name();
-    return b;
-}
-
 std::function<std::string()> AccountColumn(const dh::db::Field& account) {
     return [&account] {
         const std::string t = dh::rt::trim(account.text());
@@ -45,6 +38,19 @@ std::function<std::string()> AccountColumn(const dh::db::Field& account) {
 
 dh::ui::RowColors RedRow() {
     return {dh::ui::kRed, dh::ui::kDefaultColor, dh::ui::kDefaultColor, dh::ui::kRed};
+}
+
+bool PickAccount(dh::db::Field& account) {
+    SIN.SINTETIKA = account.text();
+    if (dh::ui::CallProcedure(BrowseSintetike, dh::ui::SelectRecord) != dh::ui::RequestCompleted) return false;
+    account.setText(SIN.SINTETIKA.text());
+    return true;
+}
+
+bool CheckAccount(dh::db::Field& account) {
+    account.setText(PadCode(account.text(), 3));
+    SIN.SINTETIKA = account.text();
+    return ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) == dh::db::LevelOk || PickAccount(account);
 }
 
 int CallNamed(std::string_view library, std::string_view name, int request) {

@@ -3,6 +3,10 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "platform/db/registry.h"
@@ -86,5 +90,18 @@ std::vector<std::string> libraryCallNames() {
 }
 
 void childAnswer(bool check) { _exit(check ? 0 : 1); }
+
+std::string readFileBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string sourceFileBytes(const std::string& path) {
+    const char* dir = std::getenv("DH_SOURCE_DIR");
+    EXPECT_NE(dir, nullptr) << "DH_SOURCE_DIR not set";
+    return readFileBytes(std::filesystem::path(dir ? dir : ".") / path);
+}
 
 }  // namespace dh::testing

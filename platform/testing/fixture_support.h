@@ -7,6 +7,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -42,6 +43,12 @@ void addCostCentre(const std::string& tm, const std::string& naziv);
 
 // The text of every page of a report, page after page.
 std::string reportText(const dh::report::Document& d);
+
+// The bytes of a file ("" when it cannot be read).
+std::string readFileBytes(const std::filesystem::path& p);
+// The bytes of a file of the project's sources, named from the source root
+// (DH_SOURCE_DIR, which the test runner sets): "modules/x/tests/fixtures/a.xml".
+std::string sourceFileBytes(const std::string& path);
 
 // One step of a voucher's posting to the ledger: the statement on `table`
 // (`when`: INSERT, UPDATE or DELETE) that the posting runs as step `step`

@@ -197,8 +197,11 @@ bool Form::Save() {
     }
     for (const Entry& e : entries_)
         if (!AcceptField(e.control, true)) return false;
-    const db::RecordImage mine = record_.save();
-    int rc = request_ == InsertRecord ? rm_.Insert() : SaveChange(mine);
+    db::RecordImage mine;
+    const int rc = Store([&] {
+        mine = record_.save();
+        return request_ == InsertRecord ? rm_.Insert() : SaveChange(mine);
+    });
     if (rc != 0) return false;
     // The history key recalls saved records only: a save the database refused
     // (a duplicate key, a rule) leaves the history as it was.

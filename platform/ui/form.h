@@ -100,6 +100,12 @@ public:
     virtual bool CheckOpen() { return true; }
     // After a successful save.
     virtual void TakeCompleted() {}
+    // The store itself, after OK's pass over every entry: `store` inserts the
+    // record or writes the change over the row read, and answers 0 when it
+    // did. A form that writes other rows together with its record (a number,
+    // a log row, lines) overrides this to run them and `store` in one
+    // transaction; a non-zero answer keeps the form open.
+    virtual int Store(const std::function<int()>& store) { return store(); }
 
     int Request() const { return request_; }
     CancelQuestion AskOnCancel = CancelQuestion::ChangesWillBeLost;

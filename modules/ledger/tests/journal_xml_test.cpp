@@ -14,6 +14,7 @@
 #include "modules/ledger/tests/journal_fixture.h"
 #include "platform/rt/ini.h"
 #include "platform/rt/paths.h"
+#include "platform/testing/fixture_support.h"
 
 using namespace dh::ui;
 using journaltest::add;
@@ -22,17 +23,10 @@ using vouchertest::day;
 
 namespace {
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using dh::testing::readFileBytes;
 
 std::string fixture(const std::string& name) {
-    const char* dir = std::getenv("DH_SOURCE_DIR");
-    EXPECT_NE(dir, nullptr) << "DH_SOURCE_DIR not set";
-    return readFile(std::filesystem::path(dir ? dir : ".") / "modules/ledger/tests/fixtures" / name);
+    return dh::testing::sourceFileBytes("modules/ledger/tests/fixtures/" + name);
 }
 
 const char* kFile = "c:\\morvanta\\dnevnik_knjizenja.XML";
@@ -57,7 +51,7 @@ protected:
         Script s;
         s.message("Kreirana je datoteka: " + name);
         driver.run(XML_DNEVNIK, s);
-        return readFile(dh::rt::mapPath(name));
+        return readFileBytes(dh::rt::mapPath(name));
     }
 };
 

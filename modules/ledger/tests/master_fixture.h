@@ -11,29 +11,16 @@
 #include <vector>
 
 #include "platform/report/page.h"
+#include "platform/testing/report_driver.h"
 #include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
 namespace mastertest {
 
-// The scripted driver that also keeps the pages of every delivered report.
-class Driver : public dh::ui::ScriptedDriver {
-public:
-    void deliver(const dh::report::Document& document, const dh::report::OutputChoice& choice) override;
-    // Text lines of every page of the last report delivered.
-    std::string lastReportText() const;
-    int reports() const { return static_cast<int>(documents_.size()); }
-    // The last report delivered; fails the test when there is none.
-    const dh::report::Document& lastReport() const;
-
-private:
-    std::vector<dh::report::Document> documents_;
-};
-
-// Every rule drawn on the pages is horizontal or vertical and lies on its
-// page; a rule built from a width and height instead of two end points
-// slopes or runs off to the page corner.
-void expectStraightRules(const dh::report::Document& document);
+// The scripted driver that also keeps the pages of every delivered report,
+// and the check of the rules drawn on them.
+using Driver = dh::testing::ReportDriver;
+using dh::testing::expectStraightRules;
 
 // Runs f in a thread of its own (its own buffers and connection).
 void inThread(const std::function<void()>& f);

@@ -78,7 +78,7 @@ TEST_F(RecordTypeTest, ListLeavesOutTypeZeroAndThePickListType99) {
         w.choose(0);
     })
         .window("BrowseTIPEVID", [](WindowView& w) {
-            EXPECT_EQ(w.value("OSNOVICA POSEBNA"), "3, 11");
+            EXPECT_EQ(w.value("OSNOVICA POSEBNA"), "003, 11");
             w.press("&Close");
         });
     EXPECT_EQ(driver.run(BrowseTIPEVID, s), RequestCompleted);

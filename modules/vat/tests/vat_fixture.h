@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/testing/report_text_driver.h"
 #include "platform/testing/testdb.h"
 #include "platform/ui/scripted_driver.h"
 
@@ -29,5 +30,5 @@ void fillPositionTemplate();
 class VatTest : public dh::testing::DbTest {
 protected:
     void SetUp() override;
-    dh::ui::ScriptedDriver driver;
+    dh::testing::ReportTextDriver driver;  // also keeps the last print's text
 };

@@ -1,0 +1,191 @@
+// The lines window of an invoice. See invoice_lines.h, StavkeFakture.cpp
+// and VidiStavkeFakture.cpp.
+#include "modules/invoicing/invoice_lines.h"
+
+#include <string>
+
+#include "datalib/runtime/globals.h"
+#include "datalib/system/logs.h"
+#include "datalib/system/partners.h"
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/tables/vat/tax_rates.h"
+#include "modules/invoicing/billbook.h"
+#include "platform/db/scoped.h"
+#include "platform/rt/expr.h"
+#include "platform/rt/picture.h"
+#include "platform/rt/text.h"
+#include "platform/ui/browse.h"
+
+namespace dh::billbook {
+
+namespace {
+
+using namespace dh::ui;
+
+// The line's VAT base after discount and its total with VAT at its rate.
+double Osnovica() { return FPR.IZNOS - FPR.IZN_RABATA; }
+double UkupnoSaPDV() { return Osnovica() * (1 + FPR.STOPA / 100); }
+
+class InvoiceLines : public Browse {
+public:
+    explicit InvoiceLines(bool readOnly)
+        : Browse(readOnly ? "VidiStavkeFakture" : "StavkeFakture", "STAVKE FAKTURE", FPR), readOnly_(readOnly) {
+        // The computed values are named for list formats and filters.
+        names_.bind("Osnovica", [] { return rt::Value::num(Osnovica()); }, rt::FieldType::Real);
+        names_.bind("UkupnoSaPDV", [] { return rt::Value::num(UkupnoSaPDV()); }, rt::FieldType::Real);
+        View().setBindings(&names_);
+        Join(ART, {{&ART.SIFRAMAG, &FPR.MAGACIN}, {&ART.ARTIKAL, &FPR.ARTIKAL}});
+        Join(PTA, {{&PTA.TARIFA, &ART.TARIFA}});
+        AddRange(FPR.MAGACIN, FAK.MAGACIN);
+        AddRange(FPR.VRSTAKNJIZ, FAK.VRSTAKNJIZ);
+        AddRange(FPR.BROJ, FAK.BROJ);
+        AddTab({"&1) Broj", &FPR.PO_MVB, false, LocatorKind::Incremental, &FPR.RBR, "@s39"});
+        if (readOnly_) AddColumn("RBR", FPR.RBR, "@n3");
+        AddColumn("ARTIKAL", FPR.ARTIKAL, "@s7");
+        AddColumn("NAZIV", FPR.NAZIV, "@s30");
+        AddColumn("KOLICINA", FPR.KOLICINA, "@n-14.2b", 'R');
+        AddColumn("JM", FPR.JMR, "@s3");
+        AddColumn("CENA", FPR.FAK_CENA, "@n-15.2b", 'R');
+        AddColumn("IZNOS", FPR.IZNOS, "@n-15.2b", 'R');
+        AddColumn("RABAT", FPR.IZN_RABATA, "@n-14.2b", 'R');
+        AddNumberColumn("PDV OSNOVICA", Osnovica, "@n-15.2b");
+        AddColumn("PDV %", FPR.STOPA, "@n6.2b", 'R');
+        AddColumn("PDV", FPR.IZNOS_POREZA, "@n-14.2b", 'R');
+        AddNumberColumn("UKUPNO", UkupnoSaPDV, "@n-15.2b");
+        if (!readOnly_)
+            for (auto& c : C(ListId()).columns) c.colored = true;
+        AddString(Binding{[] {
+                              return "FAKTURA BR. " + rt::format(FAK.BROJ.clipped(), "@n05") + " " +
+                                     rt::format(static_cast<long long>(FAK.DATUM), "@d6") + " " + NAZ.NAZIV1.clipped();
+                          },
+                          {}, false, "FAKTURA"},
+                  "@s60");
+        AddString(Binding::of(FPR.KOMENTAR), "@s78");
+        C(AddString(Binding::of(UKUPANIZNOS, "UKUPANIZNOS"), "@n-15.2")).label = "IZNOS";
+        C(AddString(Binding::of(UKUPANRABAT, "UKUPANRABAT"), "@n-14.2")).label = "RABAT";
+        C(AddString(Binding::of(UKUPANPDV, "UKUPANPDV"), "@n-14.2")).label = "PDV";
+        C(AddString(Binding::of(UKUPNO, "UKUPNO"), "@n-15.2")).label = "UKUPNO";
+        C(AddString(Binding::of(ZANAPLATU, "ZANAPLATU"), "@n-15.2")).label = "Ukupno za naplatu:";
+        if (!readOnly_) {
+            recurse_ = AddCheck("Insert", Binding::of(RECURSE, "RECURSE"));
+            C(recurse_).note = "Alt 0";
+            shop_ = AddEntry("", Binding{[] { return CENEIZ.clip(); }, [](std::string_view v) { CENEIZ = v; }, false,
+                                         "CENEIZ"},
+                             "@s3");
+            C(shop_).tip = "Preuzmi maloprodajne cene iz odabrane prodavnice";
+        }
+        SetUpdateProcedure([this] {
+            const int request = GLOBALREQUEST;
+            // The view shows a line and changes none.
+            if (readOnly_ && request != ViewRecord) {
+                GLOBALRESPONSE = RequestCancelled;
+                return;
+            }
+            changed_ = true;
+            if (request == InsertRecord) {
+                FPR.clear();
+                FPR.MAGACIN = FAK.MAGACIN;
+                FPR.VRSTAKNJIZ = FAK.VRSTAKNJIZ;
+                FPR.BROJ = FAK.BROJ;
+            }
+            UpdateFPROMET(readOnly_ ? 0 : static_cast<uint8_t>(RECURSE));
+        });
+        UseListFormats("billbook");
+    }
+
+    int Init() override {
+        const int rc = Browse::Init();
+        if (readOnly_) {
+            if (InsertButton) Disable(InsertButton);
+            for (int b : {ChangeButton, DeleteButton})
+                if (b) Hide(b);
+        }
+        return rc;
+    }
+
+    void FormatRow(ListRow& row) override {
+        if (readOnly_ || !(ART.CENAVELIKO > FPR.FAK_CENA) || MAG.SINTETIKA.clipped() == "999") return;
+        row.colors = {kRed, kDefaultColor, kDefaultColor, kRed};
+    }
+
+    void TakeFilled() override {
+        if (readOnly_ && InsertButton) Disable(InsertButton);
+    }
+
+    // The invoice's totals over all its lines; the list of lines rounds each
+    // line to 0.01 before adding it, the view adds them as stored.
+    void TakeTotals() override {
+        auto sum = [this](const std::string& value) {
+            const std::string term = readOnly_ ? value : "ROUND(" + value + ", 2)";
+            return db::SelectNumber(*ACCESS_FPROMET,
+                                    "SELECT COALESCE(SUM(" + term +
+                                        "), 0) FROM FPROMET WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                                    {db::SqlValue(FAK.MAGACIN.clipped()), db::SqlValue(FAK.VRSTAKNJIZ.clipped()),
+                                     db::SqlValue(FAK.BROJ.clipped())});
+        };
+        UKUPANRABAT = sum("IZN_RABATA");
+        UKUPANIZNOS = sum("IZNOS");
+        UKUPANPDV = sum("IZNOS_POREZA");
+        UKUPNO = sum("(IZNOS - IZN_RABATA) * (1 + STOPA / 100)");
+        ZANAPLATU = UKUPANIZNOS - UKUPANRABAT + UKUPANPDV;
+        FAK.IZNOS_ZA_NAP = ZANAPLATU;
+    }
+
+    void TakeEvent(const Event& e) override {
+        if (e.kind == EventKind::Accepted && e.control && e.control == recurse_) {
+            Select(ListId());
+            return;
+        }
+        // The shop is kept as three digits; blank becomes "000".
+        if (e.kind == EventKind::Accepted && e.control && e.control == shop_) {
+            CENEIZ = rt::format(CENEIZ.number(), "@n03");
+            return;
+        }
+        Browse::TakeEvent(e);
+    }
+
+    bool Changed() const { return changed_; }
+
+    double UKUPANIZNOS = 0, UKUPANRABAT = 0, UKUPANPDV = 0, UKUPNO = 0, ZANAPLATU = 0;
+    int RECURSE = 0;
+
+private:
+    rt::ExprBindings names_;
+    bool readOnly_;
+    bool changed_ = false;
+    int recurse_ = 0, shop_ = 0;
+};
+
+}  // namespace
+
+void RunInvoiceLines(bool readOnly) {
+    if (readOnly) {
+        dh::db::OpenTables open(RELATE_FAKTURE, ACCESS_NAZIVI);
+        InvoiceLines w(true);
+        Library().Run(w);
+        return;
+    }
+    CENEIZ = "";
+    dh::db::OpenTables open(RELATE_FAKTURE, RELATE_YLOG, ACCESS_NAZIVI, ACCESS_MAGACINI);
+    bool changed = false;
+    int response = RequestCancelled;
+    {
+        InvoiceLines w(false);
+        Library().Run(w);
+        changed = w.Changed();
+        response = GLOBALRESPONSE;
+    }
+    // Lines handed to the form make the invoice unposted again, with the
+    // amount payable of the last reading.
+    if (changed) {
+        FAK.PROKNJIZENO = 0;
+        ACCESS_FAKTURE->TryUpdate();
+        dh::datalib::WriteYLOG(dh::datalib::YlogDocumentKey("M", FAK.MAGACIN.text(), FAK.VRSTAKNJIZ.text(), FAK.BROJ.text()),
+                               dh::datalib::YlogLines);
+    }
+    GLOBALRESPONSE = static_cast<uint8_t>(response);
+}
+
+}  // namespace dh::billbook

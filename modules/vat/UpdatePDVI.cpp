@@ -1,0 +1,14 @@
+// UpdatePDVI: the form of one row of the VAT exemption reasons (code_lists.h),
+// with the request in GLOBALREQUEST; a duplicate code is refused on save.
+#include "datalib/runtime/exports.h"
+#include "datalib/tables/vat/vat_categories.h"
+#include "modules/vat/code_lists.h"
+#include "modules/vat/taxbook.h"
+#include "platform/db/scoped.h"
+
+void UpdatePDVI() {
+    dh::db::OpenTables open(RELATE_PDVI);
+    dh::taxbook::RunCodeForm(dh::taxbook::Exemptions());
+}
+
+DH_EXPORT_PROCEDURE(taxbook, UpdatePDVI);

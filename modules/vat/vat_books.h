@@ -1,0 +1,48 @@
+// What the VAT books window and the VAT record prints share: the rates a
+// row implies, the names a query over the VAT records may use, and the
+// printed book of the VAT records a view gives.
+#pragma once
+#include "platform/db/view.h"
+#include "platform/report/runner.h"
+#include "platform/rt/expr.h"
+#include "platform/ui/browse.h"
+
+namespace dh::taxbook {
+
+// The rate a base and its VAT imply, in whole percent: VAT / base x 100,
+// rounded to two decimals and then to the whole number (half away from
+// zero); 0 for a zero base.
+int ImpliedRate(double vat, double base);
+// The reduced and the general rate of the VAT record in the PDV buffer.
+int ReducedRate();
+int GeneralRate();
+// True when the rates of the row in the PDV buffer are not the ones the
+// law knows: the reduced rate neither 10 nor 0, or the general rate neither
+// 20 nor 0.
+bool RatesOdd();
+
+// The columns a list of the VAT records of one type shares, DATUM to PIB
+// (amounts blank when zero), and its tab "PDV evidencija" by date and
+// document, typing positions by date; dates under datePicture.
+void AddRecordColumns(dh::ui::Browse& list, const char* datePicture);
+// The type's name (TIP:NAZIV) and the button "Izaberi vrstu evidencije",
+// which picks another type (SelectTIPEVID) and reads the list again.
+void AddTypeChoice(dh::ui::Browse& list);
+
+// Binds the names a query over VAT records may use besides the fields: the
+// row's rates PPoseban and POpsta, and the period OdDatuma and DoDatuma.
+void BindBookNames(dh::rt::ExprBindings& names);
+
+// The SQL condition of the working period on a view's VAT records (alias A),
+// with the day numbers written as plain whole numbers.
+std::string PeriodCondition();
+
+// Prints the VAT records the view gives (PDV joined to TIP, in PO_TIP
+// order), one group per record type with its totals. typeInPageHeader: the
+// type's heading stands at the top of every page (the print of one type);
+// otherwise each type's group starts with it (the books of a range of
+// types). Takes the QUERYRESULT filter when one is left. Returns the
+// report's response.
+int PrintVatBook(dh::db::View& view, bool typeInPageHeader, const char* name, dh::report::ReportUi& ui);
+
+}  // namespace dh::taxbook
