@@ -415,7 +415,7 @@ int Browse::CallUpdate(int request) {
     return response;
 }
 
-int Browse::Call(const ::dh::ui::Procedure& p, int request, bool handQuery) {
+int Browse::Call(const ::dh::ui::Procedure& p, int request, bool handQuery, const std::function<void()>& prepare) {
     // A form or a pick list (a record request) is withheld under either
     // choice; a print, a process or another list only under AnswerCancelled.
     const bool recordRequest = request != NoRequest && request != ProcessRecord;
@@ -425,6 +425,7 @@ int Browse::Call(const ::dh::ui::Procedure& p, int request, bool handQuery) {
     }
     if (handQuery) QUERYRESULT = view_.query();
     LoadSelected();
+    if (prepare) prepare();
     int response = CallProcedure(p, request);
     RefreshList();
     Select(list_);

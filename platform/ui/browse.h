@@ -165,8 +165,11 @@ public:
     // under WithholdForms when the request asks for a form or a pick list
     // (insert, change, delete, select, view).
     // handQuery stores the query in force in QUERYRESULT first. The list is
-    // read again afterwards, totals included.
-    int Call(const ::dh::ui::Procedure& p, int request = NoRequest, bool handQuery = false);
+    // read again afterwards, totals included. `prepare`, when given, runs
+    // after the row is read into the buffers and before the call, for what
+    // the caller places in buffers the row's view also fills.
+    int Call(const ::dh::ui::Procedure& p, int request = NoRequest, bool handQuery = false,
+             const std::function<void()>& prepare = {});
     // Saves an edit of a cell (row of the page shown, column, typed text) as
     // described above; true when the row was saved.
     bool EditCell(int row, int column, std::string_view text);

@@ -66,8 +66,8 @@ public:
         C(AddString(Binding::of(UKSTANJE, "UKSTANJE"), "@n-17.2")).label = "SALDO:";
         HideStandardButtons = true;
         AddAction("VIDI &KARTICU", 0, [this] {
-            dh::goodsrow::LoadStockArticle(AST.SIFRAMAG.clipped(), AST.ARTIKAL.clipped());
-            Call(KarticaROB);
+            Call(KarticaROB, NoRequest, false,
+                 [] { dh::goodsrow::LoadStockArticle(AST.SIFRAMAG.clipped(), AST.ARTIKAL.clipped()); });
         });
         AddAction("&ISPIS KARTICA", 0, [this] { Call(IspisKarticaROB, NoRequest, true); }, false, false);
         AddQueryButton("&UPIT", query_);

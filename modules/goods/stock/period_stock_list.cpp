@@ -142,14 +142,12 @@ void PeriodStockList::run(const dh::ui::Procedure& p, bool handQuery) {
     Select(ListId());
 }
 
-// The row's article into the ARTIKLI buffer, then the call. The row is read
-// again before the codes are set: reading it later through the view's join
-// to ARTIKLI would blank the codes of an article the warehouse has no row
-// for, and the card must open for that article all the same.
+// The row's article into the ARTIKLI buffer, then the call. The codes are
+// set after the row is read again: the view's join to ARTIKLI blanks them
+// for an article the warehouse has no row for, and the card must open for
+// that article all the same.
 void PeriodStockList::article(const dh::ui::Procedure& p) {
-    if (!LoadSelected()) return;
-    LoadStockArticle(AST.SIFRAMAG.clipped(), AST.ARTIKAL.clipped());
-    dh::ui::CallProcedure(p, dh::ui::NoRequest);
+    Call(p, dh::ui::NoRequest, false, [] { LoadStockArticle(AST.SIFRAMAG.clipped(), AST.ARTIKAL.clipped()); });
     ResetList();
     Select(ListId());
 }
