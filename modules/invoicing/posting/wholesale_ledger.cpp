@@ -167,10 +167,10 @@ InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std
     return insert;
 }
 
-int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, std::string_view tag, const InsertSelect& insert,
-                   const std::string& from, const dh::db::Params& fromParams) {
+int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, const InsertSelect& insert, const std::string& from,
+                   const dh::db::Params& fromParams) {
     const auto [sql, params] = insert.Build(from, fromParams);
-    const int64_t n = w.run.Sql(fm, tag, sql, params);
+    const int64_t n = w.run.Exec(fm, sql, params);
     w.run.rows.Advance(n);
     return n;
 }
@@ -284,7 +284,7 @@ void WriteRevenue(WholesaleRun& w) {
     InsertSelect insert = LedgerLines(w, "?", "V.ANAL", {acc.sint}, "V.ANAL");
     insert.Set("POTRAZUJE", "ROUND(V.AMT, 2)");
     w.run.Step(29);
-    InsertRows(w, *ACCESS_GKPROMET, " #GK ", insert, "FROM (" + inner + ") AS V WHERE ROUND(V.AMT, 2) <> 0", params);
+    InsertRows(w, *ACCESS_GKPROMET, insert, "FROM (" + inner + ") AS V WHERE ROUND(V.AMT, 2) <> 0", params);
 }
 
 // The advance lines (steps 24 to 28) and, on accounts kept per partner, the
