@@ -19,6 +19,7 @@
 // memory line after line, so that a second line of the same article sees the
 // first one's issue, as reading the stock rows again would; the rows are
 // written together at the end.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -108,19 +109,32 @@ private:
                     });
     }
 
-    // The price layers of every article the invoice's lines name, from all
-    // stock rows of the warehouse (this invoice's own were deleted before).
+    // The price layers of every goods article of the invoice's lines, from
+    // all stock rows of the warehouse (this invoice's own were deleted
+    // before). The articles are bound one by one, so that the engine walks
+    // the stock rows' key for each.
     void ReadLayers() {
-        w_.run.Read(*ACCESS_RMPROMET,
-                    "SELECT R.ARTIKAL, R.CENA, SUM(CASE WHEN R.DUGPOT = 'D' THEN R.KOLICINA ELSE 0 END), "
-                    "SUM(CASE WHEN R.DUGPOT = 'P' THEN R.KOLICINA ELSE 0 END) FROM RMPROMET R WHERE R.SIFRAMAG = ? "
-                    "AND R.DUGPOT IN ('D', 'P') AND R.ARTIKAL IN (SELECT F.ARTIKAL FROM FPROMET F WHERE F.MAGACIN = ? "
-                    "AND F.VRSTAKNJIZ = ? AND F.BROJ = ?) GROUP BY R.ARTIKAL, R.CENA",
-                    {w_.mag, w_.mag, w_.kind, w_.broj}, [&](const dh::db::Cursor& c) {
-                        Layer& layer = layers_[rt::upper(SqlText(c.value(0)))][SqlNumber(c.value(1))];
-                        layer.received += SqlNumber(c.value(2));
-                        layer.issued += SqlNumber(c.value(3));
-                    });
+        std::vector<std::string> articles;
+        for (const Line& l : lines_)
+            if (IsGoodsArticle(l.article) &&
+                std::find(articles.begin(), articles.end(), l.article) == articles.end())
+                articles.push_back(l.article);
+        if (articles.empty()) return;
+        std::string sql =
+            "SELECT R.ARTIKAL, R.CENA, SUM(CASE WHEN R.DUGPOT = 'D' THEN R.KOLICINA ELSE 0 END), "
+            "SUM(CASE WHEN R.DUGPOT = 'P' THEN R.KOLICINA ELSE 0 END) FROM RMPROMET R WHERE R.SIFRAMAG = ? "
+            "AND R.ARTIKAL IN (";
+        dh::db::Params params{w_.mag};
+        for (const auto& a : articles) {
+            sql += params.size() == 1 ? "?" : ", ?";
+            params.push_back(a);
+        }
+        sql += ") AND R.DUGPOT IN ('D', 'P') GROUP BY R.ARTIKAL, R.CENA";
+        w_.run.Read(*ACCESS_RMPROMET, sql, params, [&](const dh::db::Cursor& c) {
+            Layer& layer = layers_[rt::upper(SqlText(c.value(0)))][SqlNumber(c.value(1))];
+            layer.received += SqlNumber(c.value(2));
+            layer.issued += SqlNumber(c.value(3));
+        });
     }
 
     // The fields every row of the line shares.
