@@ -29,7 +29,7 @@
 
 namespace dh::billbook::posting {
 
-// ---- shared pieces ----
+// ---- shared helpers ----
 
 bool Account::None() const { return rt::trim(sint) == "999"; }
 
@@ -338,6 +338,9 @@ void WriteLedgerLines(WholesaleRun& w) {
     const double rate = w.Rate();
     const double ruc = FAK.RUC.value();
     const double robnoraz = FAK.ROBNORAZ.value();
+    // The cost of goods is in the invoice's currency only at actual prices
+    // (the line amounts); planned, average and FIFO prices are in dinars.
+    const double costRate = w.priceBasis == "Stvarne" ? rate : 1.0;
     const std::string mag0 = "0" + w.mag;
 
     // 19 services revenue.
@@ -375,13 +378,13 @@ void WriteLedgerLines(WholesaleRun& w) {
     }
     // 23 stock.
     if (!w.transit && robnoraz != 0)
-        WriteLedgerLine(w, 23, {MAG.SINTETIKA.clipped(), MAG.ANALITIKA.clipped()}, 0, robnoraz * rate);
+        WriteLedgerLine(w, 23, {MAG.SINTETIKA.clipped(), MAG.ANALITIKA.clipped()}, 0, robnoraz * costRate);
     // 24 to 28 advances.
     WriteAdvanceLines(w);
     // 29 revenue per account and the cost of goods sold.
     WriteRevenue(w);
     if (!w.transit)
-        WriteLedgerLine(w, 29, {MAG.SINNAB.clipped(), MAG.SUBSINNAB.clipped() + mag0}, robnoraz * rate, 0);
+        WriteLedgerLine(w, 29, {MAG.SINNAB.clipped(), MAG.SUBSINNAB.clipped() + mag0}, robnoraz * costRate, 0);
     AddMissingAnalytics(w);
 }
 

@@ -281,6 +281,17 @@ TEST_F(WholesaleStepsTest, LessCommonInvoicesPostTheirHandComputedRows) {
          {},
          {},
          {}},
+        {"foreign currency at planned prices: revenue at the rate, cost of goods in dinars", "002", "00019",
+         [&] {
+             invoice({.mag = "002", .broj = "00019", .porez = "Nema", .val = "EUR", .kurs = 100});
+             posttest::Line goods = line("002", "00019", "1", "A1", 2, 10, 0, 0);
+             goods.robCena = 700;
+             posttest::addLine(goods);
+         },
+         {"132|00001|0.00|1400.00", "202|00000|2000.00|0.00", "501|10002|1400.00|0.00", "605|17000|0.00|2000.00"},
+         {"202|00007|D|2000.00|2000.00|0.00|"},
+         {"1|F02F00019|2000.00|0.00|0.00|2000.00|0.00|Kupac doo|101234567"},
+         {}},
         {"second currency on a domestic invoice", "001", "00018",
          [&] {
              invoice({.broj = "00018", .devizno = 1, .obrkurs = 100}, "IZNOSDEV = 10.8");
