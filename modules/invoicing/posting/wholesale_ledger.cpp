@@ -172,10 +172,17 @@ int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, const InsertSelect&
 
 namespace {
 
+// The invoice's stock rows of goods (R) with their articles (A).
+constexpr const char* kStockRows =
+    "FROM RMPROMET AS R LEFT JOIN ARTIKLI AS A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL "
+    "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = 'F' AND R.NALOG = ? AND R.ARTIKAL <> '' AND R.ARTIKAL <> ? "
+    "AND SUBSTR(R.ARTIKAL, 1, 1) <> '%'";
+
 // The working totals of the invoice's lines that have an article code.
 struct LineTotals {
     double services = 0, discount = 0;
     double base1 = 0, tax1 = 0, base2 = 0, tax2 = 0, otherBase = 0;
+    int missingArticles = 0;  // stock rows of goods whose article is missing
 };
 
 // Tariff list per FPR:TARIFA: tax and net base, each rounded after summing.
@@ -195,7 +202,8 @@ double NumberOf(const dh::db::SqlValue& v) {
 }
 
 // The working totals in one query: services and discount over the lines,
-// the group sums over the tariff list.
+// the group sums over the tariff list, and the stock rows of goods whose
+// article is missing.
 LineTotals ComputeTotals(WholesaleRun& w) {
     const std::string lines = std::string("FROM FPROMET WHERE ") + kLinesOf;
     auto sum = [](const char* column, const std::string& where) {
@@ -205,11 +213,13 @@ LineTotals ComputeTotals(WholesaleRun& w) {
     const std::string sql = "SELECT (SELECT SUM(IZNOS - IZN_RABATA) " + lines +
                             " AND (ARTIKAL = ? OR SUBSTR(ARTIKAL, 1, 1) = '%')), (SELECT SUM(IZN_RABATA) " + lines +
                             " AND ARTIKAL <> ''), " + sum("B", kGroup1) + ", " + sum("T", kGroup1) + ", " +
-                            sum("B", kGroup2) + ", " + sum("T", kGroup2) + ", " + sum("B", other);
+                            sum("B", kGroup2) + ", " + sum("T", kGroup2) + ", " + sum("B", other) +
+                            ", (SELECT COUNT(*) " + kStockRows + " AND A.ARTIKAL IS NULL)";
     const dh::db::Params key = LineKey(w);
     dh::db::Params params = key;
     params.push_back(kTextLine);
     for (int i = 0; i < 6; ++i) params.insert(params.end(), key.begin(), key.end());
+    params.insert(params.end(), {w.mag, w.broj, kTextLine});
     LineTotals t;
     w.run.Read(*ACCESS_FPROMET, sql, params, [&](const dh::db::Cursor& c) {
         t.services = Cents(NumberOf(c.value(0)));
@@ -219,6 +229,7 @@ LineTotals ComputeTotals(WholesaleRun& w) {
         t.base2 = NumberOf(c.value(4));
         t.tax2 = NumberOf(c.value(5));
         t.otherBase = NumberOf(c.value(6));
+        t.missingArticles = static_cast<int>(NumberOf(c.value(7)));
     });
     return t;
 }
@@ -246,27 +257,17 @@ RevenueAccount RevenueAccountOf(const WholesaleRun& w) {
     return {MAG.SINPRIHODA.clipped(), tariff, {sub}};
 }
 
-// The invoice's stock rows of goods (R) with their articles (A).
-constexpr const char* kStockRows =
-    "FROM RMPROMET AS R LEFT JOIN ARTIKLI AS A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL "
-    "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = 'F' AND R.NALOG = ? AND R.ARTIKAL <> '' AND R.ARTIKAL <> ? "
-    "AND SUBSTR(R.ARTIKAL, 1, 1) <> '%'";
-
 // Revenue: one line per revenue account, crediting the sum of its stock
 // rows (price basis "Stvarne", advance articles left out) or the net bases
 // of the invoice's tariffs that the account's stock rows carry, times the
 // rate of a foreign-currency invoice.
-void WriteRevenue(WholesaleRun& w) {
+void WriteRevenue(WholesaleRun& w, int missingArticles) {
+    // One message per stock row whose article is missing; its revenue goes
+    // to the account of an empty article.
+    for (int i = 0; i < missingArticles; ++i) dh::ui::Refuse("Sredi indekse artikala! ");
     const RevenueAccount acc = RevenueAccountOf(w);
     if (Account{acc.sint, ""}.None()) return;
     const dh::db::Params rows = {w.mag, w.broj, kTextLine};
-    try {
-        const double missing = dh::db::SelectNumber(
-            *ACCESS_RMPROMET, std::string("SELECT COUNT(*) ") + kStockRows + " AND A.ARTIKAL IS NULL", rows);
-        for (int i = 0; i < static_cast<int>(missing); ++i) dh::ui::Refuse("Sredi indekse artikala! ");
-    } catch (const dh::db::DbError& e) {
-        w.run.Fail(e.message, e.message);
-    }
     std::string inner;
     dh::db::Params params = acc.analParams;
     if (w.priceBasis == "Stvarne") {
@@ -391,7 +392,7 @@ void WriteLedgerLines(WholesaleRun& w) {
     // 24 to 28 advances.
     WriteAdvanceLines(w);
     // 29 revenue per account and the cost of goods sold.
-    WriteRevenue(w);
+    WriteRevenue(w, t.missingArticles);
     if (!w.transit)
         WriteLedgerLine(w, 29, {MAG.SINNAB.clipped(), MAG.SUBSINNAB.clipped() + mag0}, robnoraz * costRate, 0);
     AddMissingAnalytics(w);
