@@ -37,6 +37,18 @@ bool Account::None() const { return rt::trim(sint) == "999"; }
 
 double Cents(double amount) { return dh::db::roundHalfAway(amount, 2); }
 
+double NumberOf(const dh::db::SqlValue& v) {
+    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return std::strtod(n->text.c_str(), nullptr);
+    return 0;
+}
+
+std::string TextOf(const dh::db::SqlValue& v) {
+    if (const auto* t = std::get_if<std::string>(&v)) return rt::trim(*t);
+    return {};
+}
+
 void UseTables(WholesaleRun& w, dh::db::OpenTables& open) {
     if (open.MakeUsable() != 0) w.run.Fail("Tables not opened", "");
 }
@@ -108,15 +120,15 @@ bool KeptPerPartner(std::string_view sint) {
 }
 
 void AddMissingAnalytics(WholesaleRun& w) {
+    InsertSelect insert(ANA);
+    insert.Set("SINTETIKA", "G.SINTETIKA").Set("ANALITIKA", "G.ANALITIKA").Set("NAZIV", "?", {std::string("Unesi naziv ?")});
+    const auto [sql, params] = insert.Build(
+        "FROM (SELECT DISTINCT L.SINTETIKA, L.ANALITIKA FROM GKPROMET AS L WHERE L.VRSTA = ? AND L.DOKUMENT = ? "
+        "AND L.SINTETIKA <> '999' AND (L.DUGUJE <> 0 OR L.POTRAZUJE <> 0)) AS G WHERE NOT EXISTS (SELECT 1 FROM "
+        "ANALITIK AS A WHERE A.SINTETIKA = G.SINTETIKA AND A.ANALITIKA = G.ANALITIKA)",
+        {w.voucherKind, w.voucherNumber});
     try {
-        dh::db::Execute(*ACCESS_ANALITIK,
-                        "INSERT INTO ANALITIK (LASTUSER, SINTETIKA, ANALITIKA, NAZIV, AOP_BS, AOP_BU, AOP_OR, AOP_TG, "
-                        "AOP_IPK, RB_PK1, AOP) "
-                        "SELECT DISTINCT 0, G.SINTETIKA, G.ANALITIKA, ?, 0, 0, 0, 0, 0, 0, 0 FROM GKPROMET AS G "
-                        "WHERE G.VRSTA = ? AND G.DOKUMENT = ? AND G.SINTETIKA <> '999' "
-                        "AND (G.DUGUJE <> 0 OR G.POTRAZUJE <> 0) AND NOT EXISTS (SELECT 1 FROM ANALITIK AS A "
-                        "WHERE A.SINTETIKA = G.SINTETIKA AND A.ANALITIKA = G.ANALITIKA)",
-                        {std::string("Unesi naziv ?"), w.voucherKind, w.voucherNumber});
+        dh::db::Execute(*ACCESS_ANALITIK, sql, params);
     } catch (const dh::db::DbError& e) {
         // Account creation never stops a posting: the voucher's lines stand,
         // the account can be named later in the chart of accounts.
@@ -145,7 +157,6 @@ std::pair<std::string, dh::db::Params> InsertSelect::Build(const std::string& fr
 
 InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std::string& analExpr,
                          const dh::db::Params& accountParams, const std::string& order) {
-    dh::db::Params sintParams;
     InsertSelect insert(GKP);
     insert.Set("VRSTA", "?", {w.voucherKind})
         .Set("DOKUMENT", "?", {w.voucherNumber})
@@ -191,15 +202,6 @@ constexpr const char* kTariffList =
     "WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ? AND ARTIKAL <> '' GROUP BY TARIFA) AS X";
 constexpr const char* kGroup1 = "SUBSTR(X.TARIFA, 3, 3) IN ('001', '005', '009')";
 constexpr const char* kGroup2 = "SUBSTR(X.TARIFA, 3, 3) IN ('002', '006')";
-
-// A number read back from the database (integer, real or exact decimal; 0
-// for NULL).
-double NumberOf(const dh::db::SqlValue& v) {
-    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return std::strtod(n->text.c_str(), nullptr);
-    return 0;
-}
 
 // The working totals in one query: services and discount over the lines,
 // the group sums over the tariff list, and the stock rows of goods whose
