@@ -59,21 +59,7 @@ public:
 
 private:
     dh::rt::ExprBindings names_;
-    QueryList query_{"PDVKnjige",
-                     {{"DATUM", "PDV:DATUM", "@d6."},
-                      {"NALOG", "UPPER(PDV:DOKUMENT)", "@s9"},
-                      {"RACUN", "UPPER(PDV:RACUN)", "@s10"},
-                      {"KOMITENT", "UPPER(PDV:KOMITENT)", "@s20"},
-                      {"IZNOS", "PDV:IZNOS", "@n-15.2"},
-                      {"OSNOVICA POSEBNA T.", "PDV:OSNOVA1", "@n-15.2"},
-                      {"OSNOVICA OPSTA T.", "PDV:OSNOVA2", "@n-15.2"},
-                      {"IZNOS PDV POSEBNA T.", "PDV:PDV1", "@n-15.2"},
-                      {"IZNOS PDV OPSTA T.", "PDV:PDV2", "@n-15.2"},
-                      {"PIB", "UPPER(PDV:PIB)", "@s15"},
-                      {"10", "PPoseban", "@n3"},
-                      {"20", "POpsta", "@n3"},
-                      {"OPIS", "UPPER(PDV:OPIS)", "@s20"}},
-                     &dh::taxbook::Library().Ini()};
+    QueryList query_{"PDVKnjige", dh::taxbook::RecordQueryItems(), &dh::taxbook::Library().Ini()};
 };
 
 }  // namespace

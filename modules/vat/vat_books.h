@@ -2,10 +2,13 @@
 // row implies, the names a query over the VAT records may use, and the
 // printed book of the VAT records a view gives.
 #pragma once
+#include <vector>
+
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
 #include "platform/rt/expr.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/query.h"
 
 namespace dh::taxbook {
 
@@ -21,13 +24,18 @@ int GeneralRate();
 // 20 nor 0.
 bool RatesOdd();
 
-// The columns a list of the VAT records of one type shares, DATUM to PIB
-// (amounts blank when zero), and its tab "PDV evidencija" by date and
-// document, typing positions by date; dates under datePicture.
-void AddRecordColumns(dh::ui::Browse& list, const char* datePicture);
+// The columns a list of the VAT records shares, DATUM to PIB (amounts blank
+// when zero), and its tab "PDV evidencija" by type, date and document;
+// dates under datePicture. Typing positions by date in a list of one type,
+// by type in a list of several (byType).
+void AddRecordColumns(dh::ui::Browse& list, const char* datePicture, bool byType = false);
 // The type's name (TIP:NAZIV) and the button "Izaberi vrstu evidencije",
 // which picks another type (SelectTIPEVID) and reads the list again.
 void AddTypeChoice(dh::ui::Browse& list);
+
+// The query-by-example items of a list of VAT records with the rates: the
+// columns of AddRecordColumns, "10", "20" (PPoseban, POpsta) and OPIS.
+std::vector<dh::ui::QueryItem> RecordQueryItems();
 
 // Binds the names a query over VAT records may use besides the fields: the
 // row's rates PPoseban and POpsta, and the period OdDatuma and DoDatuma.
@@ -44,5 +52,10 @@ std::string PeriodCondition();
 // types). Takes the QUERYRESULT filter when one is left. Returns the
 // report's response.
 int PrintVatBook(dh::db::View& view, bool typeInPageHeader, const char* name, dh::report::ReportUi& ui);
+
+// The page footer of the library's prints over `width`: "Date:" and "Time:"
+// with the day and clock the print was started, and "Page" with the page
+// number on the right.
+void AddDateTimeFooter(dh::report::Report& r, double width);
 
 }  // namespace dh::taxbook
