@@ -114,7 +114,8 @@ TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {
 // shows only its progress and its closing message, and ends by itself.
 TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
     const std::set<std::string> processes{"PRESABIRNALOGAGK", "PROVERAPROMETA", "XML_DNEVNIK"};
-    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov", "pdvaop", "PDVKnjige", "PregledNadoknade"};
+    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov", "pdvaop", "PDVKnjige", "PregledNadoknade",
+                                          "ObrazacREF4E"};
     // Windows that warn once computed, before they open.
     const std::map<std::string, std::string> warns{{"pdvaop", "PROVERI ..."}};
     const std::string period = "ODREDI PERIOD ZA PREGLED";
