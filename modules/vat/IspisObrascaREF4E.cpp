@@ -109,7 +109,7 @@ int dh::taxbook::PrintRefundRegister(rep::ReportUi& ui) {
                      "@n3"))
         .aligned(rep::Align::Right);
     d.add(rep::field(kX[1] + 16, 0.5, Inside(1) - 15,
-                     [] { return rep::Value(static_cast<long long>(NALK.BROJFI.value())); }, "@n8"))
+                     [] { return rep::Value(static_cast<long long>(NALK.BROJFI.value())); }, "@n_8"))
         .aligned(rep::Align::Right);
     d.add(rep::field(kX[2] + 1, 0.5, Inside(2), [] { return rep::Value(IMEKUP.LK.text()); }, "@s20"));
     d.add(rep::field(kX[3] + 1, 0.5, Inside(3), [] { return rep::Value(static_cast<long long>(NALK.BFR.value())); },
@@ -131,7 +131,6 @@ int dh::taxbook::PrintRefundRegister(rep::ReportUi& ui) {
     t.name = "totals";
     t.height = 30;
     t.add(rep::line(kX[5], 0.5, kX[9], 0.5));
-    t.add(rep::text(kX[3] + 1, 1.5, "UKUPNO:", 30, 4)).withFont({"Arial", 8, true});
     const std::pair<int, double (*)()> sums[] = {{5, WithoutVat}, {6, VatContained}, {8, [] { return NALK.PDVREF4.value(); }}};
     for (const auto& [col, amount] : sums) {
         auto value = amount;

@@ -36,8 +36,8 @@ public:
         AddColumn("RACUNA", NALK.DATUM, "@d6.", 'R', "D A T U M");
         AddColumn("PROD.", NALK.SHPRO, "@s3");
         AddColumn("KASA", NALK.IDKASE, "@n3", 'R');
-        AddColumn("BROJ", NALK.BROJFI, "@n8", 'R');
-        AddColumn("BROJ FI", NALK.BFR, "@n8", 'R');
+        AddColumn("BROJ", NALK.BROJFI, "@n_8", 'R');
+        AddColumn("BROJ FI", NALK.BFR, "@n_8", 'R');
         AddColumn("IZNOS RACUNA", NALK.UKUPNO, "@n-15.2", 'R');
         AddColumn("KUPAC", NALK.IMEKUPCA, "@s29");
         AddColumn("REFAKCIJA", NALK.PDVREF4, "@n-15.2b", 'R');
@@ -64,8 +64,8 @@ private:
                       {"DATUM RACUNA", "NALK:DATUM", "@d6."},
                       {"PROD.", "NALK:SHPRO", "@s3"},
                       {"KASA", "NALK:IDKASE", "@n3"},
-                      {"BROJ", "NALK:BROJFI", "@n8"},
-                      {"BROJ FI", "NALK:BFR", "@n8"},
+                      {"BROJ", "NALK:BROJFI", "@n_8"},
+                      {"BROJ FI", "NALK:BFR", "@n_8"},
                       {"IZNOS RACUNA", "NALK:UKUPNO", "@n-15.2"},
                       {"KUPAC", "UPPER(NALK:IMEKUPCA)", "@s29"},
                       {"REFAKCIJA", "NALK:PDVREF4", "@n-15.2"}},
