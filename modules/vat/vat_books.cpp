@@ -3,11 +3,14 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_records.h"
 #include "modules/vat/taxbook.h"
+#include "modules/vat/vat_windows.h"
 #include "platform/report/view_feed.h"
 #include "platform/rt/date.h"
 #include "platform/rt/number.h"
@@ -70,6 +73,34 @@ std::vector<dh::ui::QueryItem> RecordQueryItems() {
             {"10", "PPoseban", "@n3"},
             {"20", "POpsta", "@n3"},
             {"OPIS", "UPPER(PDV:OPIS)", "@s20"}};
+}
+
+RecordList::RecordList(std::string procedure, std::string caption)
+    : Browse(procedure, std::move(caption), PDV), query_{procedure, RecordQueryItems(), &Library().Ini()} {
+    BindBookNames(names_);
+    View().setBindings(&names_);
+    View().setSqlFilter(PeriodCondition());
+}
+
+void RecordList::FormatRow(dh::ui::ListRow& row) {
+    if (RatesOdd()) row.colors = RedRow();
+}
+
+void RecordList::AddRateColumns(bool byType) {
+    AddRecordColumns(*this, "@d6.", byType);
+    AddNumberColumn("10", [] { return ReducedRate(); }, "@n3b");
+    AddNumberColumn("20", [] { return GeneralRate(); }, "@n3b");
+    AddColumn("OPIS", PDV.OPIS, "@s20");
+}
+
+void RecordList::AddTotals() {
+    for (auto [field, total, name] :
+         {std::tuple{&PDV.IZNOS, &UKIZNOS, "UKIZNOS"}, std::tuple{&PDV.OSNOVA1, &UKOSN1, "UKOSN1"},
+          std::tuple{&PDV.OSNOVA2, &UKOSN2, "UKOSN2"}, std::tuple{&PDV.PDV1, &UKPDV1, "UKPDV1"},
+          std::tuple{&PDV.PDV2, &UKPDV2, "UKPDV2"}}) {
+        AddTotal(*field, *total);
+        AddString(dh::ui::Binding::of(*total, name), "@n-17.2");
+    }
 }
 
 void AddTypeChoice(dh::ui::Browse& list) {

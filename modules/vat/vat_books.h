@@ -2,6 +2,7 @@
 // row implies, the names a query over the VAT records may use, and the
 // printed book of the VAT records a view gives.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/db/view.h"
@@ -36,6 +37,29 @@ void AddTypeChoice(dh::ui::Browse& list);
 // The query-by-example items of a list of VAT records with the rates: the
 // columns of AddRecordColumns, "10", "20" (PPoseban, POpsta) and OPIS.
 std::vector<dh::ui::QueryItem> RecordQueryItems();
+
+// A list of the working period's VAT records with the rates each row
+// implies: the record columns with "10", "20" and OPIS, a row whose rates
+// are odd in red, the totals of the five amounts over every row (UKIZNOS,
+// UKOSN1, UKOSN2, UKPDV1, UKPDV2) and the query over the records. The
+// derived list adds its range, its own controls and its buttons.
+class RecordList : public dh::ui::Browse {
+public:
+    RecordList(std::string procedure, std::string caption);
+    void FormatRow(dh::ui::ListRow& row) override;
+
+    double UKIZNOS = 0, UKOSN1 = 0, UKOSN2 = 0, UKPDV1 = 0, UKPDV2 = 0;
+
+protected:
+    // The columns of AddRecordColumns, then "10", "20" and OPIS.
+    void AddRateColumns(bool byType);
+    // The five totals, each shown under its name.
+    void AddTotals();
+    dh::ui::QueryList query_;
+
+private:
+    dh::rt::ExprBindings names_;
+};
 
 // Binds the names a query over VAT records may use besides the fields: the
 // row's rates PPoseban and POpsta, and the period OdDatuma and DoDatuma.
