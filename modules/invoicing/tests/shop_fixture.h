@@ -4,7 +4,6 @@
 #include <string>
 
 #include "datalib/runtime/globals.h"
-#include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/shop/shop_register.h"
 #include "datalib/tables/shop/shop_rights.h"
 #include "modules/invoicing/shop/shop_list.h"
@@ -12,17 +11,6 @@
 #include "platform/db/scoped.h"
 
 namespace shoptest {
-
-// A warehouse of the register (the shop invoices' warehouse "1" + shop).
-inline void addWarehouse(const std::string& sifra) {
-    billtest::inThread([&] {
-        dh::db::OpenTables open(ACCESS_MAGACINI);
-        MAG.clear();
-        MAG.SIFRA = sifra;
-        MAG.NAZIV = "Prodavnica " + sifra;
-        EXPECT_EQ(ACCESS_MAGACINI->Insert(), 0) << sifra;
-    });
-}
 
 inline void addShop(const std::string& sifra, const std::string& naziv) {
     billtest::inThread([&] {

@@ -99,8 +99,8 @@ protected:
         PPRAVAT_DAT = "zzz_ppravat_test";
         shoptest::addShop("007", "Liman");
         shoptest::grant("007", 1);
-        shoptest::addWarehouse("107");
-        shoptest::addWarehouse("108");
+        billtest::addWarehouse("107", "Prodavnica Liman");
+        billtest::addWarehouse("108", "Prodavnica 8");
         bb::SHPRODAV = "007";
     }
     void TearDown() override {
