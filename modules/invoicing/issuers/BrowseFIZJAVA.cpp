@@ -21,8 +21,11 @@ public:
         HideStandardButtons = true;
         AddTab({"&1) ŠIFRA", &FIZ.PO_SIFRI, false, LocatorKind::Incremental, &FIZ.SIFRA, "@n02"});
         AddColumn("ŠIFRA", FIZ.SIFRA, "@n02", 'C');
-        AddColumn("PRVI RED", FIZ.PRVIRED, "@s130", 'L', "TEKST IZJAVE");
-        AddColumn("DRUGI RED", FIZ.DRUGIRED, "@s130", 'L', "TEKST IZJAVE");
+        // The two lines are shown side by side under their group heading,
+        // each column narrower than its text (the full text scrolls).
+        for (int c : {AddColumn("PRVI RED", FIZ.PRVIRED, "@s130", 'L', "TEKST IZJAVE"),
+                      AddColumn("DRUGI RED", FIZ.DRUGIRED, "@s130", 'L', "TEKST IZJAVE")})
+            C(ListId()).columns[static_cast<size_t>(c)].width = 50;
         SetUpdateProcedure(UpdateFIZJAVA);
         UseListFormats("billbook");
     }
