@@ -5,27 +5,20 @@
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/issuers/issuers.h"
 #include "platform/db/scoped.h"
-#include "platform/ui/form.h"
 
 namespace dh::billbook {
 
 namespace {
 
-class StatementForm : public dh::ui::Form {
+class StatementForm : public RegisterForm {
 public:
-    StatementForm() : Form("UpdateFIZJAVA", "Form FIZJAVA", FIZ, *RELATE_FIZJAVA) {
+    StatementForm() : RegisterForm("UpdateFIZJAVA", "Form FIZJAVA", FIZ, *RELATE_FIZJAVA) {
         const int sheet = AddSheet({"&1) General"});
         OnTab(sheet, 0);
         AddField("ŠIFRA:", FIZ.SIFRA, "@n02");
         AddField("PRVI RED:", FIZ.PRVIRED, "@s130");
         AddField("DRUGI RED:", FIZ.DRUGIRED, "@s130");
         EndTab();
-    }
-    // The form's help button is not shown.
-    int Init() override {
-        const int rc = Form::Init();
-        if (HelpButton) Hide(HelpButton);
-        return rc;
     }
 };
 

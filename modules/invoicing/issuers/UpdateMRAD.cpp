@@ -5,15 +5,14 @@
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/issuers/issuers.h"
 #include "platform/db/scoped.h"
-#include "platform/ui/form.h"
 
 namespace dh::billbook {
 
 namespace {
 
-class IssuerForm : public dh::ui::Form {
+class IssuerForm : public RegisterForm {
 public:
-    IssuerForm() : Form("UpdateMRAD", "Form MRAD", MRA, *RELATE_MRAD) {
+    IssuerForm() : RegisterForm("UpdateMRAD", "Form MRAD", MRA, *RELATE_MRAD) {
         const int sheet = AddSheet({"&1) General"});
         OnTab(sheet, 0);
         AddField("Sifra", MRA.SIFRA, "@n03");
@@ -24,12 +23,6 @@ public:
         AddField("TELEFON", MRA.TELEFON, "@s15");
         AddField("e-mail", MRA.EMAIL, "@s50");
         EndTab();
-    }
-    // The form's help button is not shown.
-    int Init() override {
-        const int rc = Form::Init();
-        if (HelpButton) Hide(HelpButton);
-        return rc;
     }
 };
 

@@ -4,6 +4,7 @@
 // (FIZJAVA). Each has a list and a form; the lists answer a select request
 // with the picked row in the table's buffer.
 #pragma once
+#include "platform/ui/form.h"
 
 namespace dh::billbook {
 
@@ -15,5 +16,13 @@ void UpdateMRAD();  // form of one issuer
 // "IZJAVE NA FAKTURI O POREKLU ROBE EUR1": the statement texts.
 void BrowseFIZJAVA();
 void UpdateFIZJAVA();  // form of one statement text
+
+// The record form of the two registers: the platform's form with its help
+// button hidden.
+class RegisterForm : public dh::ui::Form {
+public:
+    using Form::Form;
+    int Init() override;
+};
 
 }  // namespace dh::billbook

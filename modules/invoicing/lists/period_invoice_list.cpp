@@ -166,6 +166,31 @@ private:
 
 }  // namespace
 
+std::vector<QueryItem> PeriodQuery(std::vector<QueryItem> middle, const std::string& stornoTitle) {
+    std::vector<QueryItem> items = {{"DATUM", "UPPER(FAK:DATUM)", "@d5"},
+                                    {"KONTO", "UPPER(FAK:KONTO)", "@n03"},
+                                    {"KUPAC", "UPPER(FAK:KUPAC)", "@n05"},
+                                    {"BROJ OTPREMNICE", "UPPER(FAK:BROJ_OTPREM)", "@s10"},
+                                    {"RABAT", "UPPER(FAK:UKRABAT)", "@n-14.2B"},
+                                    {"ZADUZENJE ZADRUGA (1/0)", "UPPER(FAK:zad)", "@n3"},
+                                    {"ZADUZENJE MAGACIN", "UPPER(FAK:SIFRAMAGP)", "@N03"},
+                                    {"ZADUZENJE ARTIKAL", "UPPER(FAK:ARTIKAL)", "@s7"},
+                                    {"AVANS", "UPPER(FAK:Avans)", "@n-14.2B"},
+                                    {"DATUM VALUTE", "UPPER(FAK:VALUTA)", "@d5"},
+                                    {"IZNOS FAKTURE", "UPPER(FAK:IZNOS_ZA_NAP)", "@n-14.2"},
+                                    {"DATUM OTPREMNICE", "UPPER(FAK:DATUM_OTPREM)", "@d5"},
+                                    {"DATUM PROMETA", "UPPER(FAK:DATUM_NAR)", "@d5"}};
+    items.insert(items.end(), middle.begin(), middle.end());
+    items.insert(items.end(), {{"DEVIZNO", "UPPER(FAK:DEVIZNO)", "@n3"},
+                               {"TM", "UPPER(FAK:TM)", "@n06"},
+                               {"StatusID", "UPPER(FAK:StatusID)", "@n-14"},
+                               {"PaidDate", "UPPER(FAK:PaidDate)", "@s19"},
+                               {"PROKNJIZENO", "UPPER(FAK:PROKNJIZENO)", "@n3"},
+                               {stornoTitle, "UPPER(FAK:CopyIndicator)", "@n3"},
+                               {"VRSTA KNJIZENJA", "UPPER(FAK:VRSTAKNJIZ)", "@s1"}});
+    return items;
+}
+
 void RunPeriodInvoiceList(const PeriodListShape& shape) {
     dh::db::OpenTables open(RELATE_FAKTURE, RELATE_KLAUZULA, ACCESS_MAGACINI, ACCESS_NAZIVI);
     if (open.MakeUsable() != 0) return;

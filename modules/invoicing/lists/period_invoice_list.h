@@ -24,6 +24,11 @@ struct PeriodListShape {
     dh::ui::Procedure listPrint;            // the printed list
 };
 
+// The query fields of the two lists: the thirteen they open with, the
+// list's own `middle`, the five they share after it, the cancelled mark
+// under `stornoTitle`, and the kind last.
+std::vector<dh::ui::QueryItem> PeriodQuery(std::vector<dh::ui::QueryItem> middle, const std::string& stornoTitle);
+
 // Resets the invoice lists' variables and runs the list.
 void RunPeriodInvoiceList(const PeriodListShape& shape);
 

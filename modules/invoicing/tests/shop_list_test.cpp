@@ -33,33 +33,10 @@ struct ShopInvoice {
 };
 
 void addShopInvoice(const ShopInvoice& i) {
-    billtest::inThread([&] {
-        dh::db::OpenTables open(ACCESS_FAKTURE);
-        FAK.clear();
-        FAK.MAGACIN = i.mag;
-        FAK.VRSTAKNJIZ = i.kind;
-        FAK.BROJ = i.broj;
-        FAK.DATUM = i.datum;
-        FAK.KUPAC = "00007";
-        FAK.KONTO = "132";
-        FAK.PROKNJIZENO = static_cast<uint8_t>(i.proknjizeno);
-        FAK.IZJAVA = i.izjava;
-        FAK.ZAD = static_cast<uint8_t>(i.zad);
-        FAK.STATUSID = i.status;
-        FAK.PAIDDATE = i.paid;
-        FAK.FINVOICETYPE = static_cast<uint8_t>(i.finvoicetype);
-        FAK.IZNOS_ZA_NAP = 120;
-        FAK.UKUPNO = 120;
-        FAK.UKUPANR = 118;
-        FAK.UKUPAN18 = 100;
-        FAK.UKUPAN8 = 10;
-        FAK.OSN2 = 100;
-        FAK.PDV2 = 20;
-        FAK.PDV18 = 20;
-        FAK.PDV1 = 1;
-        FAK.PDV8 = 1;
-        EXPECT_EQ(ACCESS_FAKTURE->Insert(), 0) << i.broj;
-    });
+    invtest::addInvoice({.broj = i.broj, .datum = i.datum, .proknjizeno = i.proknjizeno, .mag = i.mag, .kind = i.kind,
+                         .zad = i.zad, .status = i.status, .iznos = 120, .finvoicetype = i.finvoicetype, .pdv1 = 1,
+                         .osn2 = 100, .pdv2 = 20, .izjava = i.izjava, .paid = i.paid, .ukupno = 120, .ukupanr = 118,
+                         .ukupan18 = 100, .ukupan8 = 10, .pdv18 = 20, .pdv8 = 1});
 }
 
 // A line of shop invoice 107/1/broj.
