@@ -89,6 +89,28 @@ TEST_F(AllInvoicesTest, ListsEveryWarehouseOfThePeriodWithTotalsColoursAndIcons)
     EXPECT_EQ(driver.run(bb::SpisakSveFakture, s), dh::ui::RequestCompleted);
 }
 
+// "&View" opens the invoice form for viewing; opened for viewing itself,
+// the list opens no form.
+TEST_F(AllInvoicesTest, ViewOpensTheInvoiceFormForViewing) {
+    Script s;
+    s.window("SpisakSveFakture", [](WindowView& w) { w.choose(1).press("&View"); })
+        .window("UpdateFAKTURE", [](WindowView& w) {
+            EXPECT_EQ(w.caption(), "View Record");
+            EXPECT_EQ(w.value("FAK:BROJ"), "00002");
+            w.press("&OK");
+        })
+        .window("SpisakSveFakture", [](WindowView& w) { w.close(); });
+    driver.run(bb::SpisakSveFakture, s);
+    Script v;
+    v.window("SpisakSveFakture", [](WindowView& w) {
+        EXPECT_FALSE(w.visible("&Insert"));
+        w.choose(1).press("&View");
+    })
+        .window("SpisakSveFakture", [](WindowView& w) { w.close(); });
+    driver.run(bb::SpisakSveFakture, v, dh::ui::ViewRecord);
+    for (const auto& caption : v.captions()) EXPECT_NE(caption, "View Record");
+}
+
 // The list of every warehouse prints the period without the cancelled
 // invoice, with the warehouse column; a query handed over narrows one run.
 TEST_F(AllInvoicesTest, ThePrintedListCoversEveryWarehouseAndUsesTheQueryOnce) {

@@ -2,7 +2,7 @@
 // the user's right checked on leaving the entry and at OK, a missing shop
 // picked from the list of every shop, the answer and the code kept for the
 // next opening, and the rights table's name from the host's setting.
-#include "modules/invoicing/tests/shop_fixture.h"
+#include "modules/invoicing/tests/shop_list_fixture.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -14,13 +14,13 @@ protected:
         BillbookTest::SetUp();
         PPRAVAT_DAT = "zzz_ppravat_test";
         bb::SHPRODAV = "";
-        shoptest::addShop("001", "Centar");
-        shoptest::addShop("007", "Liman");
-        shoptest::addShop("009", "Detelinara");
-        shoptest::grant("001", 1);
-        shoptest::grant("007", 1);
-        shoptest::grant("008", 1);
-        shoptest::grant("009", 0);
+        shoplisttest::addShop("001", "Centar");
+        shoplisttest::addShop("007", "Liman");
+        shoplisttest::addShop("009", "Detelinara");
+        shoplisttest::grant("001", 1);
+        shoplisttest::grant("007", 1);
+        shoplisttest::grant("008", 1);
+        shoplisttest::grant("009", 0);
     }
     void TearDown() override {
         PPRAVAT_DAT = "";
@@ -78,7 +78,7 @@ TEST_F(ShopChoiceTest, OkTakesOnlyAGrantedShopThatExists) {
         EXPECT_EQ(s.messages().size(), *c.message ? 1u : 0u);
     }
     // An existing shop without a rights row.
-    shoptest::addShop("003", "Novo naselje");
+    shoplisttest::addShop("003", "Novo naselje");
     bb::SHPRODAV = "003";
     Script s;
     s.window("IzaberiProdMF", [](WindowView& w) { w.press("&OK"); })

@@ -9,7 +9,7 @@
 #include "datalib/tables/invoice_aux/print_texts.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/invoice_fixture.h"
-#include "modules/invoicing/tests/shop_fixture.h"
+#include "modules/invoicing/tests/shop_list_fixture.h"
 #include "modules/partners/sal_support.h"
 #include "platform/rt/date.h"
 
@@ -74,8 +74,8 @@ protected:
     void SetUp() override {
         InvoiceWindowsTest::SetUp();
         PPRAVAT_DAT = "zzz_ppravat_test";
-        shoptest::addShop("007", "Liman");
-        shoptest::grant("007", 1);
+        shoplisttest::addShop("007", "Liman");
+        shoplisttest::grant("007", 1);
         billtest::addWarehouse("107", "Prodavnica Liman");
         billtest::addWarehouse("108", "Prodavnica 8");
         bb::SHPRODAV = "007";

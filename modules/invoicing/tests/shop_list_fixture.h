@@ -10,7 +10,7 @@
 #include "modules/invoicing/tests/billbook_fixture.h"
 #include "platform/db/scoped.h"
 
-namespace shoptest {
+namespace shoplisttest {
 
 inline void addShop(const std::string& sifra, const std::string& naziv) {
     billtest::inThread([&] {
@@ -34,4 +34,4 @@ inline void grant(const std::string& sifra, int pravo) {
     });
 }
 
-}  // namespace shoptest
+}  // namespace shoplisttest
