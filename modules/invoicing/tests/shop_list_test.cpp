@@ -252,3 +252,40 @@ TEST_F(ShopListTest, TheStornoCopyIsMadeOnce) {
         EXPECT_NE(lines[0].rbr, lines[1].rbr);
     });
 }
+
+// The lines and the header of a storno copy go together: when the server
+// refuses the header, its error is shown and no copied line is left.
+TEST_F(ShopListTest, ARefusedStornoHeaderLeavesNoCopiedLines) {
+    addShopInvoice({.broj = "00010"});
+    addShopLine("00010", "1", 2, 10);
+    // A trigger that refuses any invoice of the kind "I".
+    billtest::inThread([] {
+        dh::db::OpenTables open(ACCESS_FAKTURE);
+        if (ACCESS_FAKTURE->TransactionConnection()->engine() == dh::db::EngineKind::Postgres) {
+            dh::db::Execute(*ACCESS_FAKTURE,
+                            "CREATE FUNCTION refuse_storno() RETURNS trigger AS $$ BEGIN "
+                            "IF NEW.vrstaknjiz = 'I' THEN RAISE EXCEPTION 'storno refused'; END IF; RETURN NEW; END "
+                            "$$ LANGUAGE plpgsql");
+            dh::db::Execute(*ACCESS_FAKTURE, "CREATE TRIGGER refuse_storno BEFORE INSERT ON fakture FOR EACH ROW "
+                                             "EXECUTE FUNCTION refuse_storno()");
+        } else {
+            dh::db::Execute(*ACCESS_FAKTURE, "CREATE TRIGGER refuse_storno BEFORE INSERT ON FAKTURE "
+                                             "WHEN NEW.VRSTAKNJIZ = 'I' BEGIN SELECT RAISE(ABORT, 'storno refused'); END");
+        }
+    });
+    Script s;
+    inShopList(s, [](WindowView& w) { w.key(dh::ui::key::Ctrl + 'S'); })
+        .window("BrowseMalFakture", [](WindowView& w) { w.press("KREIRAJ STORNO FAKTURE"); })
+        .message("STORNO FAKTURA", 1)
+        .message("storno refused")
+        .window("BrowseMalFakture", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 1u);
+            w.close();
+        });
+    driver.run(bb::BrowseMalFakture, s);
+    billtest::inThread([] {
+        dh::db::OpenTables open(ACCESS_FPROMET);
+        EXPECT_EQ(dh::db::SelectNumber(*ACCESS_FPROMET, "SELECT COUNT(*) FROM FPROMET WHERE VRSTAKNJIZ = 'I'"), 0);
+        EXPECT_EQ(dh::db::SelectNumber(*ACCESS_FPROMET, "SELECT COUNT(*) FROM FPROMET"), 1);
+    });
+}
