@@ -185,17 +185,17 @@ private:
     void Post() {
         if (RefuseWork()) return;
         if (FAK.IZJAVA.clipped() == kCash) {
-            if (ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU) == 0) {
-                FAK.PROKNJIZENO = 1;
-                ACCESS_FAKTURE->TryUpdate();
-            }
-            RefreshList();
+            // Marked by statement, past the form's field rules; a failure
+            // is not reported.
+            ACCESS_FAKTURE->Sql("UPDATE FAKTURE SET PROKNJIZENO = 1 WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                                {db::SqlValue(FAK.MAGACIN.clipped()), db::SqlValue(FAK.VRSTAKNJIZ.clipped()),
+                                 db::SqlValue(FAK.BROJ.clipped())});
         } else {
             Call(Exported("KNJIZIMALFAKTURU"));
-            TakeInvoiceWarehouse(warehouse_);
+            FAK.MAGACIN = warehouse_;
             MAG.SIFRA = warehouse_;
-            RefreshList();
         }
+        RefreshList();
         Select(ListId());
     }
 

@@ -151,7 +151,9 @@ TEST_F(ShopListTest, PrintAndPostingChecks) {
     addShopInvoice({.broj = "00003", .proknjizeno = 0, .datum = day(28, 2)});
     std::vector<std::string> posted;
     dh::partnerbook::ReplaceExported("KNJIZIMALFAKTURU", [&] {
-        posted.push_back(FAK.MAGACIN.clipped() + "/" + FAK.VRSTAKNJIZ.clipped() + "/" + FAK.BROJ.clipped());
+        // The posting finds the invoice and the list's shop in the buffers.
+        posted.push_back(FAK.MAGACIN.clipped() + "/" + FAK.VRSTAKNJIZ.clipped() + "/" + FAK.BROJ.clipped() + " shop " +
+                         PRO.SIFRA.clipped() + " " + MAG.SIFRA.clipped());
     });
     Script s;
     inShopList(s, [](WindowView& w) { w.choose(0).press("&ISPIS (nefiskalni)"); })
@@ -165,7 +167,7 @@ TEST_F(ShopListTest, PrintAndPostingChecks) {
         })
         .window("BrowseMalFakture", [](WindowView& w) { w.close(); });
     driver.run(bb::BrowseMalFakture, s);
-    EXPECT_EQ(posted, (std::vector<std::string>{"107/1/00001"}));
+    EXPECT_EQ(posted, (std::vector<std::string>{"107/1/00001 shop 007 107"}));
     billtest::inThread([] {
         dh::db::OpenTables open(ACCESS_FAKTURE);
         for (auto [broj, state] : {std::pair{"00001", 0}, std::pair{"00002", 1}, std::pair{"00003", 0}}) {
