@@ -5,7 +5,9 @@
 // with VAT, sums), which also prints claims with no VAT refunded.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "datalib/runtime/globals.h"
@@ -76,6 +78,30 @@ void addReceipts(const std::vector<Receipt>& receipts) {
 }
 
 bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// The leftmost text printed at the height of the first text holding `what`
+// (the running number of a register line), or "(none)".
+std::string firstOnLineOf(const std::string& page, const std::string& what) {
+    std::vector<std::tuple<double, double, std::string>> items;  // y, x, text
+    std::istringstream in(page);
+    for (std::string l; std::getline(in, l);) {
+        std::istringstream f(l);
+        std::string kind;
+        double x = 0, y = 0;
+        if (!(f >> kind >> x >> y) || kind != "T") continue;
+        std::string t;
+        std::getline(f, t);
+        items.emplace_back(y, x, t.empty() ? t : t.substr(1));
+    }
+    for (const auto& [y, x, t] : items) {
+        if (!has(t, what)) continue;
+        std::pair<double, std::string> first{x, t};
+        for (const auto& [y2, x2, t2] : items)
+            if (y2 == y && x2 < first.first) first = {x2, t2};
+        return first.second;
+    }
+    return "(none)";
+}
 
 class RefundRegisterTest : public VatTest {
 protected:
@@ -190,6 +216,8 @@ TEST_F(RefundRegisterTest, TheRegisterPrintsEveryClaimOfThePeriodByFormDate) {
     EXPECT_FALSE(has(page, "000022"));
     EXPECT_FALSE(has(page, "000023"));
     EXPECT_TRUE(has(page, "P1234567")) << "the buyer's travel document";
+    EXPECT_EQ(firstOnLineOf(page, "000009"), "1");
+    EXPECT_EQ(firstOnLineOf(page, "000021"), "5");
     EXPECT_TRUE(has(page, "1,000.00")) << "1200 less 200 VAT";
     // Sums: without VAT 100 + 275 + 500 + 1000 + 500, VAT 10 + 55 + 50 + 200 + 100, refunded 315.
     EXPECT_TRUE(has(page, "2,375.00")) << page;
@@ -197,9 +225,9 @@ TEST_F(RefundRegisterTest, TheRegisterPrintsEveryClaimOfThePeriodByFormDate) {
     EXPECT_TRUE(has(page, "315.00")) << page;
 }
 
-// By receipt date the fifth claim (receipt of 5.01) comes before the claim
-// of 6.01; a query from the list narrows the print it starts, and a print
-// without a query prints the whole period again.
+// By receipt date the claim on the receipt of 5.01 comes before the claim
+// of 6.01; a query from the list narrows the print it starts (numbered from
+// 1 again), and a later print without a query prints the whole period.
 TEST_F(RefundRegisterTest, ByReceiptDateAndUnderTheListsQuery) {
     std::string byReceipt, narrowed, whole;
     Script s;
@@ -226,9 +254,22 @@ TEST_F(RefundRegisterTest, ByReceiptDateAndUnderTheListsQuery) {
             w.press("&Close");
         });
     run(s);
+    Script again;
+    again.window("OdrediPeriodPDV", [](WindowView& w) { w.press("&OK"); })
+        .window("ObrazacREF4E", [](WindowView& w) { w.press("&ISPIS"); })
+        .window("SelectOrder", [](WindowView& w) { w.press("&OK"); })
+        .window("ReportTargetSelector", [](WindowView& w) { w.press("&OK"); })
+        .window("ObrazacREF4E", [&](WindowView& w) {
+            whole = driver.lastReportText();
+            w.press("&Close");
+        });
+    run(again);
     EXPECT_LT(byReceipt.find("000017"), byReceipt.find("000021")) << "3.01 before 5.01";
     EXPECT_LT(byReceipt.find("000021"), byReceipt.find("000009")) << "5.01 before 6.01";
     EXPECT_TRUE(has(narrowed, "000017"));
     EXPECT_FALSE(has(narrowed, "000009")) << narrowed;
+    EXPECT_EQ(firstOnLineOf(narrowed, "000017"), "1") << "the numbering starts again";
     EXPECT_TRUE(QUERYRESULT.blank());
+    for (const char* bfr : {"000003", "000008", "000009", "000017", "000021"})
+        EXPECT_TRUE(has(whole, bfr)) << bfr << " printed again without the query";
 }
