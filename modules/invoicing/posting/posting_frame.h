@@ -63,13 +63,14 @@ public:
     // For INSERT ... SELECT: an SQL expression that gives each selected row
     // its identity, numbered in the order `orderBy` (an ORDER BY list of the
     // statement's own columns, the code's text, never user input) from the
-    // current counter on. Its three placeholders take SqlParams(), bound in
-    // place of the expression:
+    // current counter on. Its placeholders take SqlParams(), in order, bound
+    // in place of the expression:
     //     "INSERT INTO T (..., RECNO) SELECT ..., " + ids.SqlExpr("F.RBR") + " FROM ..."
     // with params {..., ids.SqlParams()..., ...}. After the statement,
     // Advance(rows inserted).
     static std::string SqlExpr(std::string_view orderBy);
-    // {stamp (12 digits), counter before the first row, user (10 characters)}
+    // The values of SqlExpr's placeholders: the stamp (12 digits), the
+    // counter before the first row (three times), the user (10 characters).
     dh::db::Params SqlParams() const;
     void Advance(int64_t rows) { counter_ += rows; }
 
