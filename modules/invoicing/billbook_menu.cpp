@@ -6,6 +6,11 @@
 DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
+               {"&Fakture", "KREIRANJE FAKTURA PO OTPREMNICAMA", "KreirajFaktureOTP"},
+               {"&Fakture", "KREIRANJE FAKTURA PO UGOVORIMA", "KreirajFaktureUGO"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
                {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
-               {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});
+               {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"},
+               {"&Šifarnici", "SPISAK KOMITENATA ZA FAKTURISANJE PO UGOVORIMA", "BrowseSabloniF"},
+               {"&Šifarnici", "NAPOMENE ZA FAKTURE PO UGOVORIMA", "BrowseNAPOMF"},
+               {"&Šifarnici", "IZBOR TEKUĆIH RAČUNA", "PodesavanjeRacuna"});

@@ -12,7 +12,7 @@ double LookupReal(std::string_view purpose, const std::string& select, const dh:
     const std::string sql = "INSERT INTO " + carrier.SqlName() + " (REC_ID, R_REAL) SELECT 'X', V FROM (" + select + ") Q";
     if (carrier.Send(sql, params) != 0) {
         const dh::db::FileError& e = carrier.Error();
-        dh::ui::Message(e.driverCode + " " + e.driverMessage, "", dh::rt::Icon::Exclamation);
+        dh::ui::Message(e.driverCode + " A " + e.driverMessage, "", dh::rt::Icon::Exclamation);
         return 0;
     }
     T.clear();
