@@ -123,7 +123,14 @@ void FillTextLine(const TextLine& l, int counter) {
 
 TextImportResult ImportInvoiceLines(const std::string& path) {
     TextImportResult result;
-    std::ifstream in(rt::mapPath(path), std::ios::binary);
+    std::filesystem::path file;
+    try {
+        file = rt::mapPath(path);
+    } catch (const rt::PathError& e) {
+        result.problem = e.what();
+        return result;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         result.problem = "datoteka se ne može otvoriti";
         return result;
@@ -157,7 +164,7 @@ TextImportResult ImportInvoiceLines(const std::string& path) {
     }
     result.written = counter;
     std::error_code ec;
-    std::filesystem::remove(rt::mapPath(path), ec);
+    std::filesystem::remove(file, ec);
     return result;
 }
 

@@ -187,8 +187,8 @@ std::string Finish(db::Transaction& tx, std::string failure) {
 }  // namespace
 
 std::string SpecificationNote(int32_t from, int32_t to, const std::string& noteList) {
-    return "Mesto i datum prometa dobara i usluga po otpremnicama u periodu od " + rt::format(static_cast<long long>(from), "@d6.") + "-" +
-           rt::format(static_cast<long long>(to), "@d6.") + "\r" + "Otpremnice br.:" + noteList;
+    return "Mesto i datum prometa dobara i usluga po otpremnicama u periodu od " + rt::format(static_cast<long long>(from), "@d17") + "-" +
+           rt::format(static_cast<long long>(to), "@d17") + "\r" + "Otpremnice br.:" + noteList;
 }
 
 std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const CreationProgress& progress) {
@@ -201,8 +201,11 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
 
     // 1 and 2: the summed lines of the period and the customers to invoice.
     // A failure is shown and the run goes on with what the tables hold.
-    const std::string period = " WHERE DATUM >= " + std::to_string(f.from) + " AND DATUM <= " + std::to_string(f.to) +
-                               " AND KNJIGA <> 99 AND KNJIGA = " + std::to_string(f.book) + " AND SIFRAMAG = ?";
+    // Lines of notes that carry an invoice date already are not invoiced again.
+    const std::string period = " S WHERE S.DATUM >= " + std::to_string(f.from) + " AND S.DATUM <= " +
+                               std::to_string(f.to) + " AND S.KNJIGA <> 99 AND S.KNJIGA = " + std::to_string(f.book) +
+                               " AND S.SIFRAMAG = ? AND NOT EXISTS (SELECT 1 FROM NOTP N WHERE N.KNJIGA = S.KNJIGA"
+                               " AND N.BROJ = S.BROJ AND N.DATUMF <> 0)";
     const struct {
         const char* tag;
         std::string sql;
@@ -210,8 +213,8 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
     } fills[] = {
         {" #A ",
          "INSERT INTO " + rekap.Sql() +
-             " (SIFRAMAG, ARTIKAL, ANALITIKA, KOLICINA) SELECT SIFRAMAG, ARTIKAL, ANALITIKA, SUM(KOLICINA) FROM OTPSTAV" +
-             period + " GROUP BY SIFRAMAG, ARTIKAL, ANALITIKA",
+             " (SIFRAMAG, ARTIKAL, ANALITIKA, KOLICINA) SELECT S.SIFRAMAG, S.ARTIKAL, S.ANALITIKA, SUM(S.KOLICINA)"
+             " FROM OTPSTAV" + period + " GROUP BY S.SIFRAMAG, S.ARTIKAL, S.ANALITIKA",
          {f.warehouse}},
         {" #B ",
          "INSERT INTO " + customers.Sql() +
@@ -227,14 +230,15 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
         }
     }
 
-    // 3: each customer's dispatch notes of the book, warehouse and period,
-    // in number order.
+    // 3: each customer's dispatch notes of the book, warehouse and period
+    // not invoiced yet, in number order.
     std::map<std::string, std::string> noteLists;
     NOTP.clear();
     NOTP.KNJIGA = static_cast<int16_t>(f.book);
     ACCESS_NOTP->Set(NOTP.PO_BROJU);
     while (ACCESS_NOTP->TryNext() == 0 && NOTP.KNJIGA == f.book) {
-        if (NOTP.SIFRAMAG.clipped() != f.warehouse || NOTP.DATUM < f.from || NOTP.DATUM > f.to) continue;
+        if (NOTP.SIFRAMAG.clipped() != f.warehouse || NOTP.DATUM < f.from || NOTP.DATUM > f.to || NOTP.DATUMF != 0)
+            continue;
         std::string& list = noteLists[NOTP.ANALITIKA.clipped()];
         list = rt::sub(list + "," + rt::zeroPad(NOTP.BROJ, 5), 1, 254);
     }
