@@ -290,3 +290,49 @@ TEST_F(InvoiceCreationTest, TheWindowsRunWithTheTypedFieldsAndShowProgressAndFai
     EXPECT_EQ(driver.run(bb::KreirajFaktureOTP, f), dh::ui::RequestCancelled);
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM FAKTURE WHERE MAGACIN = '001' AND BROJ > '00010'"), 0);
 }
+
+// The dispatch-note picker lists the open notes of the invoice's warehouse
+// and customer from every book (goods receipts too) and answers with the
+// chosen note in the NOTP buffer.
+TEST_F(InvoiceCreationTest, ThePickerListsTheOpenNotesOfTheInvoicesWarehouseAndCustomer) {
+    addMarchNotes();
+    addNote(1, 16, day(12, 3), "00003", 0, "002");
+    execSql("INSERT INTO NAZIVI (ANALITIKA, NAZIV1) VALUES ('00003', 'Kupac tri')");
+    auto onInvoice = [](const char* kupac) {
+        FAK.clear();
+        FAK.MAGACIN = "001";
+        FAK.KUPAC = kupac;
+    };
+    Script s;
+    s.window("IzaberiOTP", [](WindowView& w) {
+         EXPECT_EQ(w.caption(), "IZABERI OTPREMNICU");
+         std::vector<std::string> shown;
+         for (const auto& r : w.rows()) shown.push_back(dh::rt::trim(r[0]) + "-" + r[1] + " " + r[4]);
+         EXPECT_EQ(shown, (std::vector<std::string>{"01-00013 Kupac tri", "01-00020 Kupac tri", "02-00030 Kupac tri",
+                                                    "99-00040 Kupac tri"}));
+         w.choose(2).press("&Select");
+     });
+    std::string chosen;
+    driver.run(
+        [&] {
+            onInvoice("00003");
+            if (dh::ui::CallProcedure(bb::IzaberiOTP, dh::ui::SelectRecord) == dh::ui::RequestCompleted)
+                chosen = std::to_string(NOTP.KNJIGA.value()) + "/" + std::to_string(NOTP.BROJ.value()) + " " +
+                         NOTP.VOZILO.clipped();
+        },
+        s);
+    EXPECT_EQ(chosen, "2/30 BG-123");
+
+    Script none;
+    none.window("IzaberiOTP", [](WindowView& w) {
+        EXPECT_TRUE(w.rows().empty());
+        w.press("&Close");
+    });
+    EXPECT_EQ(driver.run(
+                  [&] {
+                      onInvoice("00009");
+                      bb::IzaberiOTP();
+                  },
+                  none, dh::ui::SelectRecord),
+              dh::ui::RequestCancelled);
+}
