@@ -1,8 +1,9 @@
 // KreirajFaktureOTP: "KREIRANJE FAKTURA PO OTPREMNICAMA": wholesale invoices,
 // one per customer, from the dispatch-note lines of one warehouse and book
 // in a period, each article summed over the customer's notes and priced by
-// the customer's own price or the article's wholesale price. All invoices of
-// the run are written in one transaction.
+// the customer's own price or the article's wholesale price. Notes that
+// carry an invoice date already are left out, so that no note is invoiced
+// twice. All invoices of the run are written in one transaction.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/bank/accounts.h"
 #include "datalib/tables/goods/warehouses.h"

@@ -6,19 +6,17 @@
 #include "datalib/tables/bank/accounts.h"
 #include "datalib/tables/invoice_aux/issuers_and_accounts.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/creation/code_list_form.h"
 #include "modules/invoicing/creation/creation.h"
 #include "platform/db/scoped.h"
-#include "platform/ui/form.h"
 
 namespace dh::billbook {
 
 namespace {
 
-class KeptAccountForm : public dh::ui::Form {
+class KeptAccountForm : public CodeListForm {
 public:
-    KeptAccountForm() : Form("UpdateIZBRACUN", "Form IZBRACUN", IZBR, *RELATE_IZBRACUN) {
-        const int sheet = AddSheet({"&1) General"});
-        OnTab(sheet, 0);
+    KeptAccountForm() : CodeListForm("UpdateIZBRACUN", "Form IZBRACUN", IZBR, *RELATE_IZBRACUN) {
         const int racun = AddField("RACUN:", IZBR.RACUN, "@s20");
         AddLookup(racun, {ACCESS_RACUNI.get(), &RAC.PO_RACUNU, {{&RAC.RACUN, &IZBR.RACUN}}, SelectRACUNI,
                           {{&IZBR.RACUN, &RAC.RACUN}}, ""});

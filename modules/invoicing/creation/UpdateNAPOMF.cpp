@@ -5,19 +5,17 @@
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/invoice_aux/contracts.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/creation/code_list_form.h"
 #include "modules/invoicing/creation/creation.h"
 #include "platform/db/scoped.h"
-#include "platform/ui/form.h"
 
 namespace dh::billbook {
 
 namespace {
 
-class NoteTemplateForm : public dh::ui::Form {
+class NoteTemplateForm : public CodeListForm {
 public:
-    NoteTemplateForm() : Form("UpdateNAPOMF", "Form NAPOMF", NAP, *RELATE_NAPOMF) {
-        const int sheet = AddSheet({"&1) General"});
-        OnTab(sheet, 0);
+    NoteTemplateForm() : CodeListForm("UpdateNAPOMF", "Form NAPOMF", NAP, *RELATE_NAPOMF) {
         AddField("SIFRA", NAP.SHNAPOMENE, "@n02");
         AddField("OPIS", NAP.OPIS, "@s29");
         AddRichTextField(NAP.NAPOMENA);

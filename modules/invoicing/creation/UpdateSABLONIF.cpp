@@ -46,6 +46,8 @@ public:
         note_ = AddField("NAPOMENA:", SAB.SHNAPOMENE, "@n02");
         noteButton_ = AddButton("...");
         C(noteButton_).name = "NAPOMENA ...";
+        C(noteButton_).label = "NAPOMENA ...";
+        C(noteButton_).skip = true;
         AddString(Binding::of(NAP.OPIS), "@s29");
         noteText_ = AddRichText(Binding::of(NAP.NAPOMENA), {.toolbar = false});
         SetReadOnly(noteText_);

@@ -59,10 +59,13 @@ int CreationWindow::Init() {
     supplyDate_ = date_;
     due_ = date_ + 7;
     bankAccount_ = rt::sub(rt::clip(ZIRORAC1.get()), 1, 20);
+    // The fields on one page, so that each lookup button stands by its entry.
+    const int sheet = AddSheet({"&1) General"});
+    OnTab(sheet, 0);
     if (fromNotes_) {
         AddPrompt("Na osnovu otpremnica magacina u izabranom periodu biće kreirane fakture");
         const int mag = AddEntry("Magacin:", Binding::of(warehouse_, "MAGOTP"), "@s3");
-        AddCode({mag, LookupButton("MAGOTP ..."), [this] { warehouse_ = Padded(warehouse_, 3); }, [] { return false; },
+        AddCode({mag, LookupButton("Magacin ..."), [this] { warehouse_ = Padded(warehouse_, 3); }, [] { return false; },
                  [this] {
                      MAG.SIFRA = warehouse_;
                      return Found(ACCESS_MAGACINI, MAG.PO_SIFRI);
@@ -70,7 +73,7 @@ int CreationWindow::Init() {
                  Exported("BrowseMagaciniROB"), [this] { warehouse_ = MAG.SIFRA.clipped(); }});
         AddString(Binding::of(MAG.NAZIV), "@s30");
         const int book = AddEntry("Knjiga otpremnica:", Binding::of(book_, "KNJIGAOTP"), "@n02");
-        AddCode({book, LookupButton("KNJIGAOTP ..."), {}, [this] { return book_ == 0; },
+        AddCode({book, LookupButton("Knjiga otpremnica ..."), {}, [this] { return book_ == 0; },
                  [this] {
                      KOT.KNJIGA = static_cast<int16_t>(book_);
                      return Found(ACCESS_KOTPREM, KOT.PO_KNJIZI);
@@ -90,7 +93,7 @@ int CreationWindow::Init() {
              },
              BrowseSintetike, [this] { account_ = SIN.SINTETIKA.clipped(); }});
     const int tip = AddEntry("ID PDV:", Binding::of(vatType_, "IDPDV"), fromNotes_ ? "@n02" : "@n03");
-    AddCode({tip, LookupButton("IDPDV ..."), {}, [this] { return vatType_ == 0; },
+    AddCode({tip, LookupButton("ID PDV ..."), {}, [this] { return vatType_ == 0; },
              [this] {
                  TIP.TIP = static_cast<int16_t>(vatType_);
                  return Found(ACCESS_TIPEVID, TIP.PO_TIP);
@@ -103,7 +106,7 @@ int CreationWindow::Init() {
     dueEntry_ = AddEntry("Valuta:", Binding::of(due_, "VALUTA"), "@d5");
     if (fromNotes_) {
         const int note = AddEntry("Napomena", Binding::of(note_, "SHNAPOM"), "@n02");
-        AddCode({note, LookupButton("SHNAPOM ..."), {}, [this] { return note_ == 0; },
+        AddCode({note, LookupButton("Napomena ..."), {}, [this] { return note_ == 0; },
                  [this] {
                      NAP.SHNAPOMENE = static_cast<uint8_t>(note_);
                      return Found(ACCESS_NAPOMF, NAP.PO_SIFRI);
@@ -115,13 +118,14 @@ int CreationWindow::Init() {
     AddEntry("Datum otpremnice:", Binding::of(dispatchDate_, "DATUMOTP"), "@d5b");
     AddEntry("Način otpreme:", Binding::of(shipping_, "NACINOTP"), "@s24");
     const int racun = AddEntry("Tekući račun:", Binding::of(bankAccount_, "TRACUN"), "@s20");
-    AddCode({racun, LookupButton("TRACUN ..."), {}, [this] { return rt::trim(bankAccount_).empty(); },
+    AddCode({racun, LookupButton("Tekući račun ..."), {}, [this] { return rt::trim(bankAccount_).empty(); },
              [this] {
                  RAC.RACUN = bankAccount_;
                  return Found(ACCESS_RACUNI, RAC.PO_RACUNU);
              },
              Exported("SelectRACUNI"), [this] { bankAccount_ = RAC.RACUN.clipped(); }});
     AddEntry("Kurs EUR:", Binding::of(rate_, "KURS"), "@n10.4");
+    EndTab();
     bar_ = AddProgress(0, 1);
     C(bar_).value = "0";
     ok_ = AddButton("&OK");
@@ -133,6 +137,8 @@ int CreationWindow::Init() {
 int CreationWindow::LookupButton(const char* name) {
     const int b = AddButton("...");
     C(b).name = name;
+    C(b).label = name;
+    C(b).skip = true;  // Tab goes from the entry to the next entry
     return b;
 }
 
