@@ -34,7 +34,8 @@ public:
         AddLookup(mag, {ACCESS_MAGACINI.get(), &MAG.PO_SIFRI, {{&MAG.SIFRA, &SAB.SIFRAMAG}},
                         dh::partnerbook::Exported("BrowseMagaciniROB"), {{&SAB.SIFRAMAG, &MAG.SIFRA}}, "n03"});
         const int art = AddField("ARTIKAL", SAB.ARTIKAL, "@s7");
-        AddLookup(art, {ACCESS_ARTIKLI.get(), &ART.PO_KONTU, {{&ART.SIFRAMAG, &SAB.SIFRAMAG}, {&ART.ARTIKAL, &SAB.ARTIKAL}},
+        AddLookup(art, {ACCESS_ARTIKLI.get(), &ART.PO_KONTU,
+                        {{&ART.SIFRAMAG, &SAB.SIFRAMAG}, {&ART.ARTIKAL, &SAB.ARTIKAL}, {&MAG.SIFRA, &SAB.SIFRAMAG}},
                         IzaberiArtikal, {{&SAB.SIFRAMAG, &ART.SIFRAMAG}, {&SAB.ARTIKAL, &ART.ARTIKAL}}, ""});
         AddString(Binding::of(ART.NAZIV), "@s30");
         AddField("KOLICINA:", SAB.KOLICINA, "@n-12.2");

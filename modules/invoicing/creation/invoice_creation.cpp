@@ -310,7 +310,7 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
             }
         }
     } catch (const db::DbError& e) {
-        failure = tx.Fail(e);
+        failure = tx.Fail(e.code, e.message);
     }
     return Finish(tx, failure);
 }
@@ -364,7 +364,7 @@ std::string CreateInvoicesFromTemplates(const CreationFields& f, const CreationP
             invoice::InsertDirectly(*ACCESS_FPROMET, FPR, "FPROMET");
         }
     } catch (const db::DbError& e) {
-        failure = tx.Fail(e);
+        failure = tx.Fail(e.code, e.message);
     }
     return Finish(tx, failure);
 }
