@@ -336,3 +336,28 @@ TEST_F(InvoiceCreationTest, ThePickerListsTheOpenNotesOfTheInvoicesWarehouseAndC
                   none, dh::ui::SelectRecord),
               dh::ui::RequestCancelled);
 }
+
+// A warehouse code the warehouses lack opens their list: closing it keeps
+// the cursor in the field; the lookup button takes the chosen warehouse.
+TEST_F(InvoiceCreationTest, AMissingCodeOpensItsListAndALookupButtonTakesThePick) {
+    Script s;
+    s.window("KreirajFaktureOTP", [](WindowView& w) { w.set("Magacin:", "5"); })
+        .window("BrowseMagaciniROB", [](WindowView& w) { w.close(); })
+        .window("KreirajFaktureOTP", [](WindowView& w) {
+            EXPECT_EQ(w.focused(), "Magacin:");
+            EXPECT_EQ(w.value("Magacin:"), "005");
+            w.press("Magacin ...");
+        })
+        .window("BrowseMagaciniROB", [](WindowView& w) {
+            for (size_t i = 0; i < w.rows().size(); ++i)
+                if (dh::rt::trim(w.rows()[i][0]) == "002") w.choose(static_cast<int>(i));
+            w.press("&Select");
+        })
+        .window("KreirajFaktureOTP", [](WindowView& w) {
+            EXPECT_EQ(w.value("Magacin:"), "002");
+            EXPECT_EQ(dh::rt::trim(w.value("MAG:NAZIV")), "Magacin 2");
+            w.press("&Cancel");
+        });
+    EXPECT_EQ(driver.run(bb::KreirajFaktureOTP, s), dh::ui::RequestCancelled);
+    EXPECT_EQ(s.stepsLeft(), 0u);
+}
