@@ -3,10 +3,14 @@
 //
 // The dispatch-note run sums the period's dispatch-note lines per warehouse,
 // article and customer on the server (work table Rekap) and lists the
-// customers to invoice with their number of lines (work table STANJA); the
-// client then reads one STANJA row per invoice and one Rekap row per line.
-// Numbers are the warehouse's highest "F" number plus one, asked inside the
-// run's transaction, so the invoices of one run follow each other.
+// customers to invoice (work table STANJA); the customers' dispatch-note
+// lists and the tax rates of the tariffs involved go into the run's values
+// table. Inside the run's transaction the warehouse's next "F" number is
+// asked once; then one statement writes every header (customers in
+// ascending code order take consecutive numbers) and one statement every
+// line. The template run does the same over the active templates, numbering
+// each warehouse from its own next number.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -74,105 +78,139 @@ private:
     std::string sql_;
 };
 
-// The tax rate and account of a tariff on the invoice date, asked once per
-// tariff in a run.
-struct TaxRate {
-    double rate = 0;
-    std::string account;
+// A column's value in a statement that inserts rows: its SQL expression
+// and the values bound in it, in order.
+struct Value {
+    std::string sql;
+    db::Params params;
 };
-class TaxRates {
+Value Bound(db::SqlValue v) { return {"?", {std::move(v)}}; }
+
+// "INSERT INTO <table> (every column) SELECT <each column's value> <rest>":
+// the columns `values` names take its values, every other column '' or 0,
+// as a row built on an empty record. The parameters follow in column order,
+// then those of `rest`.
+std::pair<std::string, db::Params> InsertSelect(const db::Table& record, std::string_view table,
+                                                const std::map<std::string, Value>& values, const std::string& rest,
+                                                const db::Params& restParams = {}) {
+    std::string columns, select;
+    db::Params params;
+    for (const db::Field* f : record.fields()) {
+        if (f->number() == 0) continue;
+        if (!columns.empty()) {
+            columns += ", ";
+            select += ", ";
+        }
+        columns += f->column();
+        const auto it = values.find(f->column());
+        if (it == values.end()) {
+            select += f->isText() ? "''" : "0";
+            continue;
+        }
+        select += it->second.sql;
+        params.insert(params.end(), it->second.params.begin(), it->second.params.end());
+    }
+    params.insert(params.end(), restParams.begin(), restParams.end());
+    return {"INSERT INTO " + std::string(table) + " (" + columns + ") SELECT " + select + " " + rest, params};
+}
+
+// A whole number as five digits with leading zeros, in SQL.
+std::string FiveDigitsSql(const std::string& number) {
+    return "SUBSTR(CAST(100000 + " + number + " AS TEXT), 2, 5)";
+}
+
+// The work table "#zzz_tsql" of a run: per customer ('K' and the code) the
+// list of its dispatch notes, and per tariff ('T' and the article's tariff)
+// the tax rate on the invoice date, its account ("999" when no rate is
+// valid) and the tariff as a number.
+class RunValues {
 public:
-    explicit TaxRates(int32_t date) : date_(date) {}
-    const TaxRate& Of(const std::string& key) {
-        auto it = rates_.find(key);
-        if (it != rates_.end()) return it->second;
-        TaxRateAccount = "999";
-        TaxRate r;
-        r.rate = TaxRateLookup(key, date_);
-        r.account = TaxRateAccount;
-        return rates_.emplace(key, r).first->second;
+    RunValues() : table_(TSQLVAR_DAT, "#zzz_tsql", ACCESS_TSQLVAR) {}
+    const std::string& Sql() const { return table_.Sql(); }
+    void Add(const std::string& tag, const std::string& text, int64_t number, double real) {
+        db::Execute(*ACCESS_TSQLVAR,
+                    "INSERT INTO " + Sql() + " (REC_ID, R_STR, R_LONG, R_SHORT, R_REAL) VALUES (?, ?, ?, 0, ?)",
+                    {tag, text, number, real});
+    }
+    // The rates of the tariffs the query `tariffs` lists (one column, read
+    // back through the work table).
+    void AddRates(const std::string& tariffs, int32_t date) {
+        std::vector<std::string> codes;
+        if (ACCESS_TSQLVAR->Sql(tariffs) == db::LevelOk)
+            while (ACCESS_TSQLVAR->TryNext() == 0) codes.push_back(T.REC_ID.clipped());
+        for (const std::string& code : codes) {
+            const long number = std::strtol(code.c_str(), nullptr, 10);
+            TaxRateAccount = "999";
+            const double rate = TaxRateLookup(rt::zeroPad(number, 5), date);
+            Add("T" + code, TaxRateAccount, number, rate);
+        }
     }
 
 private:
-    int32_t date_;
-    std::map<std::string, TaxRate> rates_;
+    WorkTable table_;
 };
 
-// The header fields both runs fill alike; the caller sets the rest.
-void StartHeader(const CreationFields& f, const std::string& warehouse, const std::string& number,
-                 const std::string& customer) {
-    FAK.clear();
-    FAK.MAGACIN = warehouse;
-    FAK.VRSTAKNJIZ = "F";
-    FAK.BROJ = number;
-    FAK.DATUM = f.date;
-    FAK.KONTO = f.account;
-    FAK.KUPAC = customer;
-    FAK.NACIN_OTPREM = f.shipping;
-    FAK.POREZ = "Ima";
-    FAK.VALUTA = f.due;
-    FAK.ROK_PLACANJA = static_cast<int16_t>(f.term);
-    FAK.RACUN = f.bankAccount;
-    FAK.OZNAKA = "EUR";
-    FAK.LASTUSER = static_cast<uint8_t>(f.vatType);
-    FAK.MODEL = 0;
-    FAK.PROKNJIZENO = 0;
-}
-
-// One invoice line of an article of the invoice in FAK, priced `price`; the
-// article's row (when the warehouse has one) is in the ART buffer.
-void FillLine(const std::string& rbr, const std::string& article, double quantity, double price, TaxRates& rates) {
-    FPR.clear();
-    FPR.RBR = rbr;
-    FPR.MAGACIN = FAK.MAGACIN.clipped();
-    FPR.VRSTAKNJIZ = FAK.VRSTAKNJIZ.clipped();
-    FPR.BROJ = FAK.BROJ.clipped();
-    FPR.ARTIKAL = article;
-    FPR.NAZIV = ART.NAZIV.clipped();
-    FPR.JMR = ART.JEDMERE.clipped();
-    const std::string tariff = ART.TARIFA.clipped();
-    FPR.TARIFA = rt::zeroPad(std::strtol(tariff.c_str(), nullptr, 10), 5);
-    FPR.ZNAK_TARIFE = rt::sub(tariff, 3, 1);
-    const TaxRate& r = rates.Of(FPR.TARIFA.clipped());
-    FPR.STOPA = r.rate;
-    FPR.SINT_POR = r.account;
-    FPR.KOLICINA = quantity;
-    FPR.FAK_CENA = price;
-    FPR.ROB_CENA = price;
-    FPR.IZNOS = quantity * price;
-    FPR.IZNOS_POREZA = (FPR.IZNOS - FPR.IZN_RABATA) * FPR.STOPA / 100;
-}
-
-// The article of a warehouse into the ART buffer; a missing article leaves
-// the buffer empty, so that its line carries no name, unit, tariff or price.
-void FetchArticle(const std::string& warehouse, const std::string& article) {
-    ART.clear();
-    ART.SIFRAMAG = warehouse;
-    ART.ARTIKAL = article;
-    if (ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU) != 0) ART.clear();
+// The columns of an invoice line the two runs fill alike from the article
+// (A), its tariff's row of the run's values (TR), the quantity and the price.
+std::map<std::string, Value> LineValues(const std::string& quantity, const Value& price) {
+    auto times = [&](const std::string& before, const std::string& after) {
+        return Value{before + "(" + price.sql + ")" + after, price.params};
+    };
+    return {
+        {"VRSTAKNJIZ", {"'F'", {}}},
+        {"NAZIV", {"COALESCE(A.NAZIV, '')", {}}},
+        {"JMR", {"COALESCE(A.JEDMERE, '')", {}}},
+        {"TARIFA", {FiveDigitsSql("TR.R_LONG"), {}}},
+        {"ZNAK_TARIFE", {"SUBSTR(COALESCE(A.TARIFA, ''), 3, 1)", {}}},
+        {"STOPA", {"TR.R_REAL", {}}},
+        {"SINT_POR", {"TR.R_STR", {}}},
+        {"KOLICINA", {quantity, {}}},
+        {"FAK_CENA", price},
+        {"ROB_CENA", price},
+        {"IZNOS", times(quantity + " * ", "")},
+        {"IZNOS_POREZA", times("(" + quantity + " * ", ") * TR.R_REAL / 100")},
+    };
 }
 
 // A price in euro times the rate when both are given, else the dinar price.
-double PriceOf(double euro, double rate, double dinar) { return euro != 0 && rate != 0 ? euro * rate : dinar; }
-
-// The next "F" number of a warehouse (step 99) and the number table emptied
-// after the header (step 98) are asked through the run's number table.
-std::string NextNumber(NumberTable& numbers, db::Transaction& tx, const std::string& warehouse,
-                       std::string& failure) {
-    tx.Step(kStepNumber);
-    const int32_t n = invoice::NextInvoiceNumber(numbers.carrier, "F", warehouse);
-    if (n == 0) {
-        failure = tx.Fail(numbers.carrier.Error());
-        return {};
-    }
-    return dh::datalib::FiveDigits(n);
+Value PriceSql(const std::string& euro, double rate, const std::string& dinar) {
+    if (rate == 0) return {dinar, {}};
+    return {"CASE WHEN " + euro + " <> 0 THEN " + euro + " * ? ELSE " + dinar + " END", {rate}};
 }
 
-// Inserts the header in FAK (step 1; a refusal throws) and empties the
-// number table (step 98; a failure is put into `failure`).
-void InsertHeader(NumberTable& numbers, db::Transaction& tx, std::string& failure) {
-    tx.Step(kStepHeader);
-    invoice::InsertDirectly(*ACCESS_FAKTURE, FAK, "FAKTURE");
+// The header columns both runs fill alike; the caller adds the rest.
+std::map<std::string, Value> HeaderValues(const CreationFields& f) {
+    return {
+        {"LASTUSER", Bound(int64_t{f.vatType})},
+        {"VRSTAKNJIZ", {"'F'", {}}},
+        {"DATUM", Bound(int64_t{f.date})},
+        {"KONTO", Bound(rt::clip(f.account))},
+        {"NACIN_OTPREM", Bound(rt::clip(f.shipping))},
+        {"POREZ", {"'Ima'", {}}},
+        {"VALUTA", Bound(int64_t{f.due})},
+        {"ROK_PLACANJA", Bound(int64_t{f.term})},
+        {"RACUN", Bound(rt::clip(f.bankAccount))},
+        {"OZNAKA", {"'EUR'", {}}},
+    };
+}
+
+// Runs one statement of a step; a refusal throws DbError.
+void Send(db::Transaction& tx, int step, const std::pair<std::string, db::Params>& statement) {
+    tx.Step(step);
+    db::Execute(*ACCESS_FAKTURE, statement.first, statement.second);
+}
+
+// The next "F" number of a warehouse (step 99); 0 after a failure, which
+// is put into `failure`.
+int32_t FirstNumber(NumberTable& numbers, db::Transaction& tx, const std::string& warehouse, std::string& failure) {
+    tx.Step(kStepNumber);
+    const int32_t n = invoice::NextInvoiceNumber(numbers.carrier, "F", warehouse);
+    if (n == 0) failure = tx.Fail(numbers.carrier.Error());
+    return n;
+}
+
+// Empties the number table after the headers (step 98).
+void EmptyNumberTable(NumberTable& numbers, db::Transaction& tx, std::string& failure) {
     tx.Step(kStepNumberTable);
     if (numbers.carrier.Send("DELETE FROM " + numbers.carrier.SqlName()) != 0) failure = tx.Fail(numbers.carrier.Error());
 }
@@ -198,6 +236,7 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
     NumberTable numbers;
     WorkTable rekap(REKAP_DAT, "#zzz_rekotp", ACCESS_Rekap);
     WorkTable customers(STANJA_DAT, "#zzz_stotp", ACCESS_STANJA);
+    RunValues values;
 
     // 1 and 2: the summed lines of the period and the customers to invoice.
     // A failure is shown and the run goes on with what the tables hold.
@@ -231,7 +270,7 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
     }
 
     // 3: each customer's dispatch notes of the book, warehouse and period
-    // not invoiced yet, in number order.
+    // not invoiced yet, in number order; the tax rates of the articles.
     std::map<std::string, std::string> noteLists;
     NOTP.clear();
     NOTP.KNJIGA = static_cast<int16_t>(f.book);
@@ -242,76 +281,71 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
         std::string& list = noteLists[NOTP.ANALITIKA.clipped()];
         list = rt::sub(list + "," + rt::zeroPad(NOTP.BROJ, 5), 1, 254);
     }
-
-    std::vector<std::string> invoiced;  // customers, ascending
-    STA.clear();
-    ACCESS_STANJA->Set(STA.PO_KONTU, false);
-    while (ACCESS_STANJA->TryNext() == 0) invoiced.push_back(STA.ANALITIKA.clipped());
-    struct Summed {
-        std::string customer, article;
-        double quantity;
-    };
-    std::vector<Summed> lines;
-    REKO.clear();
-    ACCESS_Rekap->Set(REKO.PO_ANALITICI, false);
-    while (ACCESS_Rekap->TryNext() == 0) lines.push_back({REKO.ANALITIKA.clipped(), REKO.ARTIKAL.clipped(), REKO.KOLICINA});
-
-    // 4 to 10: one invoice per customer, all in one transaction.
-    db::Transaction tx(1000, ACCESS_FAKTURE, ACCESS_FPROMET);
-    if (!tx) return Finish(tx, tx.Failure());
+    const bool bySpecification = rt::clip(f.dispatchRef).empty() || rt::clip(f.dispatchRef) == kBySpecification;
+    if (bySpecification)
+        for (const auto& [customer, list] : noteLists) values.Add("K" + customer, list, 0, 0);
+    const std::string articles = " LEFT JOIN ARTIKLI A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL";
+    values.AddRates("SELECT DISTINCT COALESCE(A.TARIFA, '') FROM " + rekap.Sql() + " R" + articles, f.date);
+    const int total = static_cast<int>(db::SelectNumber(*ACCESS_STANJA, "SELECT COUNT(*) FROM " + customers.Sql()));
     const std::string note = [&] {
         NAP.clear();
         NAP.SHNAPOMENE = static_cast<uint8_t>(f.note);
-        return ACCESS_NAPOMF->TryFetch(NAP.PO_SIFRI) == 0 ? NAP.NAPOMENA.clipped() : std::string();
+        const std::string text = ACCESS_NAPOMF->TryFetch(NAP.PO_SIFRI) == 0 ? NAP.NAPOMENA.clipped() : std::string();
+        return text.empty() ? std::string(".") : text;
     }();
-    TaxRates rates(f.date);
-    std::string failure;
-    const int total = static_cast<int>(invoiced.size());
-    size_t next = 0;
-    try {
-        for (int done = 0; done < total && failure.empty(); ++done) {
-            if (progress) progress(done + 1, total);
-            const std::string& customer = invoiced[static_cast<size_t>(done)];
-            const std::string number = NextNumber(numbers, tx, f.warehouse, failure);
-            if (!failure.empty()) break;
-            StartHeader(f, f.warehouse, number, customer);
-            FAK.BROJ_OTPREM = rt::clip(f.dispatchRef).empty() ? kBySpecification : f.dispatchRef;
-            const bool bySpecification = FAK.BROJ_OTPREM.clipped() == kBySpecification;
-            FAK.DATUM_OTPREM = bySpecification ? f.date : f.dispatchDate;
-            FAK.DATUM_NAR = f.supplyDate != 0 ? f.supplyDate : f.date;
-            const auto notes = noteLists.find(customer);
-            if (notes != noteLists.end() && bySpecification) {
-                FAK.NAPOMENA = SpecificationNote(f.from, f.to, notes->second);
-            } else {
-                FAK.TM = "000000";
-                FAK.NAPOMENA = note;
-            }
-            if (FAK.NAPOMENA.clipped().empty()) FAK.NAPOMENA = ".";
-            InsertHeader(numbers, tx, failure);
-            if (!failure.empty()) break;
 
-            // The customer's summed articles; the customer's own price of
-            // the article wins over the article's wholesale price.
-            int counter = 0;
-            while (next < lines.size() && lines[next].customer < customer) ++next;
-            for (; next < lines.size() && lines[next].customer == customer; ++next) {
-                const Summed& l = lines[next];
-                FetchArticle(f.warehouse, l.article);
-                ARTK.clear();
-                ARTK.SIFRAMAG = f.warehouse;
-                ARTK.ARTIKAL = l.article;
-                ARTK.ANALITIKA = customer;
-                const double price = ACCESS_ARTKOMIT->TryFetch(ARTK.PO_ARTIKLU) == 0
-                                         ? PriceOf(ARTK.CENAEUR, f.rate, ARTK.CENA)
-                                         : PriceOf(ART.CENAEUR, f.rate, ART.CENAVELIKO);
-                FillLine("otp" + rt::zeroPad(++counter, 3), l.article, l.quantity, price, rates);
-                tx.Step(kStepLine);
-                invoice::InsertDirectly(*ACCESS_FPROMET, FPR, "FPROMET");
-            }
+    // 4 to 10: one invoice per customer in ascending code order, numbered
+    // from the warehouse's next number, all in one transaction.
+    db::Transaction tx(1000, ACCESS_FAKTURE, ACCESS_FPROMET);
+    if (!tx) return Finish(tx, tx.Failure());
+    if (progress) progress(0, total);
+    std::string failure;
+    try {
+        const int32_t first = total == 0 ? 1 : FirstNumber(numbers, tx, f.warehouse, failure);
+        if (total > 0 && failure.empty()) {
+            const std::string before = std::to_string(first - 1);
+            std::map<std::string, Value> header = HeaderValues(f);
+            header["MAGACIN"] = Bound(f.warehouse);
+            header["BROJ"] = {FiveDigitsSql(before + " + ROW_NUMBER() OVER (ORDER BY C.ANALITIKA)"), {}};
+            header["KUPAC"] = {"C.ANALITIKA", {}};
+            header["BROJ_OTPREM"] = Bound(bySpecification ? std::string(kBySpecification) : rt::clip(f.dispatchRef));
+            header["DATUM_OTPREM"] = Bound(int64_t{bySpecification ? f.date : f.dispatchDate});
+            header["DATUM_NAR"] = Bound(int64_t{f.supplyDate != 0 ? f.supplyDate : f.date});
+            // By specification a customer with notes gets the list of its
+            // notes, the others the note of the template.
+            header["TM"] = {"CASE WHEN T.REC_ID IS NULL THEN '000000' ELSE '' END", {}};
+            header["NAPOMENA"] = {"CASE WHEN T.REC_ID IS NULL THEN ? ELSE ? || T.R_STR END",
+                                  {note, SpecificationNote(f.from, f.to, "")}};
+            Send(tx, kStepHeader,
+                 InsertSelect(FAK, "FAKTURE", header,
+                              "FROM " + customers.Sql() + " C LEFT JOIN " + values.Sql() +
+                                  " T ON T.REC_ID = 'K' || C.ANALITIKA"));
+            EmptyNumberTable(numbers, tx, failure);
+        }
+        if (total > 0 && failure.empty()) {
+            if (progress) progress(total / 2, total);
+            std::map<std::string, Value> line = LineValues(
+                "R.KOLICINA",
+                {"CASE WHEN K.ANALITIKA IS NOT NULL THEN " + PriceSql("K.CENAEUR", f.rate, "K.CENA").sql + " ELSE " +
+                     PriceSql("COALESCE(A.CENAEUR, 0)", f.rate, "COALESCE(A.CENAVELIKO, 0)").sql + " END",
+                 f.rate == 0 ? db::Params{} : db::Params{f.rate, f.rate}});
+            line["RBR"] = {"'otp' || SUBSTR(CAST(1000 + ROW_NUMBER() OVER (PARTITION BY R.ANALITIKA ORDER BY R.SIFRAMAG,"
+                           " R.ARTIKAL) AS TEXT), 2, 3)",
+                           {}};
+            line["MAGACIN"] = {"R.SIFRAMAG", {}};
+            line["BROJ"] = {FiveDigitsSql(std::to_string(first - 1) + " + DENSE_RANK() OVER (ORDER BY R.ANALITIKA)"), {}};
+            line["ARTIKAL"] = {"R.ARTIKAL", {}};
+            Send(tx, kStepLine,
+                 InsertSelect(FPR, "FPROMET", line,
+                              "FROM " + rekap.Sql() + " R" + articles +
+                                  " LEFT JOIN ARTKOMIT K ON K.SIFRAMAG = R.SIFRAMAG AND K.ARTIKAL = R.ARTIKAL AND"
+                                  " K.ANALITIKA = R.ANALITIKA LEFT JOIN " + values.Sql() +
+                                  " TR ON TR.REC_ID = 'T' || COALESCE(A.TARIFA, '')"));
         }
     } catch (const db::DbError& e) {
         failure = tx.Fail(e.code, e.message);
     }
+    if (failure.empty() && progress) progress(total, total);
     return Finish(tx, failure);
 }
 
@@ -320,52 +354,72 @@ std::string CreateInvoicesFromTemplates(const CreationFields& f, const CreationP
                         ACCESS_FKPOREZI);
     open.MakeUsable();
     NumberTable numbers;
+    RunValues values;
 
-    struct Template {
-        std::string customer, warehouse, article;
-        double quantity, price;
-        int note;
-        bool inactive;
-    };
-    std::vector<Template> templates;
+    // The warehouses of the active templates, and the tax rates of their articles.
+    const std::string active = " FROM SABLONIF S";
+    const std::string articles = " LEFT JOIN ARTIKLI A ON A.SIFRAMAG = S.SIFRAMAG AND A.ARTIKAL = S.ARTIKAL";
+    std::vector<std::string> warehouses;
     SAB.clear();
+    int total = 0;
     ACCESS_SABLONIF->Set(SAB.PO_ANALITICI, false);
-    while (ACCESS_SABLONIF->TryNext() == 0)
-        templates.push_back({SAB.ANALITIKA.clipped(), SAB.SIFRAMAG.clipped(), SAB.ARTIKAL.clipped(), SAB.KOLICINA,
-                             PriceOf(SAB.CENAEUR, f.rate, SAB.CENA), SAB.SHNAPOMENE, SAB.IZBACI != 0});
+    while (ACCESS_SABLONIF->TryNext() == 0) {
+        ++total;
+        if (SAB.IZBACI != 0) continue;
+        const std::string w = SAB.SIFRAMAG.clipped();
+        if (std::find(warehouses.begin(), warehouses.end(), w) == warehouses.end()) warehouses.push_back(w);
+    }
+    std::sort(warehouses.begin(), warehouses.end());
+    values.AddRates("SELECT DISTINCT COALESCE(A.TARIFA, '')" + active + articles + " WHERE S.IZBACI = 0", f.date);
 
+    // One invoice per active template, each warehouse numbered from its next
+    // number in ascending customer order, all in one transaction.
     db::Transaction tx(1000, ACCESS_FAKTURE, ACCESS_FPROMET);
     if (!tx) return Finish(tx, tx.Failure());
-    TaxRates rates(f.date);
+    if (progress) progress(0, total);
     std::string failure;
-    const int total = static_cast<int>(templates.size());
     try {
-        for (int done = 0; done < total && failure.empty(); ++done) {
-            if (progress) progress(done + 1, total);
-            const Template& t = templates[static_cast<size_t>(done)];
-            if (t.inactive) continue;
-            const std::string number = NextNumber(numbers, tx, t.warehouse, failure);
+        // The number before each warehouse's first: CASE S.SIFRAMAG WHEN ... END.
+        std::string before = "CASE S.SIFRAMAG";
+        db::Params beforeParams;
+        for (const std::string& w : warehouses) {
+            const int32_t first = FirstNumber(numbers, tx, w, failure);
             if (!failure.empty()) break;
-            StartHeader(f, t.warehouse, number, t.customer);
-            FAK.BROJ_OTPREM = f.dispatchRef;
-            FAK.DATUM_OTPREM = f.dispatchDate;
-            FAK.DATUM_NAR = f.supplyDate;
-            FAK.TM = "000000";
-            NAP.clear();
-            NAP.SHNAPOMENE = static_cast<uint8_t>(t.note);
-            const std::string note = ACCESS_NAPOMF->TryFetch(NAP.PO_SIFRI) == 0 ? NAP.NAPOMENA.clipped() : "";
-            FAK.NAPOMENA = note.empty() ? std::string(".") : note;
-            InsertHeader(numbers, tx, failure);
-            if (!failure.empty()) break;
-
-            FetchArticle(t.warehouse, t.article);
-            FillLine("UG1", t.article, t.quantity, t.price, rates);
-            tx.Step(kStepLine);
-            invoice::InsertDirectly(*ACCESS_FPROMET, FPR, "FPROMET");
+            before += " WHEN ? THEN " + std::to_string(first - 1);
+            beforeParams.push_back(w);
+        }
+        before += " END + ROW_NUMBER() OVER (PARTITION BY S.SIFRAMAG ORDER BY S.ANALITIKA)";
+        if (!warehouses.empty() && failure.empty()) {
+            std::map<std::string, Value> header = HeaderValues(f);
+            header["MAGACIN"] = {"S.SIFRAMAG", {}};
+            header["BROJ"] = {FiveDigitsSql(before), beforeParams};
+            header["KUPAC"] = {"S.ANALITIKA", {}};
+            header["BROJ_OTPREM"] = Bound(rt::clip(f.dispatchRef));
+            header["DATUM_OTPREM"] = Bound(int64_t{f.dispatchDate});
+            header["DATUM_NAR"] = Bound(int64_t{f.supplyDate});
+            header["TM"] = {"'000000'", {}};
+            header["NAPOMENA"] = {"CASE WHEN COALESCE(N.NAPOMENA, '') = '' THEN '.' ELSE N.NAPOMENA END", {}};
+            Send(tx, kStepHeader,
+                 InsertSelect(FAK, "FAKTURE", header,
+                              active + " LEFT JOIN NAPOMF N ON N.SHNAPOMENE = S.SHNAPOMENE WHERE S.IZBACI = 0"));
+            EmptyNumberTable(numbers, tx, failure);
+        }
+        if (!warehouses.empty() && failure.empty()) {
+            if (progress) progress(total / 2, total);
+            std::map<std::string, Value> line = LineValues("S.KOLICINA", PriceSql("S.CENAEUR", f.rate, "S.CENA"));
+            line["RBR"] = {"'UG1'", {}};
+            line["MAGACIN"] = {"S.SIFRAMAG", {}};
+            line["BROJ"] = {FiveDigitsSql(before), beforeParams};
+            line["ARTIKAL"] = {"S.ARTIKAL", {}};
+            Send(tx, kStepLine,
+                 InsertSelect(FPR, "FPROMET", line,
+                              active + articles + " LEFT JOIN " + values.Sql() +
+                                  " TR ON TR.REC_ID = 'T' || COALESCE(A.TARIFA, '') WHERE S.IZBACI = 0"));
         }
     } catch (const db::DbError& e) {
         failure = tx.Fail(e.code, e.message);
     }
+    if (failure.empty() && progress) progress(total, total);
     return Finish(tx, failure);
 }
 
