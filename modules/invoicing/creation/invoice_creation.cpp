@@ -59,20 +59,25 @@ struct NumberTable {
 class WorkTable {
 public:
     WorkTable(dh::rt::FixedTextGlobal& name, std::string_view sqlName, db::AccessRefBase& access)
-        : access_(access) {
-        name = std::string(sqlName);
+        : name_(name), given_(sqlName), access_(access) {
+        name = given_;
         access_->TryCreateTable();
         open_.emplace(access_);
         open_->MakeUsable();
         sql_ = db::sqlTableName(name.clip());
     }
+    // The name global is process-wide: it is set again so that the table
+    // removed is this one.
     ~WorkTable() {
         open_.reset();
+        name_ = given_;
         access_->RemoveTable();
     }
     const std::string& Sql() const { return sql_; }
 
 private:
+    dh::rt::FixedTextGlobal& name_;
+    std::string given_;
     db::AccessRefBase& access_;
     std::optional<db::OpenTables> open_;
     std::string sql_;
