@@ -136,16 +136,19 @@ protected:
         return failure;
     }
     // Contract templates: customer, warehouse, article, quantity, price,
-    // euro price, note, inactive.
+    // euro price, note, inactive, interval and month. The run invoices every
+    // active template whatever its interval and month say.
     void addTemplates() {
-        for (auto [kupac, mag, art, kol, cena, eur, nap, izbaci] :
-             {std::tuple{"00003", "001", "A1", 1.0, 100.0, 0.0, 5, 0}, std::tuple{"00001", "001", "A2", 2.0, 40.0, 2.0, 0, 0},
-              std::tuple{"00004", "001", "A1", 1.0, 100.0, 0.0, 0, 1}, std::tuple{"00002", "002", "B1", 3.0, 7.0, 0.0, 9, 0},
-              std::tuple{"00006", "001", "A3", 1.0, 12.0, 0.0, 0, 0}})
+        for (auto [kupac, mag, art, kol, cena, eur, nap, izbaci, interval, mesec] :
+             {std::tuple{"00003", "001", "A1", 1.0, 100.0, 0.0, 5, 0, "Mesec", 0},
+              std::tuple{"00001", "001", "A2", 2.0, 40.0, 2.0, 0, 0, "Kvartal", 0},
+              std::tuple{"00004", "001", "A1", 1.0, 100.0, 0.0, 0, 1, "Mesec", 0},
+              std::tuple{"00002", "002", "B1", 3.0, 7.0, 0.0, 9, 0, "Mesec", 0},
+              std::tuple{"00006", "001", "A3", 1.0, 12.0, 0.0, 0, 0, "Pola godine", 11}})
             execSql("INSERT INTO SABLONIF (ANALITIKA, SIFRAMAG, ARTIKAL, KOLICINA, CENA, SHNAPOMENE, IZBACI, CENAEUR, "
                     "MESEC, INTERVAL) VALUES (?, ?, ?, ?, ?, " + std::to_string(nap) + ", " + std::to_string(izbaci) +
-                        ", ?, 0, 'Mesec')",
-                    {std::string(kupac), std::string(mag), std::string(art), kol, cena, eur});
+                        ", ?, " + std::to_string(mesec) + ", ?)",
+                    {std::string(kupac), std::string(mag), std::string(art), kol, cena, eur, std::string(interval)});
     }
 };
 
@@ -218,6 +221,16 @@ TEST_F(InvoiceCreationTest, AFailedLineOfTheLastCustomerLeavesNoInvoiceOfTheRun)
     EXPECT_NE(failure.find(" #02"), std::string::npos) << failure;
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM FAKTURE"), 1);
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM FPROMET"), 1);
+}
+
+TEST_F(InvoiceCreationTest, AFailedHeaderWriteNamesItsStepAndLeavesNothing) {
+    addMarchNotes();
+    injectFailure("FAKTURE", "INSERT");
+    const std::string failure = run(true, marchRun());
+    removeFailure();
+    EXPECT_NE(failure.find(" #01"), std::string::npos) << failure;
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM FAKTURE"), 1);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM FPROMET"), 0);
 }
 
 TEST_F(InvoiceCreationTest, TemplatesGiveOneInvoiceEachNumberedPerWarehouseInCustomerOrder) {
