@@ -47,10 +47,10 @@ using CreationProgress = std::function<void(int done, int total)>;
 std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const CreationProgress& progress = {});
 std::string CreateInvoicesFromTemplates(const CreationFields& f, const CreationProgress& progress = {});
 
-// The note of a customer invoiced by specification: the period, a carriage
+// The note of a customer invoiced "po specifikaciji": the period, a carriage
 // return and the list of the customer's dispatch-note numbers (",00012,00015"),
 // as the dispatch-note run writes it.
-std::string SpecificationNote(int32_t from, int32_t to, const std::string& noteList);
+std::string PeriodNote(int32_t from, int32_t to, const std::string& noteList);
 
 void KreirajFaktureOTP();  // "KREIRANJE FAKTURA PO OTPREMNICAMA"
 void KreirajFaktureUGO();  // "KREIRANJE FAKTURA PO UGOVORIMA"

@@ -42,7 +42,7 @@ namespace {
 namespace db = dh::db;
 namespace rt = dh::rt;
 
-constexpr const char* kBySpecification = "po specifikaciji";
+constexpr const char* kByNoteList = "po specifikaciji";
 // Steps of the run, as the failure text names them.
 constexpr int kStepNumber = 99, kStepHeader = 1, kStepNumberTable = 98, kStepLine = 2;
 
@@ -229,7 +229,7 @@ std::string Finish(db::Transaction& tx, std::string failure) {
 
 }  // namespace
 
-std::string SpecificationNote(int32_t from, int32_t to, const std::string& noteList) {
+std::string PeriodNote(int32_t from, int32_t to, const std::string& noteList) {
     return "Mesto i datum prometa dobara i usluga po otpremnicama u periodu od " + rt::format(static_cast<long long>(from), "@d17") + "-" +
            rt::format(static_cast<long long>(to), "@d17") + "\r" + "Otpremnice br.:" + noteList;
 }
@@ -286,8 +286,8 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
         std::string& list = noteLists[NOTP.ANALITIKA.clipped()];
         list = rt::sub(list + "," + rt::zeroPad(NOTP.BROJ, 5), 1, 254);
     }
-    const bool bySpecification = rt::clip(f.dispatchRef).empty() || rt::clip(f.dispatchRef) == kBySpecification;
-    if (bySpecification)
+    const bool byNoteList = rt::clip(f.dispatchRef).empty() || rt::clip(f.dispatchRef) == kByNoteList;
+    if (byNoteList)
         for (const auto& [customer, list] : noteLists) values.Add("K" + customer, list, 0, 0);
     const std::string articles = " LEFT JOIN ARTIKLI A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL";
     values.AddRates("SELECT DISTINCT COALESCE(A.TARIFA, '') FROM " + rekap.Sql() + " R" + articles, f.date);
@@ -313,14 +313,14 @@ std::string CreateInvoicesFromDispatchNotes(const CreationFields& f, const Creat
             header["MAGACIN"] = Bound(f.warehouse);
             header["BROJ"] = {FiveDigitsSql(before + " + ROW_NUMBER() OVER (ORDER BY C.ANALITIKA)"), {}};
             header["KUPAC"] = {"C.ANALITIKA", {}};
-            header["BROJ_OTPREM"] = Bound(bySpecification ? std::string(kBySpecification) : rt::clip(f.dispatchRef));
-            header["DATUM_OTPREM"] = Bound(int64_t{bySpecification ? f.date : f.dispatchDate});
+            header["BROJ_OTPREM"] = Bound(byNoteList ? std::string(kByNoteList) : rt::clip(f.dispatchRef));
+            header["DATUM_OTPREM"] = Bound(int64_t{byNoteList ? f.date : f.dispatchDate});
             header["DATUM_NAR"] = Bound(int64_t{f.supplyDate != 0 ? f.supplyDate : f.date});
-            // By specification a customer with notes gets the list of its
+            // Without a typed reference a customer with notes gets the list of its
             // notes, the others the note of the template.
             header["TM"] = {"CASE WHEN T.REC_ID IS NULL THEN '000000' ELSE '' END", {}};
             header["NAPOMENA"] = {"CASE WHEN T.REC_ID IS NULL THEN ? ELSE ? || T.R_STR END",
-                                  {note, SpecificationNote(f.from, f.to, "")}};
+                                  {note, PeriodNote(f.from, f.to, "")}};
             Send(tx, kStepHeader,
                  InsertSelect(FAK, "FAKTURE", header,
                               "FROM " + customers.Sql() + " C LEFT JOIN " + values.Sql() +

@@ -155,8 +155,8 @@ protected:
 TEST_F(InvoiceCreationTest, DispatchNotesGiveOneInvoicePerCustomerWithSummedArticles) {
     addMarchNotes();
     EXPECT_EQ(run(true, marchRun()), "");
-    const std::string note3 = bb::SpecificationNote(day(1, 3), day(31, 3), ",00013");
-    const std::string note5 = bb::SpecificationNote(day(1, 3), day(31, 3), ",00012,00015");
+    const std::string note3 = bb::PeriodNote(day(1, 3), day(31, 3), ",00013");
+    const std::string note5 = bb::PeriodNote(day(1, 3), day(31, 3), ",00012,00015");
     EXPECT_EQ(headers(), (std::vector<std::vector<std::string>>{
                              {"001", "00008", "00003", "po specifikaciji", "", note3},
                              {"001", "00009", "00005", "po specifikaciji", "", note5},
