@@ -8,6 +8,11 @@ DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
                {"&Fakture", "SPISAK SVIH FAKTURA", "SpisakSveFakture"},
                {"&Fakture", "FAKTURE MALOPRODAJE", "BrowseMalFakture"},
+               {"&Fakture", "KREIRANJE FAKTURA PO OTPREMNICAMA", "KreirajFaktureOTP"},
+               {"&Fakture", "KREIRANJE FAKTURA PO UGOVORIMA", "KreirajFaktureUGO"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
                {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
-               {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});
+               {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"},
+               {"&Šifarnici", "SPISAK KOMITENATA ZA FAKTURISANJE PO UGOVORIMA", "BrowseSabloniF"},
+               {"&Šifarnici", "NAPOMENE ZA FAKTURE PO UGOVORIMA", "BrowseNAPOMF"},
+               {"&Šifarnici", "IZBOR TEKUĆIH RAČUNA", "PodesavanjeRacuna"});

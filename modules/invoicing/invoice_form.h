@@ -44,6 +44,9 @@ int32_t NextInvoiceNumber(dh::datalib::Carrier& ainc, std::string_view kind, std
 // the field rules the file manager runs (rows the form copies or takes
 // over). False when the engine refused it.
 bool AddDirectly(dh::db::FileManager& fm, const dh::db::Table& record, std::string_view table);
+// The same insert for callers that handle the engine's refusal themselves:
+// throws dh::db::DbError.
+void InsertDirectly(dh::db::FileManager& fm, const dh::db::Table& record, std::string_view table);
 // Enables or disables every control on one tab page of a window.
 void EnablePage(dh::ui::WindowManager& w, int sheet, int page, bool on);
 }  // namespace invoice

@@ -36,15 +36,19 @@ bool CooperativeAvailable() {
 
 }  // namespace
 
-bool invoice::AddDirectly(db::FileManager& fm, const db::Table& record, std::string_view table) {
+void invoice::InsertDirectly(db::FileManager& fm, const db::Table& record, std::string_view table) {
     db::Params values;
     std::string marks;
     for (const db::Field* f : record.fields()) {
         values.push_back(f->toSql());
         marks += marks.empty() ? "?" : ", ?";
     }
+    db::Execute(fm, "INSERT INTO " + std::string(table) + " VALUES (" + marks + ")", values);
+}
+
+bool invoice::AddDirectly(db::FileManager& fm, const db::Table& record, std::string_view table) {
     try {
-        db::Execute(fm, "INSERT INTO " + std::string(table) + " VALUES (" + marks + ")", values);
+        InsertDirectly(fm, record, table);
         return true;
     } catch (const db::DbError&) {
         return false;
