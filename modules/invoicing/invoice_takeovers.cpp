@@ -56,24 +56,6 @@ void InvoiceForm::ShowCooperative() {
     for (int id : cooperative_) HideField(id, FAK.ZAD.value() == 0);
 }
 
-bool InvoiceForm::CheckCooperative() {
-    if (FAK.ZAD.value() != 0 && (FAK.ARTIKAL.clipped().empty() || FAK.SIFRAMAGP.clipped().empty())) {
-        Refuse("Niste uneli za koju se kulturu odnosi zaduženje");
-        Select(siframagp_);
-        return false;
-    }
-    return true;
-}
-
-bool InvoiceForm::CheckChargeWarehouse(bool) {
-    const std::string mag = FAK.SIFRAMAGP.clipped();
-    if (!mag.empty() && mag > "012") {
-        Refuse("Šifra magacina mora biti manja ili jednaka od 12!");
-        return false;
-    }
-    return true;
-}
-
 void InvoiceForm::PickDispatchNote() {
     if (dh::partnerbook::CallExported("IzaberiOTP", SelectRecord) != RequestCompleted) return;
     FAK.BROJ_OTPREM = rt::zeroPad(NOTP.KNJIGA.value(), 2) + "-" + rt::zeroPad(NOTP.BROJ.value(), 5);
