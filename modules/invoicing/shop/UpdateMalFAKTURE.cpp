@@ -97,6 +97,7 @@ void ShopInvoiceForm::BuildGeneralTab() {
     OnTab(sheet_, 0);
     broj_ = AddField("BROJ:", FAK.BROJ, "@n05");
     advance_ = AddPrompt("AVANSNA FAKTURA");
+    C(advance_).name = "AVANSNA";
     datum_ = AddField("DATUM FAKTURE:", FAK.DATUM, "@d5");
     AddField("DATUM PROMETA:", FAK.DATUM_NAR, "@d5B");
     porez_ = AddOption("OBRAČUN PDVa", Binding::of(FAK.POREZ), {{"Ima", "Ima"}, {"Nema", "Nema"}});
