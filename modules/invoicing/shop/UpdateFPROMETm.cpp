@@ -11,6 +11,7 @@
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/invoice_form.h"
 #include "modules/invoicing/invoice_lines.h"
 #include "modules/invoicing/shop/shop_form.h"
 #include "platform/db/scoped.h"
@@ -97,18 +98,19 @@ public:
 
 private:
     // The article's row in the line's warehouse, added when it is missing
-    // (an existing row makes the insert fail, which is not reported).
+    // (an existing row makes the insert fail, which is not reported). Its
+    // tariff is the line's tariff without the municipality.
     void AddArticleRow() {
         ART.clear();
         ART.SIFRAMAG = FPR.MAGACIN;
         ART.ARTIKAL = FPR.ARTIKAL;
         ART.NAZIV = FPR.NAZIV;
         ART.JEDMERE = FPR.JMR;
-        ART.TARIFA = rt::sub(FPR.TARIFA.clipped(), 1, 3);
+        ART.TARIFA = rt::sub(FPR.TARIFA.clipped(), 3, 3);
         ART.BARCODE = "M" + FPR.MAGACIN.clipped() + FPR.ARTIKAL.clipped();
         ART.SHKAT = ".";
         ART.PROIZVODJAC = ".";
-        ACCESS_ARTIKLI->TryInsert();
+        invoice::AddDirectly(*ACCESS_ARTIKLI, ART, "ARTIKLI");
     }
 
     int rbr_ = 0, qty_ = 0, exactQty_ = 0, price_ = 0, exactPrice_ = 0, discount_ = 0, parity_ = 0;

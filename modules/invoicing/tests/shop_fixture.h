@@ -118,6 +118,19 @@ protected:
         return n;
     }
 
+    // A trigger that refuses every delete from `table`.
+    void refuseDeletes(const std::string& table) {
+        if (dh::testing::engine() == dh::db::EngineKind::SQLite) {
+            conn->executeScript("CREATE TRIGGER dh_refuse BEFORE DELETE ON " + table +
+                                " BEGIN SELECT RAISE(ABORT, 'brisanje odbijeno'); END");
+        } else {
+            conn->executeScript("CREATE OR REPLACE FUNCTION dh_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                                "'brisanje odbijeno'; END $$ LANGUAGE plpgsql");
+            conn->executeScript("CREATE TRIGGER dh_refuse BEFORE DELETE ON " + table +
+                                " FOR EACH ROW EXECUTE FUNCTION dh_refuse()");
+        }
+    }
+
     long logRows(const std::string& nalog, int vrsta) {
         return std::stol(
             scalarSql("SELECT COUNT(*) FROM YLOG WHERE NALOG = ? AND VRSTA = ?", {nalog, static_cast<int64_t>(vrsta)}));

@@ -151,6 +151,21 @@ TEST_F(ShopInvoiceTest, AChangeTakesThePostingsAwayInStateZeroWithItsLogRow) {
     EXPECT_EQ(postingsLeft("105", "4", "00099"), others);
 }
 
+TEST_F(ShopInvoiceTest, AFailingRemovalLeavesTheInvoiceAndItsPostingsAsTheyWere) {
+    addShopInvoice("105", "3", "00012", ZDATUM.get(), 2);
+    const int planted = plantPostings("105", "3", "00012");
+    refuseDeletes("GKPROMET");
+    Script s;
+    s.window("UpdateMalFAKTURE", [](WindowView& w) { w.set("FAK:PORUKA", "ispravljeno").press("&OK"); })
+        .message(" #GK ")
+        .message("Transaction Error - ");
+    EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::ChangeRecord, s), dh::ui::RequestCancelled);
+    EXPECT_EQ(postingsLeft("105", "3", "00012"), planted);
+    EXPECT_EQ(shopField("PROKNJIZENO"), "2");
+    EXPECT_EQ(shopField("PORUKA"), "");
+    EXPECT_EQ(logRows("P105300012", 2), 0);
+}
+
 TEST_F(ShopInvoiceTest, ADeleteNeedsTheRightThenThePostingRemovesWhatHangsOnTheInvoice) {
     addShopInvoice("105", "3", "00012", ZDATUM.get(), 1);
     addShopLine("105", "3", "00012", "1", [] { FPR.ARTIKAL = "A01"; });
