@@ -5,6 +5,7 @@
 // delete first has the shop posting remove the postings and lines. The
 // lock date, a locked invoice of a restricted user, the delete right and a
 // non-cash fiscal receipt refuse what they must.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/partners/currency_ledger.h"
 #include "datalib/tables/stock/dispatch.h"
+#include "datalib/tables/till/receipts.h"
 #include "datalib/tables/vat/record_types.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/invoice_form.h"
@@ -158,12 +160,18 @@ bool ShopInvoiceForm::OtherTabAvailable() const {
 // A delete of an invoice whose fiscal receipt was not paid in cash is
 // refused (unless the copies count is 9).
 bool ShopInvoiceForm::ReceiptForbidsDelete() {
-    // TODO: the till receipt table
-    return false;
+    if (BROJKOPIJA.get() == 9) return false;
+    NALK.clear();
+    NALK.SHPRO = "0" + rt::sub(FAK.MAGACIN.clipped(), 2, 2);
+    NALK.IDKASE = shop::TillOf(FAK.VRSTAKNJIZ.clipped());
+    NALK.BROJFI = static_cast<long long>(std::atol(FAK.BROJ.clipped().c_str()));
+    if (ACCESS_NALKASE->TryFetch(NALK.PO_SHPRO) != 0) return false;
+    const std::string vracuna = NALK.VRACUNA.clipped();
+    return !vracuna.empty() && vracuna != "Gotovinski";
 }
 
 int ShopInvoiceForm::Init() {
-    opened_.emplace(ACCESS_NOTP, ACCESS_PRAVA, ACCESS_RACUNI, ACCESS_SINTETIK, ACCESS_TIPEVID, ACCESS_YLOG,
+    opened_.emplace(ACCESS_NALKASE, ACCESS_NOTP, ACCESS_PRAVA, ACCESS_RACUNI, ACCESS_SINTETIK, ACCESS_TIPEVID, ACCESS_YLOG,
                     ACCESS_MAGACINI, ACCESS_NAZIVI, ACCESS_OTPSTAV, ACCESS_FPROMET, ACCESS_TRMESTA, ACCESS_OVALUTE,
                     ACCESS_ZMAG, ACCESS_ZARTIKLI);
     const int rc = Form::Init();

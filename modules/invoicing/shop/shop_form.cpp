@@ -44,6 +44,10 @@ void ShowFailure(const std::string& server, const std::string& runtime, const ch
 
 }  // namespace
 
+int TillOf(const std::string& kind) {
+    return kind.size() == 1 && std::isdigit(static_cast<unsigned char>(kind[0])) ? kind[0] - '0' : 0;
+}
+
 std::string ShopLogKey() {
     return dh::datalib::YlogDocumentKey("P", FAK.MAGACIN.clipped(), FAK.VRSTAKNJIZ.clipped(), FAK.BROJ.clipped());
 }
@@ -54,7 +58,7 @@ bool UnpostShopInvoice(int logAction, const std::function<int()>& saveHeader) {
     const std::string shop = rt::sub(mag, 2, 2);
     // The till's partner symbol: 120 plus the till number (a storno "I"
     // counts as 0).
-    const int till = kind.size() == 1 && std::isdigit(static_cast<unsigned char>(kind[0])) ? kind[0] - '0' : 0;
+    const int till = TillOf(kind);
     const std::vector<Removal> removals = {
         {ACCESS_SKPROMET.get(), " #SK ",
          "DELETE FROM SKPROMET WHERE NALOG = ? AND SUBSTR(VEZA, 7, 3) = ? AND (SIMBOL = 120 OR SIMBOL = ?)",
@@ -114,9 +118,7 @@ bool UnpostShopInvoice(int logAction, const std::function<int()>& saveHeader) {
 }
 
 uint8_t CallShopPosting(uint8_t mode) {
-    // TODO adapt to the posting's call
-    (void)mode;
-    return static_cast<uint8_t>(dh::partnerbook::CallExported("KNJIZIMALFAKTURU") == dh::ui::RequestCompleted ? 0 : 1);
+    return dh::partnerbook::CallExported("KNJIZIMALFAKTURU", mode) == dh::ui::RequestCompleted ? 0 : 1;
 }
 
 }  // namespace dh::billbook::shop

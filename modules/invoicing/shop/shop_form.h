@@ -27,9 +27,11 @@ void UpdateFPROMETm();
 
 namespace shop {
 
-// The shop invoice posting KNJIZIMALFAKTURU, called by name: mode 1 removes
-// the invoice's postings and lines. 0 is success; 1 when it failed or is not
-// there (after its message).
+// The shop invoice posting KNJIZIMALFAKTURU, called by name through the
+// procedure registry: the mode goes in GLOBALREQUEST (0 post, 1 remove the
+// invoice's postings and lines before a delete) and the posting answers
+// GLOBALRESPONSE 1 when it committed. 0 is success; 1 when it failed or is
+// not there (after its message).
 uint8_t CallShopPosting(uint8_t mode);
 
 // Makes the shop invoice in the FAKTURE buffer unposted in one transaction
@@ -41,6 +43,9 @@ uint8_t CallShopPosting(uint8_t mode);
 // state 0 (it answers 0 when it stored it). True when all was committed;
 // otherwise everything is rolled back after the messages.
 bool UnpostShopInvoice(int logAction, const std::function<int()>& saveHeader);
+
+// The till of a shop invoice's kind: its digit, 0 for a storno "I".
+int TillOf(const std::string& kind);
 
 // The change-log key of the shop invoice in the FAKTURE buffer: "P",
 // warehouse, kind and number.

@@ -199,6 +199,7 @@ TEST_F(ShopInvoiceTest, ADeleteNeedsTheRightThenThePostingRemovesWhatHangsOnTheI
     int calls = 0;
     dh::partnerbook::ReplaceExported("KNJIZIMALFAKTURU", [&] {
         ++calls;
+        EXPECT_EQ(GLOBALREQUEST, 1) << "mode 1";
         dh::db::Execute(*ACCESS_FPROMET, "DELETE FROM FPROMET WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
                         {FAK.MAGACIN.clipped(), FAK.VRSTAKNJIZ.clipped(), FAK.BROJ.clipped()});
         GLOBALRESPONSE = dh::ui::RequestCompleted;
@@ -209,6 +210,36 @@ TEST_F(ShopInvoiceTest, ADeleteNeedsTheRightThenThePostingRemovesWhatHangsOnTheI
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FAKTURE WHERE MAGACIN = '105'"), 0);
     EXPECT_EQ(logRows("P105300012", 3), 1);
+}
+
+TEST_F(ShopInvoiceTest, AFiscalReceiptNotPaidInCashKeepsTheInvoiceFromBeingDeleted) {
+    dh::testing::ensureTables({"NALKASE"});
+    struct Case {
+        const char* receipt;  // nullptr: no receipt
+        int copies;
+        bool refused;
+    };
+    int n = 0;
+    for (const Case& c : {Case{"Gotovinski", 2, false}, Case{"", 2, false}, Case{nullptr, 2, false},
+                          Case{"Na rate", 2, true}, Case{"Na rate", 9, false}}) {
+        SCOPED_TRACE(std::string(c.receipt ? c.receipt : "none") + " " + std::to_string(c.copies));
+        const std::string broj = dh::rt::zeroPad(++n, 5);
+        addShopInvoice("105", "3", broj, ZDATUM.get(), 1);
+        if (c.receipt)
+            execSql("INSERT INTO NALKASE (SHPRO, IDKASE, BROJFI, VRACUNA) VALUES ('005', 3, ?, ?)",
+                    {static_cast<int64_t>(n), std::string(c.receipt)});
+        BROJKOPIJA = static_cast<int16_t>(c.copies);
+        Script s;
+        if (c.refused)
+            s.message("Zabranjeno brisanje postoji FI u prodavnici !");
+        else
+            s.window("UpdateMalFAKTURE", [](WindowView& w) {
+                EXPECT_EQ(w.caption(), "Record Will Be Deleted");
+                w.press("&Cancel");
+            });
+        EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::DeleteRecord, s, "105", "3", broj), dh::ui::RequestCancelled);
+    }
+    BROJKOPIJA = 0;
 }
 
 TEST_F(ShopInvoiceTest, TheAdvanceCaptionAndTheCooperativeTabFollowTheInvoice) {
