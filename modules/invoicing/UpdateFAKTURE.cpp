@@ -420,24 +420,9 @@ bool InvoiceForm::CheckField(int entry, bool finalPass) {
         return true;
     }
     if (entry == datum_) return CheckDate();
-    if (entry == siframagp_) {
-        if (!finalPass && !LookupCode(entry)) return false;
-        return CheckChargeWarehouse();
-    }
-    if (entry == artikal_) ZAR.SIFRAMAG = FAK.SIFRAMAGP.clipped();
-    if (!LookupCode(entry)) return false;
+    if (!CheckCommonField(entry, finalPass)) return false;
     if (entry == kupac_) BuyerRules(true);
     if (entry == brojOtprem_) ShowKind();
-    if (entry == datumOtprem_ && FAK.DATUM_OTPREM.value() > FAK.DATUM.value()) {
-        Refuse("Datum otpremnice je veći od datuma fakture !");
-        return false;
-    }
-    if (entry == rok_) FAK.VALUTA = FAK.DATUM.value() + FAK.ROK_PLACANJA.value();
-    if (entry == valuta_) {
-        FAK.ROK_PLACANJA = static_cast<int16_t>(FAK.VALUTA.value() - FAK.DATUM.value());
-        if (!finalPass && FAK.POREZ.clipped() == "Nema") Select(val_);
-    }
-    if (entry == val_ && !finalPass) Select(kurs_);
     if (entry == model_) return LookupModel(true);
     return true;
 }

@@ -108,12 +108,21 @@ protected:
     bool CheckCooperative();
     // The charge warehouse is at most "012".
     bool CheckChargeWarehouse();
+    // Leaving an entry both forms have: the lookup of a coded entry, the
+    // charge warehouse, the dispatch date (not after the invoice), the
+    // payment term and due date (each gives the other) and the currency;
+    // false keeps the cursor in the field.
+    bool CheckCommonField(int entry, bool finalPass);
+    // OK of a delete: the delete right and the charge check; false when the
+    // delete does not go on (a refused right puts the cursor on Cancel).
+    bool PassDeleteChecks();
 
     int mode_;
     std::vector<CodeLookup> lookups_;
     bool deleteRefused_ = false;
     bool validating_ = false;
     int tm_ = 0, konto_ = 0, kupac_ = 0, siframagp_ = 0, artikal_ = 0;
+    int datumOtprem_ = 0, rok_ = 0, valuta_ = 0, val_ = 0, kurs_ = 0;
 };
 
 class InvoiceForm : public InvoiceHeaderForm {
@@ -183,9 +192,8 @@ private:
 
     // Controls.
     int sheet_ = 0, broj_ = 0, datum_ = 0, datumNar_ = 0, porez_ = 0, lastuser_ = 0, pdvkod_ = 0, pdvkat_ = 0,
-        crf_ = 0, brojOtprem_ = 0, preuzmiCheck_ = 0, otpButton_ = 0,
-        datumOtprem_ = 0, racun_ = 0, rok_ = 0, valuta_ = 0, poruka_ = 0, val_ = 0, model_ = 0, devizno_ = 0,
-        iznosdev_ = 0, kurs_ = 0, oznaka_ = 0, obrkurs_ = 0, datumIzradeCtl_ = 0, statusCtl_ = 0, napomena_ = 0;
+        crf_ = 0, brojOtprem_ = 0, preuzmiCheck_ = 0, otpButton_ = 0, racun_ = 0, poruka_ = 0, model_ = 0, devizno_ = 0,
+        iznosdev_ = 0, oznaka_ = 0, obrkurs_ = 0, datumIzradeCtl_ = 0, statusCtl_ = 0, napomena_ = 0;
     int zad_ = 0, avansButton_ = 0;
     int copyIndicator_ = 0, razlog_ = 0, datumIzjave_ = 0, idpdvStorno_ = 0, stornoText1_ = 0, stornoText2_ = 0;
     int pocetni_ = 0, krajnji_ = 0, refList_ = 0;

@@ -148,4 +148,35 @@ bool InvoiceHeaderForm::CheckChargeWarehouse() {
     return true;
 }
 
+bool InvoiceHeaderForm::CheckCommonField(int entry, bool finalPass) {
+    if (entry == siframagp_) {
+        if (!finalPass && !LookupCode(entry)) return false;
+        return CheckChargeWarehouse();
+    }
+    if (entry == artikal_) ZAR.SIFRAMAG = FAK.SIFRAMAGP.clipped();
+    if (!LookupCode(entry)) return false;
+    if (entry == datumOtprem_ && FAK.DATUM_OTPREM.value() > FAK.DATUM.value()) {
+        Refuse("Datum otpremnice je veći od datuma fakture !");
+        return false;
+    }
+    if (entry == rok_) FAK.VALUTA = FAK.DATUM.value() + FAK.ROK_PLACANJA.value();
+    if (entry == valuta_) {
+        FAK.ROK_PLACANJA = static_cast<int16_t>(FAK.VALUTA.value() - FAK.DATUM.value());
+        if (!finalPass && FAK.POREZ.clipped() == "Nema") Select(val_);
+    }
+    if (entry == val_ && !finalPass) Select(kurs_);
+    return true;
+}
+
+bool InvoiceHeaderForm::PassDeleteChecks() {
+    CheckDeleteRight();
+    if (!CheckCooperative()) return false;
+    if (deleteRefused_) {
+        deleteRefused_ = false;
+        Select(CancelButton);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace dh::billbook

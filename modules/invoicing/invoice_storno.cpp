@@ -87,13 +87,7 @@ bool InvoiceForm::CreateStorno() {
 }
 
 void InvoiceForm::RunDelete() {
-    CheckDeleteRight();
-    if (!CheckCooperative()) return;
-    if (deleteRefused_) {
-        deleteRefused_ = false;
-        Select(CancelButton);
-        return;
-    }
+    if (!PassDeleteChecks()) return;
     if (FAK.COPYINDICATOR.value() == 1 && FAK.SOFTWAREID.clipped() == "14") {
         Refuse("Faktura je stornirana i kao takva ne može se izbrisati!");
         Close(RequestCancelled);

@@ -89,8 +89,8 @@ private:
     bool CheckDate();
     void RunDelete();
 
-    int sheet_ = 0, broj_ = 0, advance_ = 0, datum_ = 0, porez_ = 0, lastuser_ = 0, brojOtprem_ = 0, datumOtprem_ = 0,
-        racun_ = 0, rok_ = 0, valuta_ = 0, val_ = 0, kurs_ = 0, devizno_ = 0, iznosdev_ = 0, napomena_ = 0, zad_ = 0;
+    int sheet_ = 0, broj_ = 0, advance_ = 0, datum_ = 0, porez_ = 0, lastuser_ = 0, brojOtprem_ = 0, racun_ = 0,
+        devizno_ = 0, iznosdev_ = 0, napomena_ = 0, zad_ = 0;
     std::vector<int> otherCurrency_, cooperative_;
     std::optional<db::OpenTables> opened_;
 };
@@ -118,10 +118,10 @@ void ShopInvoiceForm::BuildGeneralTab() {
     kupac_ = AddField("KUPAC:", FAK.KUPAC, "@n05");
     AddCodeLookup(kupac_, ACCESS_NAZIVI, NAZ.PO_KONTU, [] { NAZ.ANALITIKA = FAK.KUPAC.clipped(); }, ::BrowseNazivi,
                   [] { FAK.KUPAC = NAZ.ANALITIKA.clipped(); }, false, true);
-    AddString(Binding::of(NAZ.NAZIV1), "@s30");
-    AddString(Binding::of(NAZ.ADRESA), "@s30");
-    AddString(Binding::of(NAZ.ZIRORACUN), "@s22");
-    AddString(Binding::of(NAZ.SEDISTE), "@s30");
+    C(AddString(Binding::of(NAZ.NAZIV1), "@s30")).label = "Naziv:";
+    C(AddString(Binding::of(NAZ.ADRESA), "@s30")).label = "Adresa:";
+    C(AddString(Binding::of(NAZ.ZIRORACUN), "@s22")).label = "PIB:";
+    C(AddString(Binding::of(NAZ.SEDISTE), "@s30")).label = "Sedište:";
     brojOtprem_ = AddField("BROJ OTPREMNICE:", FAK.BROJ_OTPREM, "@s20");
     datumOtprem_ = AddField("DATUM OTPREMNICE:", FAK.DATUM_OTPREM, "@d5B");
     AddField("NAČIN OTPREME:", FAK.NACIN_OTPREM, "@s24");
@@ -220,23 +220,8 @@ bool ShopInvoiceForm::CheckField(int entry, bool finalPass) {
     validating_ = finalPass;
     PadCodes(entry);
     if (entry == datum_) return CheckDate();
-    if (entry == siframagp_) {
-        if (!finalPass && !LookupCode(entry)) return false;
-        return CheckChargeWarehouse();
-    }
-    if (entry == artikal_) ZAR.SIFRAMAG = FAK.SIFRAMAGP.clipped();
-    if (!LookupCode(entry)) return false;
+    if (!CheckCommonField(entry, finalPass)) return false;
     if (entry == brojOtprem_) ShowAdvance();
-    if (entry == datumOtprem_ && FAK.DATUM_OTPREM.value() > FAK.DATUM.value()) {
-        Refuse("Datum otpremnice je veći od datuma fakture !");
-        return false;
-    }
-    if (entry == rok_) FAK.VALUTA = FAK.DATUM.value() + FAK.ROK_PLACANJA.value();
-    if (entry == valuta_) {
-        FAK.ROK_PLACANJA = static_cast<int16_t>(FAK.VALUTA.value() - FAK.DATUM.value());
-        if (!finalPass && FAK.POREZ.clipped() == "Nema") Select(val_);
-    }
-    if (entry == val_ && !finalPass) Select(kurs_);
     return true;
 }
 
@@ -278,13 +263,7 @@ int ShopInvoiceForm::Store(const std::function<int()>& store) {
 // A delete: the delete right, the charge check, then the shop posting
 // removes the postings and lines, and the log row and the header go.
 void ShopInvoiceForm::RunDelete() {
-    CheckDeleteRight();
-    if (!CheckCooperative()) return;
-    if (deleteRefused_) {
-        deleteRefused_ = false;
-        Select(CancelButton);
-        return;
-    }
+    if (!PassDeleteChecks()) return;
     if (shop::CallShopPosting(1) != 0) {
         Refuse("Greška prilikom brisanja, pokušajte ponovo");
         Close(RequestCancelled);

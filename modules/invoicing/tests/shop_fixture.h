@@ -40,26 +40,10 @@ protected:
     // 00001 on account 204.
     void addShopInvoice(const std::string& mag, const std::string& kind, const std::string& broj, int32_t datum,
                         int state, const std::function<void()>& more = {}) {
-        billtest::inThread([&] {
-            dh::db::OpenTables open(ACCESS_FAKTURE);
-            FAK.clear();
-            FAK.MAGACIN = mag;
+        addInvoice(mag, broj, datum, state, [&] {
             FAK.VRSTAKNJIZ = kind;
-            FAK.BROJ = broj;
-            FAK.DATUM = datum;
-            FAK.DATUM_NAR = datum;
-            FAK.VALUTA = datum;
-            FAK.KONTO = "204";
-            FAK.KUPAC = "00001";
-            FAK.POREZ = "Ima";
-            FAK.LASTUSER = 2;
-            FAK.RACUN = "160-1";
-            FAK.NAPOMENA = ".";
-            FAK.TM = "000000";
             FAK.VAL = "EUR";
-            FAK.PROKNJIZENO = static_cast<uint8_t>(state);
             if (more) more();
-            EXPECT_EQ(ACCESS_FAKTURE->Insert(), 0);
         });
     }
 

@@ -4,6 +4,7 @@
 // line form's amounts, VAT, tax account and exact values, which entries a
 // kind allows, the refused insert and the article row it adds.
 #include "modules/invoicing/tests/shop_fixture.h"
+#include "modules/invoicing/tests/invoice_fixture.h"
 
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
@@ -24,22 +25,7 @@ class ShopLinesTest : public ShopInvoiceTest {
 protected:
     void SetUp() override {
         ShopInvoiceTest::SetUp();
-        billtest::inThread([] {
-            dh::db::OpenTables open(ACCESS_FKPOREZI, ACCESS_OPSTINE, ACCESS_SINTETIK);
-            OPS.clear();
-            OPS.SIFRA = "00";
-            EXPECT_EQ(ACCESS_OPSTINE->TryInsert(), 0);
-            SIN.clear();
-            SIN.SINTETIKA = "470";
-            EXPECT_EQ(ACCESS_SINTETIK->TryInsert(), 0);
-            FKP.clear();
-            FKP.OPSTINA = "00";
-            FKP.TARIFA = "020";
-            FKP.DATUM = 1;
-            FKP.STOPA = 20;
-            FKP.SINTVPP = "470";
-            EXPECT_EQ(ACCESS_FKPOREZI->Insert(), 0);
-        });
+        invtest::addTaxRate020(1);
     }
     // A line of article A01 of invoice 105/kind/broj.
     void addLine(const std::string& kind, const std::string& broj, const std::string& rbr, double kolicina, double cena,
