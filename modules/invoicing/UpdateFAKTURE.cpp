@@ -394,9 +394,6 @@ void InvoiceForm::ShowKind() {
     HideField(poruka_, dh::invoices::KindOf(FAK.BROJ_OTPREM.clipped()) == dh::invoices::InvoiceKind::CreditNote);
 }
 
-void InvoiceForm::ShowOtherCurrency() {
-    for (int id : otherCurrency_) HideField(id, FAK.DEVIZNO.value() == 0);
-}
 
 void InvoiceForm::ShowCrf() { HideField(crf_, rt::trim(NAZ.BCODE.clipped()).empty()); }
 
@@ -463,35 +460,21 @@ void InvoiceForm::BuyerRules(bool fromField) {
 }
 
 void InvoiceForm::TakeAccepted(int control) {
-    if (control == OkButton) {
-        if (mode_ == ViewRecord) {
-            Close(RequestCancelled);
-            return;
-        }
-        if (mode_ == DeleteRecord) {
-            RunDelete();
-            return;
-        }
-        if (!CheckCooperative()) return;
-        FAK.BROJ = Digits(FAK.BROJ.clipped(), 5);
-        FAK.DATUM_NAR = FAK.DATUM.value();
-        Form::TakeAccepted(control);
-        validating_ = false;
-        return;
-    }
+    if (control == OkButton) return TakeOk(control);
     if (control == porez_) return ShowExemption();
     if (control == preuzmiCheck_) return HideField(otpButton_, preuzmi_ == 0);
     if (control == otpButton_) return PickDispatchNote();
     if (control == avansButton_) return PickAdvanceInvoice();
-    if (control == devizno_) {
-        ShowOtherCurrency();
-        if (FAK.DEVIZNO.value() != 0) Select(iznosdev_);
-        return;
-    }
+    if (control == devizno_) return TakeOtherCurrencyBox();
     if (control == zad_) return ShowCooperative();
     if (control == copyIndicator_) return ShowStornoGroup();
     if (TakeLookupButton(control)) return;
     Form::TakeAccepted(control);
+}
+
+void InvoiceForm::PrepareSave() {
+    FAK.BROJ = Digits(FAK.BROJ.clipped(), 5);
+    FAK.DATUM_NAR = FAK.DATUM.value();
 }
 
 void InvoiceForm::TakeCodePicked(int entry) {

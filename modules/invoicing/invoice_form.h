@@ -116,13 +116,23 @@ protected:
     // OK of a delete: the delete right and the charge check; false when the
     // delete does not go on (a refused right puts the cursor on Cancel).
     bool PassDeleteChecks();
+    // The OK button: a view closes, a delete runs RunDelete(), a change or
+    // insert passes the charge check, PrepareSave() and the save.
+    void TakeOk(int control);
+    virtual void RunDelete() = 0;
+    virtual void PrepareSave() {}
+    // The other-currency group follows its box; turned on, the cursor goes
+    // to the amount.
+    void ShowOtherCurrency();
+    void TakeOtherCurrencyBox();
 
     int mode_;
     std::vector<CodeLookup> lookups_;
     bool deleteRefused_ = false;
     bool validating_ = false;
     int tm_ = 0, konto_ = 0, kupac_ = 0, siframagp_ = 0, artikal_ = 0;
-    int datumOtprem_ = 0, rok_ = 0, valuta_ = 0, val_ = 0, kurs_ = 0;
+    int datumOtprem_ = 0, rok_ = 0, valuta_ = 0, val_ = 0, kurs_ = 0, devizno_ = 0, iznosdev_ = 0;
+    std::vector<int> otherCurrency_;
 };
 
 class InvoiceForm : public InvoiceHeaderForm {
@@ -151,7 +161,6 @@ private:
     void ShowByRecord();
     void ShowExemption();
     void ShowKind();
-    void ShowOtherCurrency();
     void ShowCrf();
     void BuyerRules(bool fromField);
     // The origin statement of FAK:MODEL into FIZJAVA1/2; when it is missing
@@ -165,7 +174,8 @@ private:
     // invoice_storno.cpp
     void ShowStornoGroup();
     bool CreateStorno();
-    void RunDelete();
+    void RunDelete() override;
+    void PrepareSave() override;
 
     // invoice_takeovers.cpp
     void ShowCooperative();
@@ -192,13 +202,12 @@ private:
 
     // Controls.
     int sheet_ = 0, broj_ = 0, datum_ = 0, datumNar_ = 0, porez_ = 0, lastuser_ = 0, pdvkod_ = 0, pdvkat_ = 0,
-        crf_ = 0, brojOtprem_ = 0, preuzmiCheck_ = 0, otpButton_ = 0, racun_ = 0, poruka_ = 0, model_ = 0, devizno_ = 0,
-        iznosdev_ = 0, oznaka_ = 0, obrkurs_ = 0, datumIzradeCtl_ = 0, statusCtl_ = 0, napomena_ = 0;
+        crf_ = 0, brojOtprem_ = 0, preuzmiCheck_ = 0, otpButton_ = 0, racun_ = 0, poruka_ = 0, model_ = 0, oznaka_ = 0, obrkurs_ = 0, datumIzradeCtl_ = 0, statusCtl_ = 0, napomena_ = 0;
     int zad_ = 0, avansButton_ = 0;
     int copyIndicator_ = 0, razlog_ = 0, datumIzjave_ = 0, idpdvStorno_ = 0, stornoText1_ = 0, stornoText2_ = 0;
     int pocetni_ = 0, krajnji_ = 0, refList_ = 0;
     std::vector<std::string> refKeys_;  // BROJREFERENCE of each row of the reference list
-    std::vector<int> exemptionGroup_, poruka2_, otherCurrency_, cooperative_, stornoGroup_;
+    std::vector<int> exemptionGroup_, poruka2_, cooperative_, stornoGroup_;
     int izradaPrompt_ = 0;
 };
 

@@ -179,4 +179,28 @@ bool InvoiceHeaderForm::PassDeleteChecks() {
     return true;
 }
 
+void InvoiceHeaderForm::TakeOk(int control) {
+    if (mode_ == ViewRecord) {
+        Close(RequestCancelled);
+        return;
+    }
+    if (mode_ == DeleteRecord) {
+        RunDelete();
+        return;
+    }
+    if (!CheckCooperative()) return;
+    PrepareSave();
+    Form::TakeAccepted(control);
+    validating_ = false;
+}
+
+void InvoiceHeaderForm::ShowOtherCurrency() {
+    for (int id : otherCurrency_) HideField(id, FAK.DEVIZNO.value() == 0);
+}
+
+void InvoiceHeaderForm::TakeOtherCurrencyBox() {
+    ShowOtherCurrency();
+    if (FAK.DEVIZNO.value() != 0) Select(iznosdev_);
+}
+
 }  // namespace dh::billbook

@@ -78,20 +78,17 @@ public:
 private:
     void BuildGeneralTab();
     void ShowAdvance() { Hide(advance_, dh::invoices::KindOf(FAK.BROJ_OTPREM.clipped()) != dh::invoices::InvoiceKind::Advance); }
-    void ShowOtherCurrency() {
-        for (int id : otherCurrency_) Hide(id, FAK.DEVIZNO.value() == 0);
-    }
     void ShowCooperative() {
         for (int id : cooperative_) Hide(id, FAK.ZAD.value() == 0);
     }
     bool OtherTabAvailable() const;
     bool ReceiptForbidsDelete();
     bool CheckDate();
-    void RunDelete();
+    void RunDelete() override;
 
     int sheet_ = 0, broj_ = 0, advance_ = 0, datum_ = 0, porez_ = 0, lastuser_ = 0, brojOtprem_ = 0, racun_ = 0,
-        devizno_ = 0, iznosdev_ = 0, napomena_ = 0, zad_ = 0;
-    std::vector<int> otherCurrency_, cooperative_;
+        napomena_ = 0, zad_ = 0;
+    std::vector<int> cooperative_;
     std::optional<db::OpenTables> opened_;
 };
 
@@ -226,25 +223,8 @@ bool ShopInvoiceForm::CheckField(int entry, bool finalPass) {
 }
 
 void ShopInvoiceForm::TakeAccepted(int control) {
-    if (control == OkButton) {
-        if (mode_ == ViewRecord) {
-            Close(RequestCancelled);
-            return;
-        }
-        if (mode_ == DeleteRecord) {
-            RunDelete();
-            return;
-        }
-        if (!CheckCooperative()) return;
-        Form::TakeAccepted(control);
-        validating_ = false;
-        return;
-    }
-    if (control == devizno_) {
-        ShowOtherCurrency();
-        if (FAK.DEVIZNO.value() != 0) Select(iznosdev_);
-        return;
-    }
+    if (control == OkButton) return TakeOk(control);
+    if (control == devizno_) return TakeOtherCurrencyBox();
     if (control == zad_) return ShowCooperative();
     if (TakeLookupButton(control)) return;
     Form::TakeAccepted(control);
