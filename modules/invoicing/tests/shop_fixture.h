@@ -102,15 +102,16 @@ protected:
         return n;
     }
 
-    // A trigger that refuses every delete from `table`.
-    void refuseDeletes(const std::string& table) {
+    // A trigger that refuses every `operation` ("DELETE", "INSERT") on
+    // `table`.
+    void refuse(const std::string& operation, const std::string& table) {
         if (dh::testing::engine() == dh::db::EngineKind::SQLite) {
-            conn->executeScript("CREATE TRIGGER dh_refuse BEFORE DELETE ON " + table +
-                                " BEGIN SELECT RAISE(ABORT, 'brisanje odbijeno'); END");
+            conn->executeScript("CREATE TRIGGER dh_refuse BEFORE " + operation + " ON " + table +
+                                " BEGIN SELECT RAISE(ABORT, 'odbijeno'); END");
         } else {
             conn->executeScript("CREATE OR REPLACE FUNCTION dh_refuse() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                                "'brisanje odbijeno'; END $$ LANGUAGE plpgsql");
-            conn->executeScript("CREATE TRIGGER dh_refuse BEFORE DELETE ON " + table +
+                                "'odbijeno'; END $$ LANGUAGE plpgsql");
+            conn->executeScript("CREATE TRIGGER dh_refuse BEFORE " + operation + " ON " + table +
                                 " FOR EACH ROW EXECUTE FUNCTION dh_refuse()");
         }
     }

@@ -154,7 +154,7 @@ TEST_F(ShopInvoiceTest, AChangeTakesThePostingsAwayInStateZeroWithItsLogRow) {
 TEST_F(ShopInvoiceTest, AFailingRemovalLeavesTheInvoiceAndItsPostingsAsTheyWere) {
     addShopInvoice("105", "3", "00012", ZDATUM.get(), 2);
     const int planted = plantPostings("105", "3", "00012");
-    refuseDeletes("GKPROMET");
+    refuse("DELETE", "GKPROMET");
     Script s;
     s.window("UpdateMalFAKTURE", [](WindowView& w) { w.set("FAK:PORUKA", "ispravljeno").press("&OK"); })
         .message(" #GK ")
@@ -164,6 +164,20 @@ TEST_F(ShopInvoiceTest, AFailingRemovalLeavesTheInvoiceAndItsPostingsAsTheyWere)
     EXPECT_EQ(shopField("PROKNJIZENO"), "2");
     EXPECT_EQ(shopField("PORUKA"), "");
     EXPECT_EQ(logRows("P105300012", 2), 0);
+}
+
+// The change log only records: a log row that cannot be written (one of the
+// same key within the second) does not keep the postings.
+TEST_F(ShopInvoiceTest, AChangeLogRowThatCannotBeWrittenDoesNotStopTheChange) {
+    addShopInvoice("105", "3", "00012", ZDATUM.get(), 1);
+    plantPostings("105", "3", "00012");
+    refuse("INSERT", "YLOG");
+    Script s;
+    s.window("UpdateMalFAKTURE", [](WindowView& w) { w.set("FAK:PORUKA", "ispravljeno").press("&OK"); });
+    EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::ChangeRecord, s), dh::ui::RequestCompleted);
+    EXPECT_EQ(postingsLeft("105", "3", "00012"), 0);
+    EXPECT_EQ(shopField("PROKNJIZENO"), "0");
+    EXPECT_EQ(shopField("PORUKA"), "ispravljeno");
 }
 
 TEST_F(ShopInvoiceTest, ADeleteNeedsTheRightThenThePostingRemovesWhatHangsOnTheInvoice) {
