@@ -240,17 +240,23 @@ int ShopInvoiceForm::Store(const std::function<int()>& store) {
     return db::LevelFailed;
 }
 
-// A delete: the delete right, the charge check, then the shop posting
-// removes the postings and lines, and the log row and the header go.
+// A delete: the delete right, the charge check, then, in one transaction,
+// the shop posting removes the postings and lines, and the log row and the
+// header go.
 void ShopInvoiceForm::RunDelete() {
     if (!PassDeleteChecks()) return;
-    if (shop::CallShopPosting(1) != 0) {
+    // The posting's removal, the log row and the header go together or not
+    // at all.
+    db::Transaction tx({ACCESS_FAKTURE.get(), ACCESS_FPROMET.get(), ACCESS_YLOG.get()}, 1000);
+    if (!tx || shop::CallShopPosting(1) != 0) {
+        tx.Rollback();
         Refuse("Greška prilikom brisanja, pokušajte ponovo");
         Close(RequestCancelled);
         return;
     }
     dh::datalib::WriteYLOG(shop::ShopLogKey(), dh::datalib::YlogDelete);
-    if (ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU) != 0 || RELATE_FAKTURE->Delete(false) != 0) {
+    if (ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU) != 0 || RELATE_FAKTURE->Delete(false) != 0 || !tx.Commit()) {
+        tx.Rollback();
         Close(RequestCancelled);
         return;
     }

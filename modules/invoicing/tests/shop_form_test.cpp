@@ -218,10 +218,22 @@ TEST_F(ShopInvoiceTest, ADeleteNeedsTheRightThenThePostingRemovesWhatHangsOnTheI
                         {FAK.MAGACIN.clipped(), FAK.VRSTAKNJIZ.clipped(), FAK.BROJ.clipped()});
         GLOBALRESPONSE = dh::ui::RequestCompleted;
     });
+    // A reference of the invoice keeps its header: then nothing goes.
+    dh::testing::ensureTables({"FAKREF"});
+    execSql("INSERT INTO FAKREF (MAGACIN, VRSTAKNJIZ, BROJ, BROJREFERENCE) VALUES ('105', '3', '00012', 'R1')");
+    Script kept;
+    kept.window("UpdateMalFAKTURE", [](WindowView& w) { w.press("&OK"); }).message("");
+    EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::DeleteRecord, kept), dh::ui::RequestCancelled);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(shopField("BROJ"), "00012");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FPROMET WHERE MAGACIN = '105'"), 1) << "the lines are back";
+    EXPECT_EQ(logRows("P105300012", 3), 0);
+    execSql("DELETE FROM FAKREF");
+
     Script deleted;
     deleted.window("UpdateMalFAKTURE", [](WindowView& w) { w.press("&OK"); });
     EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::DeleteRecord, deleted), dh::ui::RequestCompleted);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FAKTURE WHERE MAGACIN = '105'"), 0);
     EXPECT_EQ(logRows("P105300012", 3), 1);
 }
