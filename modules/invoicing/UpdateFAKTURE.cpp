@@ -605,13 +605,7 @@ void InvoiceForm::TakeCompleted() {
 
 // ---------------------------------------------------------------- procedure
 
-void UpdateFAKTURE() {
-    const int request = GLOBALREQUEST;
-    // A delete shows the invoice first; OK deletes after the checks.
-    if (request == DeleteRecord) GLOBALREQUEST = ViewRecord;
-    InvoiceForm w(request);
-    Library().Run(w);
-}
+void UpdateFAKTURE() { RunHeaderForm<InvoiceForm>(); }
 
 }  // namespace dh::billbook
 

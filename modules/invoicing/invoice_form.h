@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "datalib/runtime/globals.h"
 #include "datalib/system/carriers.h"
+#include "modules/invoicing/billbook.h"
 #include "platform/db/scoped.h"
 #include "platform/ui/form.h"
 
@@ -134,6 +136,17 @@ protected:
     int datumOtprem_ = 0, rok_ = 0, valuta_ = 0, val_ = 0, kurs_ = 0, devizno_ = 0, iznosdev_ = 0;
     std::vector<int> otherCurrency_;
 };
+
+// Runs a header form with the request in GLOBALREQUEST. A delete shows the
+// invoice first (the window opens as a view) and deletes on OK after the
+// checks.
+template <class HeaderForm>
+void RunHeaderForm() {
+    const int request = GLOBALREQUEST;
+    if (request == dh::ui::DeleteRecord) GLOBALREQUEST = dh::ui::ViewRecord;
+    HeaderForm w(request);
+    Library().Run(w);
+}
 
 class InvoiceForm : public InvoiceHeaderForm {
 public:

@@ -265,13 +265,7 @@ void ShopInvoiceForm::RunDelete() {
 
 }  // namespace
 
-void UpdateMalFAKTURE() {
-    const int request = GLOBALREQUEST;
-    // A delete shows the invoice first; OK deletes after the checks.
-    if (request == DeleteRecord) GLOBALREQUEST = ViewRecord;
-    ShopInvoiceForm w(request);
-    Library().Run(w);
-}
+void UpdateMalFAKTURE() { RunHeaderForm<ShopInvoiceForm>(); }
 
 }  // namespace dh::billbook
 
