@@ -110,6 +110,20 @@ TEST_F(ShopInvoiceTest, TheFieldsAreCheckedWhenTheUserLeavesThem) {
     EXPECT_EQ(shopField("ZAD"), "1");
 }
 
+TEST_F(ShopInvoiceTest, AViewShowsTheInvoiceReadOnlyWithoutItsPickLists) {
+    addShopInvoice("105", "3", "00012", ZDATUM.get(), 1, [] { FAK.DEVIZNO = 1; });
+    Script s;
+    s.window("UpdateMalFAKTURE", [](WindowView& w) {
+        EXPECT_EQ(w.caption(), "View Record");
+        for (const char* f : {"FAK:KUPAC", "FAK:DATUM", "FAK:PORUKA", "FAK:IZNOSDEV"}) EXPECT_TRUE(w.readOnly(f)) << f;
+        for (const char* b : {"LOOKUP:FAK:KUPAC", "LOOKUP:FAK:OZNAKA"}) EXPECT_FALSE(w.enabled(b)) << b;
+        EXPECT_TRUE(w.visible("FAK:OBRKURS")) << "the other currency is shown while its box is on";
+        w.press("&OK");
+    });
+    EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::ViewRecord, s), dh::ui::RequestCancelled);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM YLOG"), 0);
+}
+
 TEST_F(ShopInvoiceTest, AChargeWithoutItsCropIsRefusedOnOk) {
     addShopInvoice("105", "3", "00012", ZDATUM.get(), 1);
     Script s;

@@ -104,6 +104,24 @@ TEST_F(ShopLinesTest, ALineHandedToTheFormUnpostsTheInvoiceOnCloseEvenWhenCancel
     EXPECT_EQ(logRows("P105300012", 8), 1);
 }
 
+TEST_F(ShopLinesTest, AFailedUnpostingOnCloseKeepsTheInvoiceAsItWas) {
+    addShopInvoice("105", "3", "00012", ZDATUM.get(), 2, [] { FAK.IZNOS_ZA_NAP = 99; });
+    addLine("3", "00012", "1", 2, 10);
+    const int planted = plantPostings("105", "3", "00012");
+    refuse("DELETE", "PRPROMET");
+    Script s;
+    s.window("StavkeFaktureM", [](WindowView& w) { w.doubleClick(0); })
+        .window("UpdateFPROMETm", [](WindowView& w) { w.press("&Cancel"); })
+        .window("StavkeFaktureM", [](WindowView& w) { w.close(); })
+        .message(" #PRP ")
+        .message("Transaction Error - ");
+    runShop(bb::StavkeFaktureM, dh::ui::NoRequest, s);
+    EXPECT_EQ(postingsLeft("105", "3", "00012"), planted);
+    EXPECT_EQ(shopField("PROKNJIZENO"), "2");
+    EXPECT_DOUBLE_EQ(std::stod(shopField("IZNOS_ZA_NAP")), 99);
+    EXPECT_EQ(logRows("P105300012", 8), 0);
+}
+
 TEST_F(ShopLinesTest, ATillsPartnerRowsGoUnderBothSymbolsAStornosUnder120Only) {
     addShopInvoice("105", "3", "00012", ZDATUM.get(), 1);
     addShopInvoice("105", "I", "00014", ZDATUM.get(), 1);
