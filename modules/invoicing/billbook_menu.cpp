@@ -6,6 +6,9 @@
 DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
+               {"&Kontrole", "KONTROLA (FAKTURE VELEPRODAJA)", "CHK_FAK"},
+               {"&Kontrole", "KONTROLA (INTERNI RAČUNI) - MAGACINI", "CHK_IRN_ROB"},
+               {"&Kontrole", "KONTROLA (INTERNI RAČUNI) - PRODAVNICE", "CHK_IRN_PRO"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
                {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
                {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});
