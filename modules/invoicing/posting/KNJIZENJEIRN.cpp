@@ -106,6 +106,7 @@ uint8_t KNJIZENJEIRN(uint8_t mode) {
                                                  ACCESS_RMPROMET.get(), ACCESS_PROMETPR.get(), ACCESS_IRACUNI.get()};
     };
     m.logoutText = "LOGOUT";
+    m.closingText = "ZAPISUJEM (GLAVNA KNJIGA)";
     m.voucherKind = ir.voucherKind;
     m.voucherNumber = ir.broj;
     m.voucherDescription = "IR:" + ir.broj + "/" + ir.mag + " " + dh::rt::zeroPad(IRA.LASTUSER % 100, 2);

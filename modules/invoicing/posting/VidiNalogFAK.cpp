@@ -3,13 +3,14 @@
 // invoice's kind letter + its number).
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/posting/posting_frame.h"
 #include "modules/invoicing/posting/voucher_view.h"
 #include "platform/rt/text.h"
 
 namespace dh::billbook {
 
 void VidiNalogFAK() {
-    RunVoucherView("VidiNalogFAK", InvoiceVoucherKind(FAK.MAGACIN.clipped()),
+    RunVoucherView("VidiNalogFAK", posting::VoucherKindOf(FAK.MAGACIN.clipped()),
                    FAK.VRSTAKNJIZ.clipped() + DocumentNumber5(FAK.BROJ.clipped()));
 }
 

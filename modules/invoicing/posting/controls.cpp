@@ -2,7 +2,11 @@
 #include "modules/invoicing/posting/controls.h"
 
 #include "datalib/runtime/globals.h"
+#include "datalib/tables/invoices/internal_invoices.h"
+#include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/ledger/ledger_checks.h"
+#include "datalib/tables/shop/article_cards.h"
+#include "datalib/tables/stock/vouchers.h"
 #include "modules/invoicing/billbook.h"
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
@@ -28,10 +32,10 @@ public:
         AddTotal(KKN.UNETO, uneto_);
         AddTotal(KKN.KNJIZENO, knjizeno_);
         AddCount(count_);
+        C(AddString(Binding::of(count_, "BROJ"), "@n6B")).label = "NALOGA:";
+        C(AddString(Binding::of(uneto_, "UNETO"), "@n-17.2")).label = "UNETO:";
+        C(AddString(Binding::of(knjizeno_, "KNJIZENO"), "@n-17.2")).label = "KNJIZENO:";
         AddPrompt("PRIKAZANI SU SAMO NALOZI PO KOJIMA IMA NESLAGANJA !");
-        AddString(Binding::of(uneto_, "UNETO"), "@n-17.2");
-        AddString(Binding::of(knjizeno_, "KNJIZENO"), "@n-17.2");
-        AddString(Binding::of(count_, "BROJ"), "@n6B");
         AddPrompt(c.legendEntered);
         AddPrompt(c.legendPosted);
         UseListFormats(c.procedure);
@@ -57,7 +61,9 @@ void RunPostingControl(const PostingControl& c) {
     ACCESS_KKNJIZ->TryCreateTable();
     progress.Step(66);
     {
-        dh::db::OpenTables open(ACCESS_KKNJIZ);
+        // The documents' tables are created when missing (a new company's
+        // database), so that the statement finds them.
+        dh::db::OpenTables open(ACCESS_KKNJIZ, ACCESS_FPROMET, ACCESS_RMPROMET, ACCESS_PRIRACUN, ACCESS_PRARTPRO);
         open.MakeUsable();
         progress.Step(100, "Obrada u toku...");
         // Both sides summed per document, united, summed again, and kept

@@ -13,15 +13,14 @@ namespace dh::billbook {
 // Opens the view of the voucher kind/number under the procedure's name.
 void RunVoucherView(const std::string& procedure, const std::string& kind, const std::string& number);
 
-// The voucher key of a sales invoice: kind "F" + characters 2-3 of the
-// warehouse when it begins with "0", else "M" + characters 2-3; number the
-// invoice's kind letter + its number as 5 digits.
-std::string InvoiceVoucherKind(std::string_view warehouse);
 // A document number as 5 digits with leading zeros ("12" -> "00012"); a
 // number that is not all digits stays as it is.
 std::string DocumentNumber5(std::string_view number);
 
-void VidiNalogFAK();  // the voucher of the invoice in the FAKTURE buffer
+// The voucher of the invoice in the FAKTURE buffer: kind F/M + characters
+// 2-3 of the warehouse (posting::VoucherKindOf), number the invoice's kind
+// letter + its number as 5 digits.
+void VidiNalogFAK();
 void VidiNalogIRN();  // the voucher of the internal invoice in the IRACUNI buffer ("I" + characters 2-3, number)
 
 }  // namespace dh::billbook

@@ -126,3 +126,11 @@ TEST_F(PostingControlsTest, TheWorkTableIsDroppedWhenTheWindowCloses) {
     EXPECT_EQ(name.size(), 27u);
     EXPECT_ANY_THROW(scalarSql("SELECT COUNT(*) FROM " + name));
 }
+
+// A new company's database holds none of the documents' tables yet: the
+// control shows an empty list, not the server's complaint.
+TEST_F(PostingControlsTest, ANewDatabaseWithoutDocumentsListsNothing) {
+    for (const char* t : {"FPROMET", "RMPROMET", "PRIRACUN", "PRARTPRO"}) execSql(std::string("DROP TABLE ") + t);
+    EXPECT_TRUE(run(bb::CHK_FAK, "KONTROLA (FAKTURE VELEPRODAJA)").empty());
+    EXPECT_TRUE(run(bb::CHK_IRN_PRO, "KONTROLA (INTERNI RAČUNI) - PRODAVNICE").empty());
+}

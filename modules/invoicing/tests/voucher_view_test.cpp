@@ -59,7 +59,7 @@ TEST_F(VoucherViewTest, AnInvoiceOpensItsVoucherWithTotalsOverEveryLine) {
         EXPECT_EQ(w.value("UKPOTRAZUJE"), "400.00");
         EXPECT_EQ(w.value("SALDONALOGA"), "10.00");
         EXPECT_EQ(w.cell(0, 2), "Roba u magacinu");
-        w.press("ISPIS");
+        w.press("&ISPIS");
     });
     s.window("ReportTargetSelector", [](WindowView& w) { w.set("Target", "PDF File").press("&OK"); })
         .file(std::string("nalog.pdf"));
