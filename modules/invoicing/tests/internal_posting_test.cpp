@@ -319,3 +319,42 @@ TEST_F(InternalPostingTest, AStateOf255IsLeftAlone) {
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM RMPROMET"), "0");
     EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM YLOG"), "0");
 }
+
+// A new shop row whose barcode is taken falls back to "099" + the code, then
+// to the warehouse code + the code under the warehouse's code (and so does
+// its card); a line sold under the shop's own code books on that row; a tax
+// key without a rate on the date sums under an empty tax account.
+TEST_F(InternalPostingTest, ShopRowsFallBackToFreeBarcodesAndAlternativeCodes) {
+    execSql("INSERT INTO ARTIKLI (SIFRAMAG, ARTIKAL, NAZIV, BARCODE, TARIFA) VALUES ('001', 'C3', 'SO', '333', '030')");
+    execSql("INSERT INTO ARTIKLI (SIFRAMAG, ARTIKAL, NAZIV, BARCODE, TARIFA) VALUES ('001', 'D4', 'ULJE', '444', '020')");
+    execSql("INSERT INTO ARTPROD (SIFRAPRO, SIFRAMAG, ARTIKAL, BARCODE, NAZIV, CENAMALO, ULAZ, DUGUJE) "
+            "VALUES ('005', '099', 'X9', '099C3', 'DRUGO', 1, 0, 0), ('005', '099', 'Y8', '333', 'TREĆE', 1, 0, 0)");
+    execSql("INSERT INTO ARTPROD (SIFRAPRO, SIFRAMAG, ARTIKAL, BARCODE, NAZIV, CENAMALO, ULAZ, DUGUJE) "
+            "VALUES ('005', '099', 'ALT', '555', 'ULJE PROD', 30, 1, 30)");
+    addInvoice("00002", 0);
+    addLine("00002", "1", "C3", "07030", 2, 10, 5, 0);
+    addLine("00002", "2", "D4", "07020", 3, 20, 4, 6);
+    execSql("UPDATE PRIRACUN SET ARTIKAL1 = 'ALT' WHERE BROJ = '00002' AND RBR = '2'");
+    Script s;
+    ASSERT_EQ(post(0, s, "00002"), 0);
+    EXPECT_EQ(rows("SELECT SIFRAMAG, ARTIKAL, BARCODE, CENAMALO, ULAZ, DUGUJE FROM ARTPROD WHERE ARTIKAL IN ('C3', 'ALT')"),
+              (std::vector<std::string>{"001|C3|001C3|15.00|2.00|30.00|", "099|ALT|555|30.00|4.00|120.00|"}));
+    EXPECT_EQ(rows("SELECT SIFRAMAG, ARTIKAL, KOLICINA, DUGUJE FROM PRARTPRO WHERE NALOG = '00002'"),
+              (std::vector<std::string>{"001|C3|2.00|30.00|", "099|ALT|3.00|90.00|"}));
+    EXPECT_EQ(rows("SELECT TARIFA, SINTPOR, IZNOS, OSNOVICA FROM IRPOREZI WHERE BROJ = '00002'"),
+              (std::vector<std::string>{"020|479|18.00|90.00|", "030||0.00|30.00|"}));
+    EXPECT_EQ(rows("SELECT ANALITIKA, DUGUJE FROM GKPROMET WHERE DOKUMENT = '00002' AND SINTETIKA = '134'"),
+              (std::vector<std::string>{"00520|90.00|", "00530|30.00|"}));
+}
+
+// Lines whose quantities and values are all 0 leave the voucher without
+// lines: its header goes at the closing.
+TEST_F(InternalPostingTest, AnInvoiceOfZeroLinesLeavesNoVoucher) {
+    addInvoice("00003", 0);
+    addLine("00003", "1", "A1", "07020", 0, 0, 0, 0);
+    Script s;
+    ASSERT_EQ(post(0, s, "00003"), 0);
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM NALOZI"), "0");
+    EXPECT_EQ(scalarSql("SELECT COUNT(*) FROM GKPROMET"), "0");
+    EXPECT_EQ(scalarSql("SELECT PROKNJIZENO FROM IRACUNI WHERE BROJ = '00003'"), "2");
+}
