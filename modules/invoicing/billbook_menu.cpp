@@ -6,6 +6,8 @@
 DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
+               {"&Fakture", "SPISAK SVIH FAKTURA", "SpisakSveFakture"},
+               {"&Fakture", "FAKTURE MALOPRODAJE", "BrowseMalFakture"},
                {"&Kontrole", "KONTROLA (FAKTURE VELEPRODAJA)", "CHK_FAK"},
                {"&Kontrole", "KONTROLA (INTERNI RAČUNI) - MAGACINI", "CHK_IRN_ROB"},
                {"&Kontrole", "KONTROLA (INTERNI RAČUNI) - PRODAVNICE", "CHK_IRN_PRO"},
