@@ -10,6 +10,7 @@
 // unposting, removal, the older invoice's price question, a warehouse
 // without ledger account, a shop without stock by article.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "modules/invoicing/posting/controls.h"
 #include "modules/invoicing/posting/internal_posting.h"
 #include "modules/invoicing/tests/billbook_fixture.h"
+#include "modules/invoicing/tests/posting_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/testing/fixture_support.h"
@@ -118,26 +120,10 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-    // Every row a posting writes, RECNO and the price logs' times aside.
-    std::vector<std::string> everything() {
-        std::vector<std::string> all;
-        for (const char* q :
-             {"SELECT 'RM', ARTIKAL, SIFRAMAG, VRSTAKNJIZ, NALOG, DATUM, VEZA, SIMBOL, OPIS, DUGPOT, KOLICINA, CENA, "
-              "IZNOS, KOMIT, ULAZ, IZLAZ, DUGUJE, POTRAZUJE FROM RMPROMET",
-              "SELECT 'GK', KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, DATUM, MESEC, OPIS, DUGUJE, POTRAZUJE "
-              "FROM GKPROMET",
-              "SELECT 'NAL', VRSTA, DOKUMENT, DATUM, OPIS, DUGUJE, POTRAZUJE, MODEL FROM NALOZI",
-              "SELECT 'IRP', MAGACIN, VRSTAKNJIZ, BROJ, OPSTINA, TARIFA, DP, DATUM, SINTPOR, IZNOS, OSNOVICA FROM IRPOREZI",
-              "SELECT 'PRM', SIFRA, DATUM, MESEC, MAGACIN, VRSTAKNJIZ, BROJ, SIMBOL, OPIS, NABVREDROBE, IZNOSRUCA, "
-              "IZNOSPOREZA, PRODVREDROBE, IZNOSREAL FROM PROMETPR",
-              "SELECT 'PRA', SIFRAPRO, SIFRAMAG, ARTIKAL, VRSTAKNJIZ, NALOG, DATUM, SIMBOL, OPIS, DUGPOT, KOLICINA, "
-              "NABCENA, RUCM, MPP, MPCENA, DUGUJE, POTRAZUJE, ULAZ, IZLAZ FROM PRARTPRO",
-              "SELECT 'ARTP', SIFRAPRO, SIFRAMAG, ARTIKAL, BARCODE, NAZIV, CENAMALO, ULAZ, DUGUJE, DATUMZP FROM ARTPROD",
-              "SELECT 'IRA', NABVREDROBE, RUC, POREZ, PRODVREDROBE, PROKNJIZENO FROM IRACUNI",
-              "SELECT 'ART', ARTIKAL, CENAVELIKO FROM ARTIKLI WHERE SIFRAMAG = '001'",
-              "SELECT 'ANA', SINTETIKA, ANALITIKA, NAZIV FROM ANALITIK"})
-            for (const auto& r : rows(q)) all.push_back(r);
-        return all;
+    // Every row of the tables a posting writes but the logs, RECNO aside.
+    static std::map<std::string, std::vector<std::string>> everything() {
+        return posttest::snapshot({"RMPROMET", "GKPROMET", "NALOZI", "IRPOREZI", "PROMETPR", "PRARTPRO", "ARTPROD",
+                                   "IRACUNI", "PRIRACUN", "ARTIKLI", "ANALITIK"});
     }
     static void closeChangedPrices(Script& s, size_t expectedRows) {
         s.window("BrowseQARTI", [expectedRows](WindowView& w) {
@@ -224,8 +210,8 @@ TEST_F(InternalPostingTest, AFailureRollsEverythingBackAndNamesTheStep) {
     Script first;
     closeChangedPrices(first, 1);
     ASSERT_EQ(post(0, first), 0);
-    const auto before = everything();
     execSql("UPDATE PRIRACUN SET KOLICINA = 20, NABVREDROBE = 1000, PRODVREDROBE = 1440 WHERE RBR = '1'");
+    const auto before = everything();
     injectFailure("PRARTPRO", "INSERT");
     Script s;
     std::string shown;
