@@ -59,14 +59,14 @@ std::vector<InternalLine> ReadLines(const InternalRun& ir) {
 // The price-change switch: on for an invoice that asks for price changes
 // and is the newest of its warehouse and kind; for an older one the user
 // decides (No posts everything but the prices).
-bool PriceChangeSwitch(const InternalRun& ir) {
+bool PriceChangeSwitch(Run& run, const InternalRun& ir) {
     if (IRA.MODEL == 0) return false;
-    const dh::db::SqlValue newest =
-        dh::db::SelectValue(*ACCESS_IRACUNI,
-                            "SELECT COALESCE(MAX(BROJ), '00000') FROM IRACUNI WHERE VRSTAKNJIZ = ? AND MAGACIN = ?",
-                            {ir.kind, ir.mag});
-    const auto* text = std::get_if<std::string>(&newest);
-    const std::string highest = DocumentNumber5(text ? *text : std::string("00000"));
+    std::string highest = "00000";
+    run.Read(*ACCESS_IRACUNI, "SELECT MAX(BROJ) FROM IRACUNI WHERE VRSTAKNJIZ = ? AND MAGACIN = ?", {ir.kind, ir.mag},
+             [&](const dh::db::Cursor& c) {
+                 const dh::db::SqlValue v = c.value(0);
+                 if (const auto* t = std::get_if<std::string>(&v)) highest = DocumentNumber5(*t);
+             });
     if (ir.broj >= highest) return true;
     return dh::ui::Message("Postoje noviji računi od ovog, da li ste sigurni da želite promenu cena ?", "Promena cena",
                            dh::rt::Icon::Question, {}, dh::rt::button::No, false,
@@ -130,7 +130,7 @@ uint8_t KNJIZENJEIRN(uint8_t mode) {
         PRO.clear();
         PRO.SIFRA = ir.shop;
         if (ACCESS_PRODAV->TryFetch(PRO.PO_SIFRI) != 0) PRO.clear();
-        ir.priceChange = PriceChangeSwitch(ir);
+        ir.priceChange = PriceChangeSwitch(run, ir);
         if (run.mode == 0) ir.lines = ReadLines(ir);
         return true;
     };
