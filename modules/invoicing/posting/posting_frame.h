@@ -192,7 +192,7 @@ struct Member {
     std::string logoutText = "Logout...";
     std::string deleteText = "Brisem...";
     std::string writeText = "Zapisujem promene...";
-    std::string closingText = "NALOG GK...";
+    std::string closingText = "NALOG GK...";  // the voucher closing's phase
 
     // ---- voucher ----
     std::string voucherKind, voucherNumber;  // NAL:VRSTA, NAL:DOKUMENT (set by prepare at the latest)
