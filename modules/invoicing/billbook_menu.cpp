@@ -6,7 +6,17 @@
 DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
+               {"&Fakture", "SPISAK SVIH FAKTURA", "SpisakSveFakture"},
+               {"&Fakture", "FAKTURE MALOPRODAJE", "BrowseMalFakture"},
+               {"&Fakture", "KREIRANJE FAKTURA PO OTPREMNICAMA", "KreirajFaktureOTP"},
+               {"&Fakture", "KREIRANJE FAKTURA PO UGOVORIMA", "KreirajFaktureUGO"},
                {"&Fakture", "PROVERA ZADUZENJA", "PROVERAZADUZENJAZAD"},
+               {"&Kontrole", "KONTROLA (FAKTURE VELEPRODAJA)", "CHK_FAK"},
+               {"&Kontrole", "KONTROLA (INTERNI RAČUNI) - MAGACINI", "CHK_IRN_ROB"},
+               {"&Kontrole", "KONTROLA (INTERNI RAČUNI) - PRODAVNICE", "CHK_IRN_PRO"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
                {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
-               {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});
+               {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"},
+               {"&Šifarnici", "SPISAK KOMITENATA ZA FAKTURISANJE PO UGOVORIMA", "BrowseSabloniF"},
+               {"&Šifarnici", "NAPOMENE ZA FAKTURE PO UGOVORIMA", "BrowseNAPOMF"},
+               {"&Šifarnici", "IZBOR TEKUĆIH RAČUNA", "PodesavanjeRacuna"});

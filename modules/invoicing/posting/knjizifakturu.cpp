@@ -191,6 +191,7 @@ uint8_t PostWholesaleInvoice(uint8_t mode) {
             ACCESS_PRARTPRO, ACCESS_ARTPROD, ACCESS_SKKONTA, ACCESS_SINTETIK, ACCESS_ANALITIK, ACCESS_TIPEVID,
             ACCESS_NAZIVI, ACCESS_ZSTAVKE, ACCESS_ZNALOG);
     };
+    // The crop-charge tables ZNALOG and ZSTAVKE join the list with their step.
     m.transactionTables = [] {
         return std::vector<dh::db::FileManager*>{
             ACCESS_RMPROMET.get(), ACCESS_GKPROMET.get(), ACCESS_SKPROMET.get(), ACCESS_PRPROMET.get(),

@@ -13,7 +13,9 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/vat/lock_dates.h"
+#include "datalib/tables/vat/tax_rates.h"
 #include "modules/invoicing/tests/billbook_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
@@ -40,6 +42,8 @@ struct Invoice {
     int finvoicetype = 0;
     std::string porez = "Ima";
     double osn1 = 0, pdv1 = 0, osn2 = 0, pdv2 = 0, ukrabat = 0, zanaplatu = 0;
+    std::string izjava{}, paid{};
+    double ukupno = 0, ukupanr = 0, ukupan18 = 0, ukupan8 = 0, pdv18 = 0, pdv8 = 0;
 };
 
 inline void addInvoice(const Invoice& i) {
@@ -69,6 +73,14 @@ inline void addInvoice(const Invoice& i) {
         FAK.PDV2 = i.pdv2;
         FAK.UKRABAT = i.ukrabat;
         FAK.ZANAPLATU = i.zanaplatu;
+        FAK.IZJAVA = i.izjava;
+        FAK.PAIDDATE = i.paid;
+        FAK.UKUPNO = i.ukupno;
+        FAK.UKUPANR = i.ukupanr;
+        FAK.UKUPAN18 = i.ukupan18;
+        FAK.UKUPAN8 = i.ukupan8;
+        FAK.PDV18 = i.pdv18;
+        FAK.PDV8 = i.pdv8;
         FAK.BROJ_OTPREM = "02-" + i.broj;
         EXPECT_EQ(ACCESS_FAKTURE->Insert(), 0) << i.broj;
     });
@@ -97,6 +109,27 @@ inline void addLine(const Line& l) {
         FPR.STOPA = l.stopa;
         FPR.IZNOS_POREZA = l.porez;
         EXPECT_EQ(ACCESS_FPROMET->Insert(), 0) << l.rbr;
+    });
+}
+
+// The tax rate of tariff "020" of municipality "00": 20 % on account "470"
+// from `from` on.
+inline void addTaxRate020(int32_t from) {
+    billtest::inThread([&] {
+        dh::db::OpenTables open(ACCESS_FKPOREZI, ACCESS_OPSTINE, ACCESS_SINTETIK);
+        OPS.clear();
+        OPS.SIFRA = "00";
+        EXPECT_EQ(ACCESS_OPSTINE->TryInsert(), 0);
+        SIN.clear();
+        SIN.SINTETIKA = "470";
+        EXPECT_EQ(ACCESS_SINTETIK->TryInsert(), 0);
+        FKP.clear();
+        FKP.OPSTINA = "00";
+        FKP.TARIFA = "020";
+        FKP.DATUM = from;
+        FKP.STOPA = 20;
+        FKP.SINTVPP = "470";
+        EXPECT_EQ(ACCESS_FKPOREZI->Insert(), 0);
     });
 }
 

@@ -47,22 +47,7 @@ protected:
         InvoiceWindowsTest::SetUp();
         addArticle("001", "A01", 10.00);
         addArticle("001", "B02", 10.00);
-        billtest::inThread([] {
-            dh::db::OpenTables open(ACCESS_FKPOREZI, ACCESS_OPSTINE, ACCESS_SINTETIK);
-            OPS.clear();
-            OPS.SIFRA = "00";
-            EXPECT_EQ(ACCESS_OPSTINE->TryInsert(), 0);
-            SIN.clear();
-            SIN.SINTETIKA = "470";
-            EXPECT_EQ(ACCESS_SINTETIK->TryInsert(), 0);
-            FKP.clear();
-            FKP.OPSTINA = "00";
-            FKP.TARIFA = "020";
-            FKP.DATUM = day(1, 1);
-            FKP.STOPA = 20;
-            FKP.SINTVPP = "470";
-            EXPECT_EQ(ACCESS_FKPOREZI->Insert(), 0);
-        });
+        invtest::addTaxRate020(day(1, 1));
     }
     int runLines(const std::string& broj, Script& s, bool readOnly = false) {
         return driver.run(invtest::onInvoice(broj, readOnly ? bb::VidiStavkeFakture : bb::StavkeFakture), s);
@@ -80,7 +65,8 @@ TEST_F(InvoiceLinesTest, TheListRoundsEachLineAndTheViewAddsThemAsStored) {
             EXPECT_EQ(w.caption(), "STAVKE FAKTURE");
             EXPECT_EQ(w.value("UKUPANIZNOS"), readOnly ? "20.01" : "20.02");
             EXPECT_EQ(w.value("ZANAPLATU"), readOnly ? "20.01" : "20.02");
-            EXPECT_EQ(w.value("FAKTURA"), "FAKTURA BR. 00001 10/03/2024 Kupac doo");
+            EXPECT_EQ(w.value("FAKTURA"), readOnly ? "FAKTURA BR. 00001 10/03/24 Kupac doo"
+                                                   : "FAKTURA BR. 00001 10/03/2024 Kupac doo");
             const auto rows = w.rows();
             ASSERT_EQ(rows.size(), 2u);
             EXPECT_EQ(rows[0][readOnly ? 1 : 0], "A01");

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "datalib/tables/stock/vouchers.h"
+#include "modules/invoicing/billbook.h"
+#include "modules/invoicing/posting/wholesale_run.h"
 #include "modules/invoicing/tests/posting_fixture.h"
 #include "platform/db/scoped.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/rt/text.h"
 
 using dh::ui::Script;
@@ -338,4 +341,89 @@ TEST_F(WholesalePostingTest, TheInvoiceTotalsComeFromTheLines) {
     }
 }
 
+// The invoice list's posting button posts the chosen invoice through the
+// exported KNJIZIFAKTURU and shows it posted.
+TEST_F(WholesalePostingTest, TheInvoiceListsPostingButtonPostsTheInvoice) {
+    ODDATUMA = day(1, 1);
+    DODATUMA = day(31, 12);
+    ZDATUM = 0;
+    posttest::setWarehouse("001", "Planske");
+    posttest::addArticle("001", "A1", "Brasno");
+    posttest::addInvoice({});
+    posttest::addLine({.rbr = "1", .artikal = "A1", .kolicina = 2, .cena = 5, .iznos = 10});
+    Script s;
+    s.window("BrowseFakture", [](dh::ui::WindowView& w) {
+        ASSERT_EQ(w.list().rows.size(), 1u);
+        w.choose(0).press("&KNJIŽENJE");
+    });
+    s.window("BrowseFakture", [](dh::ui::WindowView& w) {
+        EXPECT_EQ(w.list().rows[0].icons[12], "~4.ico");  // locked: posted by an unrestricted user
+        w.close();
+    });
+    driver.run(dh::billbook::BrowseFakture, s);
+    EXPECT_DOUBLE_EQ(header("PROKNJIZENO"), 2);
+    EXPECT_EQ(stockRows(), (std::vector<StockRow>{{"A1", 5, 2, 10, 2}}));
+}
+
+// The delete phase removes what an earlier posting of the invoice wrote in
+// every table, and nothing of other documents; a shop-sale invoice
+// (warehouse 099) keeps the stock rows, which its posting never writes, and
+// loses its shop's card rows.
+TEST_F(WholesalePostingTest, TheDeletePhaseRemovesOnlyTheInvoicesOwnRows) {
+    dh::testing::ensureTables({"PRODAV"});
+    execSql("INSERT INTO PRODAV (SIFRA) VALUES ('003')");
+    struct Case {
+        const char* mag;
+        const char* voucherKind;
+        bool stockRemoved;
+    };
+    for (const Case& c : {Case{"001", "F01", true}, Case{"099", "F99", false}}) {
+        SCOPED_TRACE(c.mag);
+        const std::string mag = c.mag, vk = c.voucherKind;
+        posttest::addInvoice({.mag = mag, .brojOtprem = "3"});
+        for (const char* broj : {"00001", "00002"}) {
+            const std::string b = broj, tail = b.substr(1);
+            execSql("INSERT INTO SKPROMET (NALOG, VEZA, SIMBOL) VALUES (?, ?, 120)", {"F" + b, "0" + b + mag});
+            execSql("INSERT INTO DSKPROM (DBROJ) VALUES (?)", {vk + tail});
+            execSql("INSERT INTO RMPROMET (SIFRAMAG, VRSTAKNJIZ, NALOG, RECNO) VALUES (?, 'F', ?, ?)", {mag, b, b});
+            execSql("INSERT INTO PRPROMET (VRSTAVEZE, VEZA) VALUES ('F', ?)", {"0" + b + mag});
+            execSql("INSERT INTO PDVEVID (DOKUMENT, TIP, DATUM) VALUES (?, 1, 1)", {vk + "F" + b});
+            execSql("INSERT INTO GKPROMET (VRSTA, DOKUMENT, RECNO) VALUES (?, ?, ?)", {vk, "F" + b, b});
+            execSql("INSERT INTO PRARTPRO (SIFRAPRO, VRSTAKNJIZ, NALOG) VALUES ('003', 'F', ?)", {b});
+        }
+        execSql("INSERT INTO SKPROMET (NALOG, VEZA, SIMBOL) VALUES ('F00001', ?, 0)", {"000001" + mag});
+        ASSERT_EQ(post("00001", 2, mag), 0);
+        auto count = [&](const std::string& sql) { return numberSql(sql); };
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SKPROMET WHERE VEZA LIKE '%" + mag + "'"), 2);  // symbol 0 and 00002
+        EXPECT_EQ(count("SELECT COUNT(*) FROM DSKPROM WHERE DBROJ LIKE '" + vk + "%'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM RMPROMET WHERE SIFRAMAG = '" + mag + "'"), c.stockRemoved ? 1 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRPROMET WHERE VEZA LIKE '%" + mag + "'"), c.stockRemoved ? 1 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PDVEVID WHERE DOKUMENT LIKE '" + vk + "%'"), c.stockRemoved ? 1 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GKPROMET WHERE VRSTA = '" + vk + "'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRARTPRO"), c.stockRemoved ? 2 : 1);
+        execSql("DELETE FROM PRARTPRO");
+    }
+}
+
 }  // namespace
+
+// The voucher kind of a warehouse and the dispatch note a reference names.
+TEST(WholesalePostingKeys, VoucherKindAndDispatchNoteReference) {
+    namespace bp = dh::billbook::posting;
+    EXPECT_EQ(bp::VoucherKindOf("001"), "F01");
+    EXPECT_EQ(bp::VoucherKindOf("099"), "F99");
+    EXPECT_EQ(bp::VoucherKindOf("101"), "M01");
+    struct Case {
+        const char* ref;
+        bool names;
+        int book, number;
+    };
+    for (const Case& c : {Case{"03-00042", true, 3, 42}, Case{"12-00007 dodatak", true, 12, 7}, Case{"A", false, 0, 0},
+                          Case{"", false, 0, 0}, Case{"Avans 03", false, 0, 0}}) {
+        SCOPED_TRACE(c.ref);
+        int book = 0, number = 0;
+        EXPECT_EQ(bp::DispatchNoteOf(c.ref, book, number), c.names);
+        EXPECT_EQ(book, c.book);
+        EXPECT_EQ(number, c.number);
+    }
+}
