@@ -8,10 +8,8 @@
 // invoice's stock rows. Each of the other lines is one row of its own.
 #include "modules/invoicing/posting/wholesale_ledger.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
@@ -36,18 +34,6 @@ namespace dh::billbook::posting {
 bool Account::None() const { return rt::trim(sint) == "999"; }
 
 double Cents(double amount) { return dh::db::roundHalfAway(amount, 2); }
-
-double NumberOf(const dh::db::SqlValue& v) {
-    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return std::strtod(n->text.c_str(), nullptr);
-    return 0;
-}
-
-std::string TextOf(const dh::db::SqlValue& v) {
-    if (const auto* t = std::get_if<std::string>(&v)) return rt::trim(*t);
-    return {};
-}
 
 void UseTables(WholesaleRun& w, dh::db::OpenTables& open) {
     if (open.MakeUsable() != 0) w.run.Fail("Tables not opened", "");
@@ -224,14 +210,14 @@ LineTotals ComputeTotals(WholesaleRun& w) {
     params.insert(params.end(), {w.mag, w.broj, kTextLine});
     LineTotals t;
     w.run.Read(*ACCESS_FPROMET, sql, params, [&](const dh::db::Cursor& c) {
-        t.services = Cents(NumberOf(c.value(0)));
-        t.discount = NumberOf(c.value(1));
-        t.base1 = NumberOf(c.value(2));
-        t.tax1 = NumberOf(c.value(3));
-        t.base2 = NumberOf(c.value(4));
-        t.tax2 = NumberOf(c.value(5));
-        t.otherBase = NumberOf(c.value(6));
-        t.missingArticles = static_cast<int>(NumberOf(c.value(7)));
+        t.services = Cents(SqlNumber(c.value(0)));
+        t.discount = SqlNumber(c.value(1));
+        t.base1 = SqlNumber(c.value(2));
+        t.tax1 = SqlNumber(c.value(3));
+        t.base2 = SqlNumber(c.value(4));
+        t.tax2 = SqlNumber(c.value(5));
+        t.otherBase = SqlNumber(c.value(6));
+        t.missingArticles = static_cast<int>(SqlNumber(c.value(7)));
     });
     return t;
 }

@@ -28,11 +28,6 @@ struct Account {
 // missing); a table that cannot be opened fails the run.
 void UseTables(WholesaleRun& w, dh::db::OpenTables& open);
 
-// A number or a text read back from the database (integer, real or exact
-// decimal; 0 or empty for NULL).
-double NumberOf(const dh::db::SqlValue& v);
-std::string TextOf(const dh::db::SqlValue& v);
-
 // Amounts of posted rows are rounded to 0.01 at the row.
 double Cents(double amount);
 

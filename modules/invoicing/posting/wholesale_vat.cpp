@@ -77,7 +77,7 @@ std::vector<TariffEntry> ReadTariffList(WholesaleRun& w, const TariffList& list)
     std::vector<TariffEntry> entries;
     w.run.Read(*ACCESS_FPROMET, "SELECT T.TARIFA, T.TAX, T.BASE FROM " + list.sql + " ORDER BY T.TARIFA", list.params,
                [&](const dh::db::Cursor& c) {
-                   entries.push_back({TextOf(c.value(0)), NumberOf(c.value(1)), NumberOf(c.value(2))});
+                   entries.push_back({SqlText(c.value(0)), SqlNumber(c.value(1)), SqlNumber(c.value(2))});
                });
     return entries;
 }
