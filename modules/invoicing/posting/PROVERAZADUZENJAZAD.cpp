@@ -23,11 +23,13 @@ namespace dh::billbook {
 
 namespace {
 
-// The invoices the rebuild takes.
+// The invoices the rebuild takes: posted crop-charge invoices of the
+// warehouses below "099", of each warehouse and order number the last in
+// key order.
 constexpr const char* kTaken =
-    "F.MAGACIN < '099' AND F.PROKNJIZENO <> 0 AND F.ZAD <> 0 AND NOT EXISTS (SELECT 1 FROM FAKTURE AS F2 "
-    "WHERE F2.MAGACIN = F.MAGACIN AND SUBSTR(F2.BROJ, 2, 4) = SUBSTR(F.BROJ, 2, 4) AND F2.PROKNJIZENO <> 0 "
-    "AND F2.ZAD <> 0 AND (F2.VRSTAKNJIZ > F.VRSTAKNJIZ OR (F2.VRSTAKNJIZ = F.VRSTAKNJIZ AND F2.BROJ > F.BROJ)))";
+    "(F.MAGACIN, F.VRSTAKNJIZ, F.BROJ) IN (SELECT X.MAGACIN, X.VRSTAKNJIZ, X.BROJ FROM (SELECT MAGACIN, VRSTAKNJIZ, "
+    "BROJ, ROW_NUMBER() OVER (PARTITION BY MAGACIN, SUBSTR(BROJ, 2, 4) ORDER BY VRSTAKNJIZ DESC, BROJ DESC) AS RN "
+    "FROM FAKTURE WHERE MAGACIN < '099' AND PROKNJIZENO <> 0 AND ZAD <> 0) AS X WHERE X.RN = 1)";
 
 }  // namespace
 
