@@ -1,0 +1,221 @@
+// The ledger step of the shop invoice posting (warehouse-issued invoices):
+// the invoice's retail totals from its lines, stored in the header, and the
+// ledger rows of its voucher: services revenue (19), discount (20) and
+// margin (21), the customer's debit (22), the stock credit (23), received
+// advances (24) with their partner rows (25 to 27), the VAT on advances
+// (28), sales revenue by revenue account and the cost of goods sold (29).
+// Amounts taken "times the rate" are multiplied by FAK:KURS for a
+// foreign-currency invoice. The VAT rows come from the VAT step and the
+// customer's charge from the partner step.
+#include <string>
+
+#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/stock/vouchers.h"
+#include "modules/invoicing/posting/shop_posting_support.h"
+#include "platform/db/scoped.h"
+#include "platform/rt/number.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+
+namespace dh::billbook::posting {
+
+namespace {
+
+// The per-tariff sums of the invoice's lines with an article: base (amount
+// less discount) and VAT, each rounded to 0.01, and the tariff group
+// (characters 3-5 of the tariff). Parameters: warehouse, kind, number.
+constexpr std::string_view kTariffSums =
+    "SELECT F.TARIFA AS TK, SUBSTR(F.TARIFA, 3, 3) AS G, ROUND(SUM(F.IZNOS - F.IZN_RABATA), 2) AS B, "
+    "ROUND(SUM(F.IZNOS_POREZA), 2) AS T FROM FPROMET F WHERE F.MAGACIN = ? AND F.VRSTAKNJIZ = ? AND F.BROJ = ? "
+    "AND F.ARTIKAL <> '' GROUP BY F.TARIFA";
+
+// The sub-account of a warehouse account pair: the one-character sub-synthetic
+// account, "0" and the warehouse code.
+std::string SubAccount(const dh::db::Field& subsin, const ShopRun& s) { return rt::clip(subsin.text()) + "0" + s.mag; }
+
+std::string Clip(const dh::db::Field& f) { return rt::clip(f.text()); }
+
+}  // namespace
+
+void WriteShopLedgerLines(ShopRun& s) {
+    const dh::db::Params key = {s.mag, s.kind, s.broj};
+    auto tariffSum = [&](std::string_view column, std::string_view group) {
+        return dh::db::SelectNumber(*ACCESS_FPROMET,
+                                    "SELECT SUM(" + std::string(column) + ") FROM (" + std::string(kTariffSums) +
+                                        ") X WHERE " + std::string(group),
+                                    key);
+    };
+    const double base1 = tariffSum("X.B", "X.G = '001'"), vat1 = tariffSum("X.T", "X.G = '001'");
+    const double base2 = tariffSum("X.B", "X.G = '002'"), vat2 = tariffSum("X.T", "X.G = '002'");
+    const double base0 = tariffSum("X.B", "X.G <> '001' AND X.G <> '002'");
+    dh::db::Params serviceParams = key;
+    serviceParams.push_back(GoodsParam());
+    const double discount = rt::roundPlaces(
+        dh::db::SelectNumber(*ACCESS_FPROMET,
+                             "SELECT SUM(F.IZN_RABATA) FROM FPROMET F WHERE F.MAGACIN = ? AND F.VRSTAKNJIZ = ? AND "
+                             "F.BROJ = ? AND F.ARTIKAL <> ''",
+                             key),
+        2);
+    const double services = rt::roundPlaces(
+        dh::db::SelectNumber(*ACCESS_FPROMET,
+                             "SELECT SUM(F.IZNOS - F.IZN_RABATA) FROM FPROMET F WHERE F.MAGACIN = ? AND "
+                             "F.VRSTAKNJIZ = ? AND F.BROJ = ? AND (F.ARTIKAL = ? OR SUBSTR(F.ARTIKAL, 1, 1) = '%')",
+                             serviceParams),
+        2);
+
+    s.robnoraz = rt::roundPlaces(s.robnoraz, 2);
+    FAK.ROBNORAZ = s.robnoraz;
+    const double payable = rt::roundPlaces(base1 + base2 + base0 + vat1 + vat2, 2);
+    FAK.IZNOS_ZA_NAP = payable;
+    const double ruc = rt::roundPlaces(payable - vat1 - vat2 - services - s.robnoraz, 2);
+    FAK.RUC = ruc;
+    FAK.IZN_USLUGE = services;
+
+    const double rate = s.Rate();
+    const bool planned = s.priceBasis == "Planske";
+    const bool actual = s.priceBasis == "Stvarne";
+
+    ShopLedgerRow(s, 19, Clip(MAG.SINUSLUGA), SubAccount(MAG.SUBSINUSL, s), 0, services * rate);
+    if (ruc != 0) {
+        ShopLedgerRow(s, 20, Clip(MAG.SINRAB), SubAccount(MAG.SUBSINRAB, s),
+                      s.advanceArticle || !actual ? discount * rate : -ruc * rate, 0);
+        if (planned)
+            ShopLedgerRow(s, 21, Clip(MAG.SINRUCA), SubAccount(MAG.SUBSINRUCA, s),
+                          s.advanceArticle ? discount * rate : 0, s.advanceArticle ? 0 : discount * rate);
+    }
+    const auto [customerSynthetic, customerAnalytic] = CustomerLedgerAccount(s);
+    if (!s.aReference) ShopLedgerRow(s, 22, customerSynthetic, customerAnalytic, payable * rate, 0);
+    if (!s.transit) ShopLedgerRow(s, 23, Clip(MAG.SINTETIKA), Clip(MAG.ANALITIKA), 0, s.robnoraz * rate);
+
+    // Received advances.
+    const double advance = s.advanceAmount;
+    if (!s.transit && !s.aReference) {
+        double debit = 0, credit = 0;
+        if (s.Foreign()) {
+            if (advance <= 0)
+                debit = advance * s.kurs * -1;
+            else
+                credit = advance * s.kurs;
+        } else if (advance <= 0) {
+            debit = (advance + s.advanceTaxMinus) * -1;
+        } else {
+            credit = advance + s.advanceTaxPlus;
+        }
+        debit = rt::roundPlaces(debit, 2);
+        credit = rt::roundPlaces(credit, 2);
+        const std::string advanceAccount = Clip(MAG.SINPRIM);
+        const int before = static_cast<int>(s.run.rows.Counter());
+        ShopLedgerRow(s, 24, advanceAccount, Clip(MAG.SUBSINPRIM) + "0000", debit, credit);
+        const bool written = s.run.rows.Counter() != before;
+        SIN.clear();
+        SIN.SINTETIKA = advanceAccount;
+        if (written && ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) == 0 && SIN.MODEL == 1) {
+            // The advance and the customer's gross charge in the partner
+            // ledger; the partner step then writes no charge of its own.
+            PartnerRow r;
+            r.sintetika = advanceAccount;
+            r.analitika = s.kupac;
+            r.vrstaveze = "F";
+            r.veza = s.Veza();
+            r.nalog = "F" + s.broj;
+            r.datum = s.datum;
+            r.valuta = s.valuta;
+            r.simbol = s.partnerSymbol;
+            r.opis = s.brojOtprem;
+            r.dugpot = advance <= 0 ? "D" : "P";
+            r.iznos = debit != 0 ? debit : credit;
+            r.duguje = debit;
+            r.potrazuje = credit;
+            r.tm = s.tm;
+            s.run.Step(25);
+            InsertPartnerRow(s, r);
+            const double advanceIznos = rt::roundPlaces(r.iznos, 2);
+            PartnerRow c = r;
+            c.sintetika = s.konto;
+            c.dugpot = "D";
+            c.iznos = c.duguje = advanceIznos + payable * rate;
+            c.potrazuje = 0;
+            s.run.Step(26);
+            InsertPartnerRow(s, c);
+            s.advanceNetting = true;
+            c.dugpot = "P";
+            c.opis = "AVANSIRANO";
+            c.iznos = c.potrazuje = advanceIznos;
+            c.duguje = 0;
+            s.run.Step(27);
+            InsertPartnerRow(s, c);
+            if (customerSynthetic != "999") {
+                s.run.Step(27);
+                CheckedSql(s.run, *ACCESS_GKPROMET,
+                           "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, "
+                           "DATUM, MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) VALUES (0, ?, ?, "
+                           "?, ?, ?, ?, '', ?, ?, 0, ?, ?, ?, ?, 0, 0, 0)",
+                           {rt::sub(customerSynthetic, 1, 1), customerSynthetic, customerAnalytic, s.voucherKind,
+                            s.voucherNumber, s.tm, static_cast<int64_t>(s.datum),
+                            static_cast<int64_t>(rt::month(s.datum)), LedgerDescription(s), advanceIznos, advanceIznos,
+                            s.run.rows.Next()});
+            }
+        }
+    }
+
+    // VAT on advances.
+    if (advance <= 0)
+        ShopLedgerRow(s, 28, Clip(MAG.SINNABM), Clip(MAG.SUBSINNABM) + "0000", 0, -s.advanceTaxMinus);
+    else
+        ShopLedgerRow(s, 28, Clip(MAG.SINNABM), Clip(MAG.SUBSINNABM) + "0000", s.advanceTaxPlus, 0);
+
+    // Sales revenue: the invoice's stock rows of goods, by revenue account.
+    // The account follows FAK:POREZ; its analytic part holds the article's
+    // tariff under "Ima" and "50%".
+    const std::string municipality = rt::sub(Clip(MAG.OPSTINA), 2, 1);
+    std::string synthetic = Clip(MAG.SINPRIHODA), prefix = Clip(MAG.SUBSINPRI) + municipality;
+    std::string suffix;  // fixed end of the analytic account; empty: the article's tariff
+    if (s.porez.rfind("Nema", 0) == 0) {
+        if (s.Foreign()) {
+            synthetic = Clip(MAG.SININO);
+            prefix = Clip(MAG.SUBSININO) + municipality;
+        }
+        suffix = "000";
+    } else if (s.porez.rfind("50%", 0) == 0) {
+        prefix = "5" + municipality;
+    } else if (s.porez.rfind("T-8", 0) == 0) {
+        suffix = "888";
+    }
+    const std::string goods =
+        "R.ARTIKAL <> '' AND R.ARTIKAL <> ? AND SUBSTR(R.ARTIKAL, 1, 1) <> '%'";
+    const std::string stockRows =
+        " FROM RMPROMET R LEFT JOIN ARTIKLI A ON A.SIFRAMAG = ? AND A.ARTIKAL = R.ARTIKAL WHERE R.SIFRAMAG = ? AND "
+        "R.VRSTAKNJIZ = ? AND R.NALOG = ? AND " + goods;
+    const std::string analytic = suffix.empty() ? "? || COALESCE(A.TARIFA, '')" : "? || '" + suffix + "'";
+    const dh::db::Params stockParams = {s.mag, s.mag, s.kind, s.broj, GoodsParam()};
+    if (dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT COUNT(*)" + stockRows + " AND A.ARTIKAL IS NULL",
+                             stockParams) > 0)
+        dh::ui::Refuse("Sredi indekse artikala! ");
+    if (actual) {
+        dh::db::Params revenueParams = {synthetic, prefix};
+        for (auto& v : stockParams) revenueParams.push_back(v);
+        ShopLedgerRows(s, 29,
+                       "SELECT K.S, K.A, 0 AS D, SUM(K.V) AS P FROM (SELECT ? AS S, " + analytic +
+                           " AS A, CASE WHEN CHARINDEX('AVANS', COALESCE(A.NAZIV, '')) > 0 THEN 0 ELSE R.IZNOS END AS V" +
+                           stockRows + ") K GROUP BY K.S, K.A",
+                       revenueParams);
+    } else {
+        dh::db::Params tariffParams = {synthetic, prefix, rt::sub(Clip(MAG.OPSTINA), 1, 2)};
+        for (auto& v : stockParams) tariffParams.push_back(v);
+        for (auto& v : key) tariffParams.push_back(v);
+        // Each account takes the base of the invoice tariffs (municipality and
+        // article tariff) its articles carry.
+        ShopLedgerRows(s, 29,
+                       "SELECT K.S, K.A, 0 AS D, SUM(COALESCE(T.B, 0)) AS P FROM (SELECT DISTINCT ? AS S, " + analytic +
+                           " AS A, ? || COALESCE(A.TARIFA, '') AS TK" + stockRows + ") K LEFT JOIN (" +
+                           std::string(kTariffSums) + ") T ON T.TK = K.TK GROUP BY K.S, K.A",
+                       tariffParams);
+    }
+    // Cost of goods sold.
+    if (!s.transit) ShopLedgerRow(s, 29, Clip(MAG.SINNAB), SubAccount(MAG.SUBSINNAB, s), s.robnoraz * rate, 0);
+}
+
+}  // namespace dh::billbook::posting

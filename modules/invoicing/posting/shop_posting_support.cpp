@@ -1,0 +1,72 @@
+// Small pieces the shop invoice posting's steps share. See
+// shop_posting_support.h.
+#include "modules/invoicing/posting/shop_posting_support.h"
+
+#include <cctype>
+
+#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/partners/partner_tables.h"
+#include "platform/db/scoped.h"
+#include "platform/rt/date.h"
+#include "platform/rt/number.h"
+#include "platform/rt/text.h"
+#include "platform/ui/frontend.h"
+
+namespace dh::billbook::posting {
+
+int64_t NumberOf(std::string_view text) {
+    const std::string t = rt::trim(text);
+    if (t.empty() || t.size() > 18) return 0;
+    int64_t v = 0;
+    for (char c : t) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+int64_t CheckedSql(Run& run, dh::db::FileManager& fm, std::string_view sql, const dh::db::Params& params) {
+    try {
+        return dh::db::Execute(fm, sql, params);
+    } catch (const dh::db::DbError& e) {
+        run.Fail(e.what(), e.message);
+    }
+}
+
+std::string LedgerDescription(const ShopRun& s) {
+    return "RN." + s.broj5 + "/" + rt::clip(MAG.SIFRA.text());
+}
+
+void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db::Params& params) {
+    s.run.Step(step);
+    dh::db::Params p = {s.voucherKind,  s.voucherNumber, s.tm, static_cast<int64_t>(s.datum),
+                        static_cast<int64_t>(rt::month(s.datum)), LedgerDescription(s)};
+    for (auto& v : s.run.rows.SqlParams()) p.push_back(v);
+    for (auto& v : params) p.push_back(v);
+    const int64_t n = CheckedSql(
+        s.run, *ACCESS_GKPROMET,
+        "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
+        "SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) SELECT 0, SUBSTR(Q.S, 1, 1), Q.S, Q.A, ?, ?, "
+        "?, '', ?, ?, 0, ?, ROUND(Q.D, 2), ROUND(Q.P, 2), " +
+            RowIds::SqlExpr("Q.S, Q.A") + ", 0, 0, 0 FROM (" + std::string(select) +
+            ") Q WHERE Q.S <> '999' AND (ROUND(Q.D, 2) <> 0 OR ROUND(Q.P, 2) <> 0)",
+        p);
+    s.run.rows.Advance(n);
+}
+
+void InsertPartnerRow(ShopRun& s, const PartnerRow& r) {
+    CheckedSql(s.run, *ACCESS_SKPROMET,
+               "INSERT INTO SKPROMET (LASTUSER, SINTETIKA, ANALITIKA, NALOG, VRSTAVEZE, VEZA, DATUM, VALUTA, SIMBOL, "
+               "OPIS, DUGPOT, IZNOS, RECNO, DUGUJE, POTRAZUJE, SIFRAMAG, DEVIZNO, OBRKURS, DUGEUR, POTEUR, ZMAG, "
+               "ZARTIKAL, TM) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, '', '', ?)",
+               {r.sintetika, r.analitika, r.nalog, r.vrstaveze, r.veza, static_cast<int64_t>(r.datum),
+                static_cast<int64_t>(r.valuta), static_cast<int64_t>(r.simbol), rt::sub(r.opis, 1, 15), r.dugpot,
+                rt::roundPlaces(r.iznos, 2), s.run.rows.Next(), rt::roundPlaces(r.duguje, 2),
+                rt::roundPlaces(r.potrazuje, 2), static_cast<int64_t>(r.devizno), r.obrkurs, r.dugeur, r.poteur,
+                r.tm});
+}
+
+void ShowVatNotRecorded() { dh::ui::Message("PDV po ovoj fakturi nije evidentiran."); }
+
+}  // namespace dh::billbook::posting

@@ -1,0 +1,67 @@
+// Small pieces the shop invoice posting's steps share (shop_posting*.cpp).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "modules/invoicing/posting/shop_posting.h"
+#include "platform/db/engine.h"
+#include "platform/db/file_manager.h"
+
+namespace dh::billbook::posting {
+
+// The numeric value of a code stored as text ("007" -> 7); 0 when it holds
+// anything but digits (a storno kind "I").
+int64_t NumberOf(std::string_view text);
+
+// A checked write by statement on the table's connection: answers the rows
+// it changed; a failure fails the run with the runtime's and the driver's
+// messages (no message of the statement's own, as for a buffer write).
+int64_t CheckedSql(Run& run, dh::db::FileManager& fm, std::string_view sql, const dh::db::Params& params = {});
+
+// OPIS of the member's ledger rows: "RN.", BROJ as five digits, "/" and
+// MAG:SIFRA.
+std::string LedgerDescription(const ShopRun& s);
+
+// SQL condition on an FPROMET row F: a goods line (article not empty, not
+// the code of character value 2, not beginning with "%"). Takes the one
+// parameter GoodsParam().
+inline constexpr std::string_view kGoodsLine =
+    "(F.ARTIKAL <> '' AND F.ARTIKAL <> ? AND SUBSTR(F.ARTIKAL, 1, 1) <> '%')";
+inline std::string GoodsParam() { return std::string(1, '\x02'); }
+
+// The shop-card row (PRARTPRO, step 134) of every line of the invoice that
+// `lineCondition` (a condition on F, without parameters of its own but
+// those in `params`) selects: what a storno line and a kind "9" line write.
+void WriteShopCards(ShopRun& s, std::string_view lineCondition, const dh::db::Params& params);
+
+// Delete phase: the cooperative debts an earlier posting wrote.
+void DeleteShopCropCharges(ShopRun& s);
+
+// "PDV po ovoj fakturi nije evidentiran." after the commit.
+void ShowVatNotRecorded();
+
+}  // namespace dh::billbook::posting
+
+namespace dh::billbook::posting {
+
+// Inserts the ledger rows that `select` gives (columns S synthetic, A
+// analytic, D debit, P credit; parameters `params`) on the invoice's voucher
+// as ShopLedgerRow would, numbered in the order of S and A: amounts rounded
+// to 0.01, rows of account "999" or without an amount left out.
+void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db::Params& params);
+
+// One partner row (SKPROMET) of the invoice's customer side.
+struct PartnerRow {
+    std::string sintetika, analitika, vrstaveze, veza, nalog, opis, dugpot;
+    int32_t datum = 0, valuta = 0;
+    int simbol = 0;
+    double iznos = 0, duguje = 0, potrazuje = 0;
+    int devizno = 0;
+    double obrkurs = 0, dugeur = 0, poteur = 0;
+    std::string tm;
+};
+// Inserts it (checked, the current step) under the next row identity.
+void InsertPartnerRow(ShopRun& s, const PartnerRow& row);
+
+}  // namespace dh::billbook::posting
