@@ -120,22 +120,7 @@ void InvoiceForm::RunDelete() {
     };
     if (!tx) return refuse();
     tx.Step(1, "KNJIZIFAKTURU");
-    if (InvoicePostingInstalled()) {
-        if (KNJIZIFAKTURU(1) != 0) return refuse();
-    } else {
-        // Without the posting library only an invoice that was never posted
-        // can go: its lines are all that hangs on it here.
-        if (FAK.PROKNJIZENO.value() != 0) {
-            KNJIZIFAKTURU(1);
-            return refuse();
-        }
-        try {
-            db::Execute(*ACCESS_FPROMET, "DELETE FROM FPROMET WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                        {mag, kind, broj});
-        } catch (const db::DbError&) {
-            return refuse();
-        }
-    }
+    if (KNJIZIFAKTURU(1) != 0) return refuse();
     tx.Step(2, "YLOG");
     dh::datalib::WriteYLOG(dh::datalib::YlogDocumentKey("M", mag, kind, broj), dh::datalib::YlogDelete);
     tx.Step(3, "FAKTURE");

@@ -112,6 +112,14 @@ public:
     // inside the transaction; answers the rows it changed. A failure first
     // shows the statement's own message, then fails the run.
     int64_t Sql(dh::db::FileManager& fm, std::string_view tag, std::string_view sql, const dh::db::Params& params = {});
+    // A checked write made as a statement (an update or insert the member
+    // makes set-based): a failure fails the run at the current step, with no
+    // message of its own.
+    int64_t Exec(dh::db::FileManager& fm, std::string_view sql, const dh::db::Params& params = {});
+    // A read inside the run: `row` is called for every row of the query; a
+    // failure fails the run at the current step.
+    void Read(dh::db::FileManager& fm, std::string_view sql, const dh::db::Params& params,
+              const std::function<void(const dh::db::Cursor&)>& row);
 
     // Progress window lines: the phase (RADIM) and the part (KOJIDEO); Part
     // advances the bar by one.
@@ -127,6 +135,32 @@ private:
     int stepDigits_;
     PostingProgress* progress_;
 };
+
+// Rows built one by one in a table's record buffer and written together:
+// Add() keeps a copy of the buffer's values (every field, large objects
+// aside), Flush() inserts the kept rows with multi-row INSERT statements as
+// one checked write at the run's current step. Used where a step computes
+// its rows in C++ (FIFO layers) but must not pay one statement per row.
+class RowBatch {
+public:
+    explicit RowBatch(dh::db::FileManager& fm);
+    void Add();
+    size_t Size() const { return rows_.size() / columns_; }
+    // Inserts and forgets the kept rows; answers how many were inserted.
+    int64_t Flush(Run& run);
+
+private:
+    dh::db::FileManager& fm_;
+    size_t columns_;
+    std::string head_;
+    std::vector<dh::db::SqlValue> rows_;
+};
+
+// Writes the whole record buffer of `fm`'s table over the row whose primary
+// key the buffer holds (a checked write at the run's current step): the
+// header updates of the postings, which must not depend on which row the
+// caller's window read last.
+void UpdateRow(Run& run, dh::db::FileManager& fm);
 
 // One member of the frame: what differs between the three postings.
 struct Member {
