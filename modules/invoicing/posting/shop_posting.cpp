@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "datalib/runtime/globals.h"
+#include "datalib/tables/cooperative/debt_orders.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoices/sales_invoices.h"
@@ -179,7 +180,7 @@ void ShopLedgerRow(ShopRun& s, int step, std::string_view synthetic, std::string
     const std::string sint = rt::clip(synthetic);
     if ((debit == 0 && credit == 0) || sint == "999") return;
     s.run.Step(step);
-    CheckedSql(s.run, *ACCESS_GKPROMET,
+    s.run.Exec(*ACCESS_GKPROMET,
                "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, "
                "MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
                "VALUES (0, ?, ?, ?, ?, ?, ?, '', ?, ?, 0, ?, ?, ?, ?, 0, 0, 0)",
@@ -234,13 +235,14 @@ uint8_t PostShopInvoice(uint8_t mode) {
             ACCESS_FAKTURE, ACCESS_FPROMET, ACCESS_MAGACINI, ACCESS_ARTIKLI, ACCESS_PRODAV, ACCESS_NALOZI,
             ACCESS_GKPROMET, ACCESS_ANALITIK, ACCESS_SINTETIK, ACCESS_SKPROMET, ACCESS_SKKONTA, ACCESS_DSKPROM,
             ACCESS_AZPROMET, ACCESS_AZNALK, ACCESS_RMPROMET, ACCESS_PRARTPRO, ACCESS_PRPROMET, ACCESS_PDVEVID,
-            ACCESS_TIPEVID, ACCESS_NAZIVI, ACCESS_FAKREF, ACCESS_NALKASE);
+            ACCESS_TIPEVID, ACCESS_NAZIVI, ACCESS_FAKREF, ACCESS_NALKASE, ACCESS_ZSTAVKE, ACCESS_ZNALOG);
     };
     m.transactionTables = [] {
         std::vector<dh::db::FileManager*> t{ACCESS_RMPROMET.get(), ACCESS_GKPROMET.get(), ACCESS_SKPROMET.get(),
                                             ACCESS_PRPROMET.get(), ACCESS_PDVEVID.get(),  ACCESS_NALOZI.get(),
                                             ACCESS_FAKTURE.get(),  ACCESS_FPROMET.get(),  ACCESS_DSKPROM.get(),
-                                            ACCESS_AZPROMET.get(), ACCESS_AZNALK.get()};
+                                            ACCESS_AZPROMET.get(), ACCESS_AZNALK.get(),   ACCESS_ZSTAVKE.get(),
+                                            ACCESS_ZNALOG.get()};
         return t;
     };
     m.voucherKind = "M" + rt::sub(m.warehouse, 2, 2);
@@ -298,7 +300,7 @@ uint8_t PostShopInvoice(uint8_t mode) {
     m.setPosted = [&](Run& run, uint8_t flag) {
         kept([&](Run& r) {
             FAK.PROKNJIZENO = flag;
-            r.Check(*ACCESS_FAKTURE, ACCESS_FAKTURE->TryUpdate());
+            UpdateRow(r, *ACCESS_FAKTURE);
         })(run);
     };
     m.finalUpdate = kept([&](Run&) { WriteShopTotals(*s); });

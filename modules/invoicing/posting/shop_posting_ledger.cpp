@@ -149,7 +149,7 @@ void WriteShopLedgerLines(ShopRun& s) {
             InsertPartnerRow(s, c);
             if (customerSynthetic != "999") {
                 s.run.Step(27);
-                CheckedSql(s.run, *ACCESS_GKPROMET,
+                s.run.Exec(*ACCESS_GKPROMET,
                            "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, "
                            "DATUM, MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) VALUES (0, ?, ?, "
                            "?, ?, ?, ?, '', ?, ?, 0, ?, ?, ?, ?, 0, 0, 0)",

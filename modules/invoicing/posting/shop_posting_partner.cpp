@@ -58,7 +58,7 @@ void DeductionCardRow(ShopRun& s, const PartnerRow& r) {
                              (till == 0 ? std::string(" ") : std::to_string(till % 10)) + "/0" + rt::sub(r.veza, 8, 2);
     const bool debit = r.dugpot == "D";
     s.run.Step(101);
-    CheckedSql(s.run, *ACCESS_AZPROMET,
+    s.run.Exec(*ACCESS_AZPROMET,
                "INSERT INTO AZPROMET (IMEKUPCA, ANALITIKA, DATUM, VALUTA, NALOG, VEZA, OPIS, DUGUJE, POTRAZUJE, RECNO) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                {rt::clip(NALK.IMEKUPCA.text()), r.analitika, static_cast<int64_t>(r.datum),
@@ -121,8 +121,8 @@ void WriteShopPartnerRows(ShopRun& s) {
 
     NALK.clear();
     NALK.SHPRO = s.shop;
-    NALK.IDKASE = static_cast<int16_t>(s.Till());
-    NALK.BROJFI = static_cast<uint32_t>(s.Receipt());
+    NALK.IDKASE = static_cast<int>(s.Till());
+    NALK.BROJFI = static_cast<long long>(s.Receipt());
     const bool receipt = ACCESS_NALKASE->TryFetch(NALK.PO_SHPRO) == 0;
 
     // 2. Paid at the till (cash and card; a cheque is not counted here).
@@ -187,7 +187,7 @@ void WriteShopPartnerRows(ShopRun& s) {
             }
             if (deduction) {
                 s.run.Step(102);
-                CheckedSql(s.run, *ACCESS_AZNALK,
+                s.run.Exec(*ACCESS_AZNALK,
                            "INSERT INTO AZNALK (BROJFI, SHPRO, IDKASE, IMEKUPCA) SELECT ?, ?, ?, ? WHERE NOT EXISTS "
                            "(SELECT 1 FROM AZNALK WHERE SHPRO = ? AND IDKASE = ? AND BROJFI = ?)",
                            {s.Receipt(), s.shop, s.Till(), rt::clip(NALK.IMEKUPCA.text()), s.shop, s.Till(),
@@ -199,7 +199,7 @@ void WriteShopPartnerRows(ShopRun& s) {
     // 4. The foreign-currency sub-ledger row.
     if (s.Foreign()) {
         s.run.Step(18);
-        CheckedSql(s.run, *ACCESS_DSKPROM,
+        s.run.Exec(*ACCESS_DSKPROM,
                    "INSERT INTO DSKPROM (DATUM, SINTETIKA, ANALITIKA, DBROJ, OZNAKA, OPIS, DUGUJE, POTRAZUJE, RECNO, "
                    "VRSTAVEZE, VEZA, TRMESTO, VALUTA) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, 'F', ?, ?, ?)",
                    {static_cast<int64_t>(s.datum), s.konto, s.kupac, s.kind + rt::sub(s.mag, 2, 2) + s.broj5.substr(1, 4),

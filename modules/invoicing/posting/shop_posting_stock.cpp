@@ -73,7 +73,7 @@ int64_t InsertStockRows(ShopRun& s, int step, std::string_view value, const dh::
     for (auto& v : valueParams) p.push_back(v);
     for (auto& v : LineKey(s)) p.push_back(v);
     for (auto& v : conditionParams) p.push_back(v);
-    const int64_t n = CheckedSql(s.run, *ACCESS_RMPROMET, sql, p);
+    const int64_t n = s.run.Exec(*ACCESS_RMPROMET, sql, p);
     s.run.rows.Advance(n);
     return n;
 }
@@ -86,6 +86,18 @@ double InvoiceSum(const ShopRun& s, std::string_view expression, std::string_vie
                                 "SELECT SUM(" + std::string(expression) + ")" + std::string(kInvoiceLines) + " AND " +
                                     std::string(condition),
                                 p);
+}
+
+// A number or text read from a query.
+double Number(const dh::db::SqlValue& v) {
+    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return std::stod(n->text);
+    return 0;
+}
+std::string Text(const dh::db::SqlValue& v) {
+    if (const auto* t = std::get_if<std::string>(&v)) return *t;
+    return {};
 }
 
 // One goods line as the FIFO walk needs it.
@@ -112,16 +124,11 @@ void IssueFifo(ShopRun& s, const GoodsLine& line) {
         double price, available;
     };
     std::vector<Layer> layers;
-    // The layers are read through the stock table's buffer by position:
-    // received quantity into KOLICINA, the price into CENA, the issued
-    // quantity into CENAFAK.
-    s.run.Check(*ACCESS_RMPROMET,
-                ACCESS_RMPROMET->Sql(
-                    "SELECT 0, '', '', '', '', 0, '', '', 0, 0, '', '', SUM(CASE WHEN DUGPOT = 'D' THEN KOLICINA ELSE 0 "
-                    "END), CENA, SUM(CASE WHEN DUGPOT = 'P' THEN KOLICINA ELSE 0 END) FROM RMPROMET WHERE SIFRAMAG = ? "
-                    "AND ARTIKAL = ? GROUP BY CENA ORDER BY CENA",
-                    {s.mag, line.artikal}));
-    while (ACCESS_RMPROMET->TryNext() == 0) layers.push_back({RMP.CENA, RMP.KOLICINA - RMP.CENAFAK});
+    s.run.Read(*ACCESS_RMPROMET,
+               "SELECT CENA, SUM(CASE WHEN DUGPOT = 'D' THEN KOLICINA ELSE 0 END) - SUM(CASE WHEN DUGPOT = 'P' THEN "
+               "KOLICINA ELSE 0 END) FROM RMPROMET WHERE SIFRAMAG = ? AND ARTIKAL = ? GROUP BY CENA ORDER BY CENA",
+               {s.mag, line.artikal},
+               [&](const dh::db::Cursor& c) { layers.push_back({Number(c.value(0)), Number(c.value(1))}); });
     double remaining = line.kolicina;
     for (const Layer& layer : layers) {
         if (layer.available == 0) continue;
@@ -130,7 +137,7 @@ void IssueFifo(ShopRun& s, const GoodsLine& line) {
         const double value = rt::roundPlaces(quantity * layer.price, 2);
         if (!line.advance) s.robnoraz += value;
         s.run.Step(last ? 10 : 11);
-        CheckedSql(s.run, *ACCESS_RMPROMET,
+        s.run.Exec(*ACCESS_RMPROMET,
                    std::string(kStockColumns) +
                        "VALUES (0, ?, ?, ?, ?, ?, ?, '0000', 0, ?, ?, 'P', ?, ?, ?, ?, 0, ?, ?, 0, ?, 0, ?, ?)",
                    {line.artikal, s.mag, s.kind, s.broj, static_cast<int64_t>(s.datum),
@@ -150,8 +157,8 @@ void WriteShopCards(ShopRun& s, std::string_view lineCondition, const dh::db::Pa
     for (auto& v : s.run.rows.SqlParams()) p.push_back(v);
     for (auto& v : LineKey(s)) p.push_back(v);
     for (auto& v : params) p.push_back(v);
-    const int64_t n = CheckedSql(
-        s.run, *ACCESS_PRARTPRO,
+    const int64_t n = s.run.Exec(
+        *ACCESS_PRARTPRO,
         "INSERT INTO PRARTPRO (LASTUSER, BARCODE, SIFRAMAG, ARTIKAL, SIFRAPRO, VRSTAKNJIZ, NALOG, TARIFA, DATUM, "
         "SIMBOL, OPIS, DUGPOT, KOLICINA, NABCENA, RUCM, MPP, MPCENA, DUGUJE, POTRAZUJE, NIVKOL, KOMIT, RECNO, ULAZ, "
         "IZLAZ) SELECT 3, '', '099', F.ARTIKAL, ?, F.VRSTAKNJIZ, F.BROJ, SUBSTR(F.TARIFA, 1, 3), ?, 9, "
@@ -198,15 +205,16 @@ void WriteShopStock(ShopRun& s) {
         s.robnoraz += InvoiceSum(s, "ROUND(F.ROB_CENA * F.KOLICINA, 2)", goods + " AND NOT " + advance, {GoodsParam()});
     } else if (s.priceBasis == "FIFO") {
         std::vector<GoodsLine> lines;
-        s.run.Check(*ACCESS_FPROMET,
-                    ACCESS_FPROMET->Sql("SELECT F.*" + std::string(kInvoiceLines) + " ORDER BY F.RBR", LineKey(s)));
         int simbol = 0;
-        while (ACCESS_FPROMET->TryNext() == 0) {
-            ++simbol;
-            const std::string artikal = rt::clip(FPR.ARTIKAL.text());
-            if (artikal.empty() || artikal == GoodsParam() || artikal[0] == '%') continue;
-            lines.push_back({artikal, simbol, FPR.KOLICINA, FPR.FAK_CENA, FPR.RABAT, false});
-        }
+        s.run.Read(*ACCESS_FPROMET,
+                   "SELECT F.ARTIKAL, F.KOLICINA, F.FAK_CENA, F.RABAT" + std::string(kInvoiceLines) + " ORDER BY F.RBR",
+                   LineKey(s), [&](const dh::db::Cursor& c) {
+                       ++simbol;
+                       const std::string artikal = rt::clip(Text(c.value(0)));
+                       if (artikal.empty() || artikal == GoodsParam() || artikal[0] == '%') return;
+                       lines.push_back({artikal, simbol, Number(c.value(1)), Number(c.value(2)), Number(c.value(3)),
+                                        false});
+                   });
         for (GoodsLine& line : lines) {
             ART.clear();
             ART.SIFRAMAG = s.mag;

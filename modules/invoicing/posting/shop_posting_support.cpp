@@ -26,14 +26,6 @@ int64_t NumberOf(std::string_view text) {
     return v;
 }
 
-int64_t CheckedSql(Run& run, dh::db::FileManager& fm, std::string_view sql, const dh::db::Params& params) {
-    try {
-        return dh::db::Execute(fm, sql, params);
-    } catch (const dh::db::DbError& e) {
-        run.Fail(e.what(), e.message);
-    }
-}
-
 std::string LedgerDescription(const ShopRun& s) {
     return "RN." + s.broj5 + "/" + rt::clip(MAG.SIFRA.text());
 }
@@ -44,8 +36,8 @@ void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db:
                         static_cast<int64_t>(rt::month(s.datum)), LedgerDescription(s)};
     for (auto& v : s.run.rows.SqlParams()) p.push_back(v);
     for (auto& v : params) p.push_back(v);
-    const int64_t n = CheckedSql(
-        s.run, *ACCESS_GKPROMET,
+    const int64_t n = s.run.Exec(
+        *ACCESS_GKPROMET,
         "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
         "SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) SELECT 0, SUBSTR(Q.S, 1, 1), Q.S, Q.A, ?, ?, "
         "?, '', ?, ?, 0, ?, ROUND(Q.D, 2), ROUND(Q.P, 2), " +
@@ -56,7 +48,7 @@ void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db:
 }
 
 void InsertPartnerRow(ShopRun& s, const PartnerRow& r) {
-    CheckedSql(s.run, *ACCESS_SKPROMET,
+    s.run.Exec(*ACCESS_SKPROMET,
                "INSERT INTO SKPROMET (LASTUSER, SINTETIKA, ANALITIKA, NALOG, VRSTAVEZE, VEZA, DATUM, VALUTA, SIMBOL, "
                "OPIS, DUGPOT, IZNOS, RECNO, DUGUJE, POTRAZUJE, SIFRAMAG, DEVIZNO, OBRKURS, DUGEUR, POTEUR, ZMAG, "
                "ZARTIKAL, TM) VALUES (0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?, ?, ?, ?, '', '', ?)",

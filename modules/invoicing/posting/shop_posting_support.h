@@ -14,11 +14,6 @@ namespace dh::billbook::posting {
 // anything but digits (a storno kind "I").
 int64_t NumberOf(std::string_view text);
 
-// A checked write by statement on the table's connection: answers the rows
-// it changed; a failure fails the run with the runtime's and the driver's
-// messages (no message of the statement's own, as for a buffer write).
-int64_t CheckedSql(Run& run, dh::db::FileManager& fm, std::string_view sql, const dh::db::Params& params = {});
-
 // OPIS of the member's ledger rows: "RN.", BROJ as five digits, "/" and
 // MAG:SIFRA.
 std::string LedgerDescription(const ShopRun& s);

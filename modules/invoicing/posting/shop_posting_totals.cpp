@@ -109,15 +109,15 @@ void WriteShopTotals(ShopRun& s) {
     // The fiscal receipt's kind and number.
     NALK.clear();
     NALK.SHPRO = s.shop;
-    NALK.IDKASE = static_cast<int16_t>(s.Till());
-    NALK.BROJFI = static_cast<uint32_t>(s.Receipt());
+    NALK.IDKASE = static_cast<int>(s.Till());
+    NALK.BROJFI = static_cast<long long>(s.Receipt());
     if (ACCESS_NALKASE->TryFetch(NALK.PO_SHPRO) == 0) {
         if (NALK.INVOICETYPE != 0) FAK.FINVOICETYPE = 1;
         FAK.INVOICENUMBEREFISKAL = NALK.INVOICENUMBER.text();
     }
 
     s.run.Step(77);
-    s.run.Check(*ACCESS_FAKTURE, ACCESS_FAKTURE->TryUpdate());
+    UpdateRow(s.run, *ACCESS_FAKTURE);
 }
 
 }  // namespace dh::billbook::posting

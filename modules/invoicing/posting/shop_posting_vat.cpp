@@ -79,7 +79,7 @@ void WriteShopVat(ShopRun& s) {
         pib = rt::sub(rt::clip(NAZ.ZIRORACUN.text()), 1, 15);
     }
     s.run.Step(13);
-    CheckedSql(s.run, *ACCESS_PDVEVID,
+    s.run.Exec(*ACCESS_PDVEVID,
                "INSERT INTO PDVEVID (TIP, DATUM, DOKUMENT, OPIS, RACUN, KOMITENT, PIB, IZNOS, OSNOVA1, OSNOVA2, PDV1, "
                "PDV2, COMP, DATUM_K, DATUM_P, PRE1, PRE2, IZVOREPP, ZBIRNA, POJEDINACNA, POZICIJAZBIRNA, "
                "CALCULATIONNUMBER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, 0, 0, '', 0, 0, '', '')",
