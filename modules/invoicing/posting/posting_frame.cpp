@@ -10,6 +10,7 @@
 #include "datalib/tables/ledger/vouchers.h"
 #include "modules/invoicing/billbook.h"
 #include "platform/rt/date.h"
+#include "platform/rt/messages.h"
 #include "platform/rt/number.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
@@ -209,7 +210,7 @@ void WriteVoucherHeader(Run& run, const Member& m, bool checked) {
     NAL.VRSTA = m.voucherKind;
     NAL.DOKUMENT = m.voucherNumber;
     const int found = nal.TryFetch(NAL.PO_DOKUM);
-    const bool missing = found != 0 && nal.LastError().code == 35;
+    const bool missing = found != 0 && nal.LastError().code == rt::errcode::NotFound;
     if (found != 0 && !missing) return;  // any other outcome leaves the header alone
     if (missing) {
         NAL.clear();
