@@ -111,7 +111,7 @@ void addExampleInvoice(const ExampleOptions& o) {
         NALK.clear();
         NALK.SHPRO = "0" + o.mag.substr(1, 2);
         NALK.IDKASE = 2;
-        NALK.BROJFI = 45;
+        NALK.BROJFI = std::stoll(o.broj);
         NALK.DATUM = o.datum;
         NALK.GOTOVINA = 100;
         NALK.KARTICA = 207;
