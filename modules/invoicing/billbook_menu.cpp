@@ -6,6 +6,7 @@
 DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
+               {"&Fakture", "GRUPNO KNJIŽENJE FAKTURA MALOPRODAJE", "GrupnoKnjF"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
                {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
                {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});

@@ -284,10 +284,12 @@ uint8_t PostShopInvoice(uint8_t mode) {
         run.Part("POREZI");
         if (s->WarehouseIssued() && s->konto != "999") WriteShopVat(*s);
         run.Part("KUPAC");
-        if (s->WarehouseIssued() && !s->aReference) WriteShopPartnerRows(*s);
+        // Account "999" stands for no partner account: no partner rows.
+        const bool partner = s->konto != "999";
+        if (s->WarehouseIssued() && !s->aReference && partner) WriteShopPartnerRows(*s);
         WriteShopCropCharges(*s);
         if (!s->WarehouseIssued()) {
-            WriteShopPartnerRows(*s);
+            if (partner) WriteShopPartnerRows(*s);
             WriteShopTransferPair(*s);
         }
         RemoveShopAdvanceStock(*s);

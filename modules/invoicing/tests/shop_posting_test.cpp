@@ -222,3 +222,95 @@ TEST_F(ShopPostingTest, GrowerInvoiceWritesDebtsOnce) {
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM ZSTAVKE"), 3);
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM ZNALOG"), 1);
 }
+
+// The goods lines' stock rows and the cost of goods by the warehouse's price
+// basis: actual prices (the line amount), planned prices (quantity x goods
+// price), FIFO layers (cheapest first) or none. Outside actual prices each
+// revenue account takes its whole tariff's base, the service's included, so
+// the example's voucher does not balance and the posting warns.
+TEST_F(ShopPostingTest, StockFollowsThePriceBasis) {
+    struct Case {
+        std::string basis;
+        std::vector<std::string> goodsRows;  // ARTIKAL|KOLICINA|CENA|IZNOS
+        std::string robnoraz;
+        bool warns;
+    };
+    const std::vector<Case> cases = {
+        {"Stvarne", {"A1|2.00|70.00|200.00", "A2|1.00|30.00|50.00"}, "250.00", false},
+        {"Planske", {"A1|2.00|70.00|140.00", "A2|1.00|30.00|30.00"}, "170.00", true},
+        {"FIFO", {"A1|1.00|80.00|80.00", "A1|1.00|90.00|90.00", "A2|1.00|40.00|40.00"}, "210.00", true},
+        {"", {}, "0.00", true},
+    };
+    shoptest::addExampleInvoice();
+    execSql("UPDATE FPROMET SET ROB_CENA = 70 WHERE ARTIKAL = 'A1'");
+    execSql("UPDATE FPROMET SET ROB_CENA = 30 WHERE ARTIKAL = 'A2'");
+    posttest::addStock("001", "A1", "D", 5, 90);
+    posttest::addStock("001", "A1", "D", 1, 80);
+    posttest::addStock("001", "A2", "D", 3, 40);
+    for (const Case& c : cases) {
+        execSql("UPDATE MAGACINI SET VRSTACENA = ? WHERE SIFRA = '001'", {c.basis});
+        dh::ui::Script s;
+        if (c.warns) s.message("Nalog nije zatvoren!", 0);
+        ASSERT_EQ(post(s), 0) << c.basis;
+        EXPECT_EQ(rows("SELECT ARTIKAL, KOLICINA, CENA, IZNOS FROM RMPROMET WHERE NALOG = '00045' AND ARTIKAL <> '%USL'"),
+                  c.goodsRows)
+            << c.basis;
+        EXPECT_EQ(rows("SELECT ROBNORAZ FROM FAKTURE"), std::vector<std::string>{c.robnoraz}) << c.basis;
+        EXPECT_EQ(rows("SELECT POTRAZUJE FROM GKPROMET WHERE SINTETIKA = '132'"),
+                  c.robnoraz == "0.00" ? std::vector<std::string>{} : std::vector<std::string>{c.robnoraz})
+            << c.basis;
+    }
+}
+
+// A foreign-currency invoice: its amounts go to the books times the rate,
+// and the customer's item also to the foreign-currency sub-ledger.
+TEST_F(ShopPostingTest, ForeignCurrencyInvoice) {
+    shoptest::addExampleInvoice();
+    execSql("UPDATE FAKTURE SET VAL = 'EUR', KURS = 117.5");
+    ASSERT_EQ(post(), 0);
+    EXPECT_EQ(rows("SELECT SINTETIKA, DUGUJE FROM GKPROMET WHERE SINTETIKA = '204' AND DUGUJE <> 0"),
+              (std::vector<std::string>{"204|36072.50"}));
+    EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE FROM GKPROMET WHERE SINTETIKA IN ('470', '471')"),
+              (std::vector<std::string>{"470|07002|0.00|4935.00", "471|07001|0.00|587.50"}));
+    EXPECT_EQ(rows("SELECT DUGUJE, POTRAZUJE FROM NALOZI"), std::vector<std::string>{"103870.00|103870.00"});
+    EXPECT_EQ(rows("SELECT IZNOS FROM PDVEVID"), std::vector<std::string>{"36072.50"});
+    EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DBROJ, OZNAKA, OPIS, DUGUJE, VRSTAVEZE, VEZA FROM DSKPROM"),
+              std::vector<std::string>{"202|00007|2010045|EUR|00045|307.00|F|000045001"});
+    // Posting it again replaces the foreign-currency row.
+    ASSERT_EQ(post(), 0);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM DSKPROM"), 1);
+}
+
+// An advance invoice (reference "A...") gets no partner rows and no
+// customer debit; its voucher then does not balance, which only warns.
+TEST_F(ShopPostingTest, AdvanceInvoiceHasNoPartnerRows) {
+    shoptest::addExampleInvoice();
+    execSql("UPDATE FAKTURE SET BROJ_OTPREM = 'a-12'");
+    dh::ui::Script s;
+    s.message("Nalog nije zatvoren!", 0);
+    ASSERT_EQ(post(s), 0);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM SKPROMET"), 0);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM GKPROMET WHERE SINTETIKA = '204'"), 0);
+    EXPECT_EQ(numberSql("SELECT PROKNJIZENO FROM FAKTURE"), 2);
+}
+
+// Account "999": no VAT book, sales tax or partner rows, and a notice after
+// the commit.
+TEST_F(ShopPostingTest, NoPartnerAccountRecordsNoVat) {
+    shoptest::addExampleInvoice();
+    execSql("UPDATE FAKTURE SET KONTO = '999'");
+    dh::ui::Script s;
+    s.message("Nalog nije zatvoren!", 0).message("PDV po ovoj fakturi nije evidentiran.", 0);
+    ASSERT_EQ(post(s), 0);
+    for (const char* t : {"PDVEVID", "PRPROMET", "SKPROMET"})
+        EXPECT_EQ(numberSql(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM GKPROMET WHERE SINTETIKA IN ('470', '471', '999')"), 0);
+}
+
+// A restricted user's posting leaves the invoice posted but not locked.
+TEST_F(ShopPostingTest, RestrictedUserPostsToStateOne) {
+    shoptest::addExampleInvoice();
+    GLO_LIMIT = 1;
+    ASSERT_EQ(post(), 0);
+    EXPECT_EQ(numberSql("SELECT PROKNJIZENO FROM FAKTURE"), 1);
+}
