@@ -314,3 +314,27 @@ TEST_F(ShopPostingTest, RestrictedUserPostsToStateOne) {
     ASSERT_EQ(post(), 0);
     EXPECT_EQ(numberSql("SELECT PROKNJIZENO FROM FAKTURE"), 1);
 }
+
+// An advance applied on the invoice (a line of an advance article, negative
+// with its VAT) when the advance account is kept by partner: the advance
+// account is debited with the advance and its VAT, the customer's gross
+// charge and the advance applied go to the partner ledger in its place, and
+// the advance article leaves no stock row.
+TEST_F(ShopPostingTest, AdvanceAppliedThroughPartnerRows) {
+    shoptest::addExampleInvoice();
+    posttest::addArticle("001", "AV", "Primljeni AVANS", "002");
+    execSql("UPDATE SINTETIK SET MODEL = 1 WHERE SINTETIKA = '430'");
+    execSql("INSERT INTO FPROMET (LASTUSER, RBR, MAGACIN, VRSTAKNJIZ, BROJ, ARTIKAL, NAZIV, SINT_POR, TARIFA, "
+            "ZNAK_TARIFE, STOPA, IZNOS_POREZA, KOLICINA, JMR, ROB_CENA, RABAT, IZN_RABATA, FAK_CENA, IZNOS, SAPOREZOM, "
+            "KOMENTAR, KOLICINAP, PARITET, ARTIKALP, SIFRAMAGP, IDPDV) VALUES (0, '4', '001', '2', '00045', 'AV', "
+            "'AVANS', '470', '07002', '', 20, -20, -1, '', 100, 0, 0, 100, -100, '', '', 0, 0, '', '', 0)");
+    ASSERT_EQ(post(), 0);
+    EXPECT_EQ(rows("SELECT SINTETIKA, DUGPOT, OPIS, IZNOS FROM SKPROMET"),
+              (std::vector<std::string>{"202|D|R-45|307.00", "202|P|AVANSIRANO|120.00", "202|P|R-45|307.00",
+                                        "430|D|R-45|120.00"}));
+    EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE FROM GKPROMET WHERE SINTETIKA IN ('430', '280') OR "
+                   "(SINTETIKA = '204' AND DUGUJE = POTRAZUJE)"),
+              (std::vector<std::string>{"204|00010|120.00|120.00", "280|80000|0.00|20.00", "430|60000|120.00|0.00"}));
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM RMPROMET WHERE ARTIKAL = 'AV'"), 0);
+    EXPECT_EQ(rows("SELECT IZNOS_ZA_NAP, ROBNORAZ FROM FAKTURE"), std::vector<std::string>{"187.00|250.00"});
+}
