@@ -57,6 +57,9 @@ struct WholesaleRun {
     double advanceTaxMinus = 0; //   negative
     bool advanceArticle = false;  // the last goods line's article is an advance article
     double AdvanceSum() const { return advance1 + advance2 + advance3; }
+    // Set once the advance netting wrote the customer's gross debt: the
+    // plain debt row is then left out.
+    bool advanceNetted = false;
 
     // Clears the accumulators.
     void ClearAccumulators();

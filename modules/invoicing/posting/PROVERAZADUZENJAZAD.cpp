@@ -1,0 +1,65 @@
+// PROVERAZADUZENJAZAD: rebuilds the growers' debt orders of every posted
+// crop-charge invoice (warehouse below "099", posted or locked, FAK:ZAD
+// set) without posting the invoices again: their orders are removed and
+// written anew from the invoices' current lines, the lines' cost centre left
+// empty. The whole run is one transaction: a failure leaves every order as
+// it was.
+//
+// Two invoices of one warehouse whose numbers share characters 2-5 share an
+// order number; as when the invoices are rebuilt one after the other in key
+// order, the later one's order stands.
+#include "datalib/runtime/globals.h"
+#include "datalib/system/partners.h"
+#include "datalib/tables/cooperative/debt_orders.h"
+#include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/runtime/exports.h"
+#include "modules/invoicing/billbook.h"
+#include "modules/invoicing/posting/crop_charges.h"
+#include "platform/db/scoped.h"
+#include "platform/ui/frontend.h"
+#include "platform/ui/process.h"
+
+namespace dh::billbook {
+
+namespace {
+
+// The invoices the rebuild takes.
+constexpr const char* kTaken =
+    "F.MAGACIN < '099' AND F.PROKNJIZENO <> 0 AND F.ZAD <> 0 AND NOT EXISTS (SELECT 1 FROM FAKTURE AS F2 "
+    "WHERE F2.MAGACIN = F.MAGACIN AND SUBSTR(F2.BROJ, 2, 4) = SUBSTR(F.BROJ, 2, 4) AND F2.PROKNJIZENO <> 0 "
+    "AND F2.ZAD <> 0 AND (F2.VRSTAKNJIZ > F.VRSTAKNJIZ OR (F2.VRSTAKNJIZ = F.VRSTAKNJIZ AND F2.BROJ > F.BROJ)))";
+
+}  // namespace
+
+void PROVERAZADUZENJAZAD() {
+    if (dh::ui::Message("Provara zaduženja kooperanata po fakturama?", "PROVERA ZADUZENJA", rt::Icon::Question,
+                        "Da|Ne", 2) != 1)
+        return;
+    dh::db::OpenTables open(RELATE_FAKTURE, RELATE_ZSTAVKE, RELATE_FPROMET, RELATE_ZNALOG, RELATE_NAZIVI);
+    if (open.MakeUsable() != 0) return;
+    dh::ui::ProgressWindow progress("PROVERAZADUZENJAZAD", "PROVERA ZADUZENJA U ZADRUZI...");
+    progress.Open();
+    posting::Run run(0, 2, nullptr);
+    run.rows.Advance(-1);  // the run's lines are counted from 0
+    dh::db::Transaction tx({ACCESS_ZSTAVKE.get(), ACCESS_ZNALOG.get()}, 1000);
+    try {
+        if (!tx) run.Fail(tx.Failure(), tx.EngineMessage());
+        const posting::CropInvoices taken{kTaken, {}};
+        progress.Step(10);
+        posting::DeleteCropOrders(run, taken);
+        progress.Step(50);
+        posting::WriteCropOrders(run, taken, false);
+        progress.Step(100);
+        if (!tx.Commit()) run.Fail(tx.Failure(), tx.EngineMessage());
+    } catch (const posting::RunFailed& f) {
+        tx.Rollback();
+        progress.Shut();
+        dh::ui::Refuse("Transaction Error - " + run.ErrorText(f.errorText, f.driverMessage));
+        return;
+    }
+    progress.Shut();
+}
+
+}  // namespace dh::billbook
+
+DH_BILLBOOK_EXPORT(PROVERAZADUZENJAZAD);

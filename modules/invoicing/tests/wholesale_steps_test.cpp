@@ -1,0 +1,202 @@
+// The write steps of the wholesale invoice posting against small invoices
+// whose rows are computed by hand: ledger lines, partner rows with advance
+// netting, VAT records and shop-sale lines, on both engines. Every case is
+// posted twice: the second posting must give the same rows, and a voucher
+// that should balance must balance.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modules/invoicing/tests/wholesale_steps_fixture.h"
+
+namespace {
+
+using steptest::line;
+
+// One case: an invoice, what its posting writes, and the messages it shows.
+struct Case {
+    const char* name;
+    std::string mag, broj;
+    std::function<void()> setup;
+    std::vector<std::string> ledger;    // SINTETIKA|ANALITIKA|DUGUJE|POTRAZUJE
+    std::vector<std::string> partner;   // SINTETIKA|ANALITIKA|DUGPOT|IZNOS|DUGUJE|POTRAZUJE|OPIS
+    std::vector<std::string> vatBook;   // TIP|DOKUMENT|IZNOS|OSNOVA1|PDV1|OSNOVA2|PDV2|KOMITENT|PIB
+    std::vector<std::string> salesTax;  // SINTPOR|OPSTINA|TARIFA|IZNOS|CEO_IZNOS|TIP
+    std::vector<std::string> messages;  // texts the posting shows, in order
+    bool balanced = true;
+};
+
+}  // namespace
+
+class WholesaleStepsTest : public WholesaleFixture {
+protected:
+    void check(const Case& c) {
+        const std::string kind = (c.mag[0] == '0' ? "F" : "M") + c.mag.substr(1, 2);
+        const dh::db::Params voucher = {kind, "F" + c.broj};
+        EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ? "
+                       "ORDER BY SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE",
+                       voucher),
+                  c.ledger);
+        EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DUGPOT, IZNOS, DUGUJE, POTRAZUJE, OPIS FROM SKPROMET "
+                       "WHERE NALOG = ? AND VRSTAVEZE = 'F' AND VEZA = ? AND SIMBOL = 120 "
+                       "ORDER BY SINTETIKA, DUGPOT, IZNOS",
+                       {"F" + c.broj, "0" + c.broj + c.mag}),
+                  c.partner);
+        EXPECT_EQ(rows("SELECT TIP, DOKUMENT, IZNOS, OSNOVA1, PDV1, OSNOVA2, PDV2, KOMITENT, PIB FROM PDVEVID "
+                       "WHERE DOKUMENT = ?",
+                       {kind + "F" + c.broj}),
+                  c.vatBook);
+        EXPECT_EQ(rows("SELECT SINTPOR, OPSTINA, TARIFA, IZNOS, CEO_IZNOS, TIP FROM PRPROMET WHERE VRSTAVEZE = 'F' "
+                       "AND VEZA = ? ORDER BY OPSTINA, TARIFA",
+                       {"0" + c.broj + c.mag}),
+                  c.salesTax);
+        if (c.balanced) {
+            EXPECT_EQ(rows("SELECT SUM(DUGUJE) - SUM(POTRAZUJE) FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
+                           voucher),
+                      std::vector<std::string>{"0.00"});
+            EXPECT_EQ(rows("SELECT DUGUJE - POTRAZUJE FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?", voucher),
+                      std::vector<std::string>{"0.00"});
+        }
+    }
+
+    int postCase(const Case& c) {
+        dh::ui::Script s;
+        for (const std::string& m : c.messages) s.message(m);
+        const int result = post(s, c.broj, 0, c.mag);
+        std::vector<std::string> shown;
+        for (const auto& m : s.messages()) shown.push_back(m.text);
+        EXPECT_EQ(shown, c.messages);
+        return result;
+    }
+
+    void run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.setup();
+            ASSERT_EQ(postCase(c), 0);
+            check(c);
+            const auto first = posttest::snapshot(posttest::postedTables());
+            ASSERT_EQ(postCase(c), 0);
+            check(c);
+            EXPECT_EQ(posttest::snapshot(posttest::postedTables()), first) << "re-posting changed rows";
+        }
+    }
+};
+
+TEST_F(WholesaleStepsTest, EachKindOfInvoicePostsItsHandComputedRows) {
+    const std::vector<Case> cases = {
+        {"domestic invoice with a discount, two rate groups", "001", "00001",
+         [&] {
+             invoice({.broj = "00001"});
+             posttest::addLine(line("001", "00001", "1", "A1", 10, 100, 100, 180));
+             posttest::addLine(line("001", "00001", "2", "A2", 5, 40, 0, 20, "07001"));
+         },
+         {"132|00001|0.00|1200.00", "202|00000|1300.00|0.00", "470|07002|0.00|180.00", "471|07001|0.00|20.00",
+          "501|10001|1200.00|0.00", "502|10001|100.00|0.00", "604|17001|0.00|200.00", "604|17002|0.00|1000.00"},
+         {"202|00007|D|1300.00|1300.00|0.00|"},
+         {"1|F01F00001|1300.00|200.00|20.00|900.00|180.00|Kupac doo|101234567"},
+         {"471|07|001|20.00|1300.00|2", "470|07|002|180.00|1300.00|2"}},
+        {"planned prices: the discount credited negative, the margin credited", "002", "00002",
+         [&] {
+             invoice({.mag = "002", .broj = "00002"});
+             posttest::Line l = line("002", "00002", "1", "A1", 10, 100, 100, 180);
+             l.robCena = 70;
+             posttest::addLine(l);
+         },
+         {"131|10002|0.00|-100.00", "132|00001|0.00|700.00", "133|10002|0.00|100.00", "202|00000|1080.00|0.00",
+          "470|07002|0.00|180.00", "501|10002|700.00|0.00", "604|17002|0.00|900.00"},
+         {"202|00007|D|1080.00|1080.00|0.00|"},
+         {"1|F02F00002|1080.00|0.00|0.00|900.00|180.00|Kupac doo|101234567"},
+         {"470|07|002|180.00|1080.00|2"}},
+        {"services: their own revenue line, no stock", "001", "00003",
+         [&] {
+             invoice({.broj = "00003"});
+             posttest::addLine(line("001", "00003", "1", "A1", 10, 100, 100, 180));
+             posttest::addLine(line("001", "00003", "2", "%US", 1, 300, 0, 60));
+         },
+         {"132|00001|0.00|1000.00", "202|00000|1440.00|0.00", "470|07002|0.00|240.00", "501|10001|1000.00|0.00",
+          "502|10001|100.00|0.00", "604|17002|0.00|1000.00", "614|10001|0.00|300.00"},
+         {"202|00007|D|1440.00|1440.00|0.00|"},
+         {"1|F01F00003|1440.00|0.00|0.00|1200.00|240.00|Kupac doo|101234567"},
+         {"470|07|002|240.00|1440.00|2"}},
+        {"advance deducted and netted on an account kept per partner", "001", "00004",
+         [&] {
+             invoice({.broj = "00004"});
+             posttest::addLine(line("001", "00004", "1", "A1", 1, 150, 0, 30));
+             posttest::addLine(line("001", "00004", "2", "AV", 1, -50, 0, -10, "07002", "AVANS"));
+         },
+         {"132|00001|0.00|150.00", "202|00000|60.00|60.00", "202|00000|120.00|0.00", "430|10000|60.00|0.00",
+          "470|07002|0.00|20.00", "479|10000|0.00|10.00", "501|10001|150.00|0.00", "604|17002|0.00|150.00"},
+         {"202|00007|D|180.00|180.00|0.00|", "202|00007|P|60.00|0.00|60.00|AVANSIRANO", "430|00007|D|60.00|60.00|0.00|"},
+         {"1|F01F00004|120.00|0.00|0.00|150.00|20.00|Kupac doo|101234567"},
+         {"470|07|002|20.00|120.00|2"}},
+        {"foreign currency: amounts at the rate, the currency row in the invoice's currency", "001", "00005",
+         [&] {
+             invoice({.broj = "00005", .porez = "Nema", .val = "EUR", .kurs = 117.5});
+             posttest::addLine(line("001", "00005", "1", "A1", 2, 50, 0, 0));
+         },
+         {"132|00001|0.00|11750.00", "202|00000|11750.00|0.00", "501|10001|11750.00|0.00", "605|17000|0.00|11750.00"},
+         {"202|00007|D|11750.00|11750.00|0.00|"},
+         {"1|F01F00005|11750.00|0.00|0.00|11750.00|0.00|Kupac doo|101234567"},
+         {}},
+        {"account 999: no receivable, partner or VAT rows, and a warning after the commit", "001", "00006",
+         [&] {
+             invoice({.broj = "00006", .konto = "999"});
+             posttest::addLine(line("001", "00006", "1", "A1", 10, 100, 100, 180));
+         },
+         {"132|00001|0.00|1000.00", "501|10001|1000.00|0.00", "502|10001|100.00|0.00", "604|17002|0.00|1000.00"},
+         {},
+         {},
+         {},
+         {"Nalog nije zatvoren!", "PDV po ovoj fakturi nije evidentiran."},
+         false},
+        {"A-reference: no receivable and no partner row", "001", "00007",
+         [&] {
+             invoice({.broj = "00007", .brojOtprem = "A-7"});
+             posttest::addLine(line("001", "00007", "1", "A1", 10, 100, 100, 180));
+         },
+         {"132|00001|0.00|1000.00", "470|07002|0.00|180.00", "501|10001|1000.00|0.00", "502|10001|100.00|0.00",
+          "604|17002|0.00|1000.00"},
+         {},
+         {"1|F01F00007|1080.00|0.00|0.00|900.00|180.00|Kupac doo|101234567"},
+         {"470|07|002|180.00|1080.00|2"},
+         {"Nalog nije zatvoren!"},
+         false},
+        {"transit warehouse: no stock and no cost line", "003", "00008",
+         [&] {
+             invoice({.mag = "003", .broj = "00008"});
+             posttest::addLine(line("003", "00008", "1", "A1", 10, 100, 100, 180));
+         },
+         {"202|00000|1080.00|0.00", "470|07002|0.00|180.00", "502|10003|100.00|0.00", "604|17002|0.00|1000.00"},
+         {"202|00007|D|1080.00|1080.00|0.00|"},
+         {"1|F03F00008|1080.00|0.00|0.00|900.00|180.00|Kupac doo|101234567"},
+         {"470|07|002|180.00|1080.00|2"}},
+        {"shop-sale warehouse 099: shop settlement against the receivable", "099", "00009",
+         [&] {
+             invoice({.mag = "099", .broj = "00009", .brojOtprem = "3/15", .iznosZaNap = 240});
+             posttest::addLine(line("099", "00009", "1", "A1", 2, 100, 0, 40));
+         },
+         {"202|00000|240.00|0.00", "243|00012|-240.00|0.00"},
+         {"202|00007|D|240.00|240.00|0.00|3/15"},
+         {},
+         {}},
+    };
+    run(cases);
+    // The shop-sale invoice issued its line from the shop's card and gave the
+    // shop the article.
+    EXPECT_EQ(rows("SELECT SIFRAPRO, SIFRAMAG, ARTIKAL, NALOG, SIMBOL, DUGPOT, KOLICINA, IZLAZ, POTRAZUJE, MPCENA "
+                   "FROM PRARTPRO WHERE VRSTAKNJIZ = 'F'",
+                   {}),
+              std::vector<std::string>{"003|099|A1|00009|199|P|2.00|2.00|240.00|120.00"});
+    EXPECT_EQ(rows("SELECT SIFRAPRO, SIFRAMAG, ARTIKAL, BARCODE, NAZIV, TARIFA FROM ARTPROD", {}),
+              std::vector<std::string>{"003|099|A1|099A1|ROBA 1|002"});
+    // The foreign-currency invoice's row in its currency.
+    EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DBROJ, OZNAKA, OPIS, DUGUJE, VRSTAVEZE, VEZA FROM DSKPROM", {}),
+              std::vector<std::string>{"202|00007|F010005|EUR|00005|100.00|F|000005001"});
+    // Analytic accounts the lines named are created once, to be named later.
+    EXPECT_EQ(rows("SELECT NAZIV, COUNT(*) FROM ANALITIK WHERE SINTETIKA = '604' AND ANALITIKA = '17002' GROUP BY NAZIV",
+                   {}),
+              std::vector<std::string>{"Unesi naziv ?|1"});
+}
