@@ -52,11 +52,6 @@ char DebtLetterOf(std::string_view mag) {
 
 }  // namespace
 
-void ShopRun::ClearAccumulators() {
-    robnoraz = advanceAmount = advanceTaxPlus = advanceTaxMinus = 0;
-    advanceArticle = advanceNetting = false;
-}
-
 std::string ShopRun::Veza(char first) const {
     return std::string(1, first) + broj5 + rt::zeroPad(NumberOf(mag), 3);
 }
@@ -69,6 +64,7 @@ void PrepareShopInvoice(ShopRun& s) {
     s.kind = rt::clip(FAK.VRSTAKNJIZ.text());
     s.broj = rt::clip(FAK.BROJ.text());
     s.broj5 = rt::zeroPad(NumberOf(s.broj), 5);
+    s.rokPlacanja = FAK.ROK_PLACANJA;
     s.datum = FAK.DATUM;
     s.valuta = FAK.VALUTA;
     s.datumOtprem = FAK.DATUM_OTPREM;
@@ -83,6 +79,7 @@ void PrepareShopInvoice(ShopRun& s) {
     s.kurs = FAK.KURS.toDouble();
 
     s.warehouseNumber = static_cast<int>(NumberOf(s.mag));
+    s.shopWarehouse = !s.WarehouseIssued();
     s.storno = s.kind == "I";
     s.partnerSymbol = 120 + static_cast<int>(NumberOf(s.kind));
     s.debtLetter = DebtLetterOf(s.mag);
@@ -158,11 +155,9 @@ void DeleteShopPostings(ShopRun& s) {
 }
 
 void WriteShopTransferPair(ShopRun& s) {
-    const double amount = rt::roundPlaces(FAK.IZNOS_ZA_NAP * s.Rate(), 2);
-    const auto [bankSynthetic, bankAnalytic] = ShopSettlementAccount();
-    ShopLedgerRow(s, 1, bankSynthetic, bankAnalytic, -amount, 0);
-    const auto [customerSynthetic, customerAnalytic] = CustomerLedgerAccount(s);
-    ShopLedgerRow(s, 2, customerSynthetic, customerAnalytic, amount, 0);
+    const double amount = FAK.IZNOS_ZA_NAP * s.Rate();
+    ShopLedgerRow(s, 1, ShopSettlementAccount(), -amount, 0);
+    ShopLedgerRow(s, 2, ReceivableAccount(s), amount, 0);
 }
 
 void RemoveShopAdvanceStock(ShopRun& s) {
@@ -173,46 +168,12 @@ void RemoveShopAdvanceStock(ShopRun& s) {
               {s.mag, s.kind, s.broj});
 }
 
-void ShopLedgerRow(ShopRun& s, int step, std::string_view synthetic, std::string_view analytic, double debit,
-                   double credit) {
-    debit = rt::roundPlaces(debit, 2);
-    credit = rt::roundPlaces(credit, 2);
-    const std::string sint = rt::clip(synthetic);
-    if ((debit == 0 && credit == 0) || sint == "999") return;
-    s.run.Step(step);
-    s.run.Exec(*ACCESS_GKPROMET,
-               "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, "
-               "MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) "
-               "VALUES (0, ?, ?, ?, ?, ?, ?, '', ?, ?, 0, ?, ?, ?, ?, 0, 0, 0)",
-               {rt::sub(sint, 1, 1), sint, rt::clip(analytic), s.voucherKind, s.voucherNumber, s.tm,
-                static_cast<int64_t>(s.datum), static_cast<int64_t>(rt::month(s.datum)), LedgerDescription(s),
-                debit, credit, s.run.rows.Next()});
+void ShopLedgerRow(ShopRun& s, int step, const Account& account, double debit, double credit) {
+    if (Cents(debit) == 0 && Cents(credit) == 0) return;
+    WriteLedgerLine(s, step, account, debit, credit);
 }
 
-void AddMissingAnalytics(ShopRun& s) {
-    // Not checked: a failure here never stops the posting.
-    try {
-        dh::db::Execute(*ACCESS_ANALITIK,
-                        "INSERT INTO ANALITIK (LASTUSER, SINTETIKA, ANALITIKA, NAZIV, AOP_BS, AOP_BU, AOP_OR, AOP_TG, "
-                        "AOP_IPK, RB_PK1, AOP) SELECT DISTINCT 0, G.SINTETIKA, G.ANALITIKA, 'Unesi naziv ?', 0, 0, 0, "
-                        "0, 0, 0, 0 FROM GKPROMET G WHERE G.VRSTA = ? AND G.DOKUMENT = ? AND G.SINTETIKA <> '999' "
-                        "AND (ROUND(G.DUGUJE, 2) <> 0 OR ROUND(G.POTRAZUJE, 2) <> 0) AND NOT EXISTS (SELECT 1 FROM "
-                        "ANALITIK A WHERE A.SINTETIKA = G.SINTETIKA AND A.ANALITIKA = G.ANALITIKA)",
-                        {s.voucherKind, s.voucherNumber});
-    } catch (const dh::db::DbError&) {
-        // A missing analytic account only lacks its name; the posting goes on.
-    }
-}
-
-std::pair<std::string, std::string> CustomerLedgerAccount(const ShopRun& s) {
-    SKK.clear();
-    SKK.SKSINT = s.konto;
-    if (ACCESS_SKKONTA->TryFetch(SKK.PO_SINT) == 0)
-        return {rt::clip(SKK.SINTETIKA.text()), rt::clip(SKK.ANALITIKA.text())};
-    return {s.konto, "00000"};
-}
-
-std::pair<std::string, std::string> ShopSettlementAccount() {
+Account ShopSettlementAccount() {
     const std::string virman = rt::zeroPad(NumberOf(rt::clip(PRO.ANAVIR.text())), 5);
     const std::string bank = rt::zeroPad(NumberOf(rt::clip(PRO.ANABAN.text())), 5);
     std::string analytic = virman != "00000"  ? virman

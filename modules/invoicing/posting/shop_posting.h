@@ -18,57 +18,36 @@
 #include <string_view>
 #include <utility>
 
-#include "modules/invoicing/posting/posting_frame.h"
+#include "modules/invoicing/posting/wholesale_ledger.h"
+#include "modules/invoicing/posting/wholesale_run.h"
 
 namespace dh::billbook::posting {
 
-struct ShopRun {
-    explicit ShopRun(Run& r) : run(r) {}
-    Run& run;
+// The shop member's context: the wholesale run's invoice values, warehouse,
+// voucher, flags and accumulators (the advance sum is kept in advance1,
+// only the total counts here), with what the shop invoice adds.
+struct ShopRun : WholesaleRun {
+    explicit ShopRun(Run& r) : WholesaleRun(r) {}
 
-    // ---- the invoice (FAKTURE buffer values, trailing blanks removed) ----
-    std::string mag;         // FAK:MAGACIN
-    std::string kind;        // FAK:VRSTAKNJIZ: the till number, "I" storno
-    std::string broj;        // FAK:BROJ as stored
-    std::string broj5;       // FAK:BROJ as five digits
-    int32_t datum = 0;       // FAK:DATUM
+    // ---- the invoice, beyond the wholesale run's values ----
+    std::string broj5;       // FAK:BROJ as five digits (broj: as stored)
     int32_t valuta = 0;      // FAK:VALUTA
     int32_t datumOtprem = 0; // FAK:DATUM_OTPREM
-    std::string konto;       // FAK:KONTO ("999": no partner account)
-    std::string kupac;       // FAK:KUPAC
-    std::string brojOtprem;  // FAK:BROJ_OTPREM
-    std::string tm;          // FAK:TM
-    std::string porez;       // FAK:POREZ
     std::string izjava;      // FAK:IZJAVA: payment kind
     std::string poruka;      // FAK:PORUKA: the customer's name on instalment rows
-    std::string val;         // FAK:VAL
-    double kurs = 0;         // FAK:KURS
-    // A foreign-currency invoice: KURS not 0 and VAL not empty; its amounts
-    // are multiplied by the rate (Rate()).
-    bool Foreign() const { return kurs != 0 && !val.empty(); }
-    double Rate() const { return Foreign() ? kurs : 1.0; }
 
     // ---- derived, fixed before the transaction ----
-    int warehouseNumber = 0;   // MAGACIN read as a number
     bool WarehouseIssued() const { return warehouseNumber < 99; }
     bool storno = false;       // VRSTAKNJIZ "I"
     int partnerSymbol = 120;   // 120 + the till number: SIMBOL of the partner rows
     char debtLetter = 'q';     // letter of the cooperative debt order ('q': none)
     std::string shop;          // "0" + characters 2-3 of MAGACIN
-    std::string voucherKind;   // "M" + characters 2-3 of MAGACIN
-    std::string voucherNumber; // VRSTAKNJIZ + BROJ as five digits
-    std::string priceBasis;    // MAG:VRSTACENA
-    bool transit = false;      // the warehouse's name contains "TRANZIT"
-    bool aReference = false;   // BROJ_OTPREM begins with "A" or "a"
 
-    // ---- accumulators (cleared before the write steps) ----
-    double robnoraz = 0;          // purchase value of the goods issued (FAK:ROBNORAZ)
-    double advanceAmount = 0;     // net amount of goods lines whose article is an advance
-    double advanceTaxPlus = 0;    // VAT of lines named "AVANS", not negative
-    double advanceTaxMinus = 0;   //   negative
-    bool advanceArticle = false;  // the last goods line's article is an advance article
-    bool advanceNetting = false;  // the ledger step wrote the customer's charge with the advance
-    void ClearAccumulators();
+    // Clears the accumulators and the advance netting flag.
+    void ClearAccumulators() {
+        WholesaleRun::ClearAccumulators();
+        advanceNetted = false;
+    }
 
     // The VEZA of the invoice's partner rows: `first`, BROJ as five digits and
     // MAGACIN as three digits.
@@ -111,15 +90,10 @@ void WriteShopTotals(ShopRun&);
 
 // One prepared ledger row on the invoice's voucher, inserted when one of its
 // amounts (rounded to 0.01) is not 0 and its synthetic account is not "999".
-void ShopLedgerRow(ShopRun&, int step, std::string_view synthetic, std::string_view analytic, double debit,
-                   double credit);
-// Adds "Unesi naziv ?" analytic accounts for the voucher's rows that lack one.
-void AddMissingAnalytics(ShopRun&);
-// The customer's ledger account: SKKONTA of FAK:KONTO, else KONTO and "00000".
-std::pair<std::string, std::string> CustomerLedgerAccount(const ShopRun&);
+void ShopLedgerRow(ShopRun&, int step, const Account& account, double debit, double credit);
 // The shop's settlement account: PRO:SINBAN with PRO:ANAVIR, else
 // PRO:ANABAN, else PRO:SUBSINBAN + "0" + PRO:SIFRA.
-std::pair<std::string, std::string> ShopSettlementAccount();
+Account ShopSettlementAccount();
 
 // Posts (0), removes (1: postings and lines) or unposts (2) the shop invoice
 // in the thread's FAKTURE buffer; 0 committed, 1 rolled back.

@@ -78,20 +78,20 @@ void WriteShopLedgerLines(ShopRun& s) {
     const bool planned = s.priceBasis == "Planske";
     const bool actual = s.priceBasis == "Stvarne";
 
-    ShopLedgerRow(s, 19, Clip(MAG.SINUSLUGA), SubAccount(MAG.SUBSINUSL, s), 0, services * rate);
+    ShopLedgerRow(s, 19, {Clip(MAG.SINUSLUGA), SubAccount(MAG.SUBSINUSL, s)}, 0, services * rate);
     if (ruc != 0) {
-        ShopLedgerRow(s, 20, Clip(MAG.SINRAB), SubAccount(MAG.SUBSINRAB, s),
+        ShopLedgerRow(s, 20, {Clip(MAG.SINRAB), SubAccount(MAG.SUBSINRAB, s)},
                       s.advanceArticle || !actual ? discount * rate : -ruc * rate, 0);
         if (planned)
-            ShopLedgerRow(s, 21, Clip(MAG.SINRUCA), SubAccount(MAG.SUBSINRUCA, s),
+            ShopLedgerRow(s, 21, {Clip(MAG.SINRUCA), SubAccount(MAG.SUBSINRUCA, s)},
                           s.advanceArticle ? discount * rate : 0, s.advanceArticle ? 0 : discount * rate);
     }
-    const auto [customerSynthetic, customerAnalytic] = CustomerLedgerAccount(s);
-    if (!s.aReference) ShopLedgerRow(s, 22, customerSynthetic, customerAnalytic, payable * rate, 0);
-    if (!s.transit) ShopLedgerRow(s, 23, Clip(MAG.SINTETIKA), Clip(MAG.ANALITIKA), 0, s.robnoraz * rate);
+    const Account customer = ReceivableAccount(s);
+    if (!s.aReference) ShopLedgerRow(s, 22, customer, payable * rate, 0);
+    if (!s.transit) ShopLedgerRow(s, 23, {Clip(MAG.SINTETIKA), Clip(MAG.ANALITIKA)}, 0, s.robnoraz * rate);
 
     // Received advances.
-    const double advance = s.advanceAmount;
+    const double advance = s.AdvanceSum();
     if (!s.transit && !s.aReference) {
         double debit = 0, credit = 0;
         if (s.Foreign()) {
@@ -108,11 +108,9 @@ void WriteShopLedgerLines(ShopRun& s) {
         credit = rt::roundPlaces(credit, 2);
         const std::string advanceAccount = Clip(MAG.SINPRIM);
         const int before = static_cast<int>(s.run.rows.Counter());
-        ShopLedgerRow(s, 24, advanceAccount, Clip(MAG.SUBSINPRIM) + "0000", debit, credit);
+        ShopLedgerRow(s, 24, {advanceAccount, Clip(MAG.SUBSINPRIM) + "0000"}, debit, credit);
         const bool written = s.run.rows.Counter() != before;
-        SIN.clear();
-        SIN.SINTETIKA = advanceAccount;
-        if (written && ACCESS_SINTETIK->TryFetch(SIN.PO_SINT) == 0 && SIN.MODEL == 1) {
+        if (written && KeptPerPartner(advanceAccount)) {
             // The advance and the customer's gross charge in the partner
             // ledger; the partner step then writes no charge of its own.
             PartnerRow r;
@@ -140,32 +138,23 @@ void WriteShopLedgerLines(ShopRun& s) {
             c.potrazuje = 0;
             s.run.Step(26);
             InsertPartnerRow(s, c);
-            s.advanceNetting = true;
+            s.advanceNetted = true;
             c.dugpot = "P";
             c.opis = "AVANSIRANO";
             c.iznos = c.potrazuje = advanceIznos;
             c.duguje = 0;
             s.run.Step(27);
             InsertPartnerRow(s, c);
-            if (customerSynthetic != "999") {
-                s.run.Step(27);
-                s.run.Exec(*ACCESS_GKPROMET,
-                           "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, "
-                           "DATUM, MESEC, SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) VALUES (0, ?, ?, "
-                           "?, ?, ?, ?, '', ?, ?, 0, ?, ?, ?, ?, 0, 0, 0)",
-                           {rt::sub(customerSynthetic, 1, 1), customerSynthetic, customerAnalytic, s.voucherKind,
-                            s.voucherNumber, s.tm, static_cast<int64_t>(s.datum),
-                            static_cast<int64_t>(rt::month(s.datum)), LedgerDescription(s), advanceIznos, advanceIznos,
-                            s.run.rows.Next()});
-            }
+            s.run.Step(27);
+            WriteLedgerLine(s, 27, customer, advanceIznos, advanceIznos);
         }
     }
 
     // VAT on advances.
     if (advance <= 0)
-        ShopLedgerRow(s, 28, Clip(MAG.SINNABM), Clip(MAG.SUBSINNABM) + "0000", 0, -s.advanceTaxMinus);
+        ShopLedgerRow(s, 28, {Clip(MAG.SINNABM), Clip(MAG.SUBSINNABM) + "0000"}, 0, -s.advanceTaxMinus);
     else
-        ShopLedgerRow(s, 28, Clip(MAG.SINNABM), Clip(MAG.SUBSINNABM) + "0000", s.advanceTaxPlus, 0);
+        ShopLedgerRow(s, 28, {Clip(MAG.SINNABM), Clip(MAG.SUBSINNABM) + "0000"}, s.advanceTaxPlus, 0);
 
     // Sales revenue: the invoice's stock rows of goods, by revenue account.
     // The account follows FAK:POREZ; its analytic part holds the article's
@@ -215,7 +204,7 @@ void WriteShopLedgerLines(ShopRun& s) {
                        tariffParams);
     }
     // Cost of goods sold.
-    if (!s.transit) ShopLedgerRow(s, 29, Clip(MAG.SINNAB), SubAccount(MAG.SUBSINNAB, s), s.robnoraz * rate, 0);
+    if (!s.transit) ShopLedgerRow(s, 29, {Clip(MAG.SINNAB), SubAccount(MAG.SUBSINNAB, s)}, s.robnoraz * rate, 0);
 }
 
 }  // namespace dh::billbook::posting

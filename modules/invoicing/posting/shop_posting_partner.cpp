@@ -45,10 +45,8 @@ double Instalment(int k) {
 // debited (202), the customer's ledger account credited (204).
 void TillPaymentPair(ShopRun& s, double iznos) {
     const double amount = rt::roundPlaces(iznos * s.Rate(), 2);
-    const auto [bankSynthetic, bankAnalytic] = ShopSettlementAccount();
-    ShopLedgerRow(s, 202, bankSynthetic, bankAnalytic, amount, 0);
-    const auto [customerSynthetic, customerAnalytic] = CustomerLedgerAccount(s);
-    ShopLedgerRow(s, 204, customerSynthetic, customerAnalytic, 0, amount);
+    ShopLedgerRow(s, 202, ShopSettlementAccount(), amount, 0);
+    ShopLedgerRow(s, 204, ReceivableAccount(s), 0, amount);
 }
 
 // The payroll-deduction card row of the partner row just written.
@@ -101,7 +99,7 @@ void WriteShopPartnerRows(ShopRun& s) {
     };
 
     // 1. The charge of the invoice; instalment rows take its place.
-    if (!s.advanceNetting && !instalments) {
+    if (!s.advanceNetted && !instalments) {
         PartnerRow r = base;
         r.dugpot = "D";
         r.datum = s.datum;

@@ -177,7 +177,7 @@ void WriteShopStock(ShopRun& s) {
 
     // The advance sums: amounts of goods lines whose article is an advance,
     // and the VAT of lines named as advances, by its sign.
-    s.advanceAmount = InvoiceSum(s, "ROUND(F.IZNOS, 2)", goods + " AND " + advance, {GoodsParam()});
+    s.advance1 = InvoiceSum(s, "ROUND(F.IZNOS, 2)", goods + " AND " + advance, {GoodsParam()});
     s.advanceTaxPlus = InvoiceSum(s, "F.IZNOS_POREZA", "CHARINDEX('AVANS', F.NAZIV) > 0 AND ROUND(F.IZNOS_POREZA, 2) >= 0", {});
     s.advanceTaxMinus = InvoiceSum(s, "F.IZNOS_POREZA", "CHARINDEX('AVANS', F.NAZIV) > 0 AND ROUND(F.IZNOS_POREZA, 2) < 0", {});
     {
