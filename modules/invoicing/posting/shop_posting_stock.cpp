@@ -56,23 +56,28 @@ dh::db::Params LineKey(const ShopRun& s) { return {s.mag, s.kind, s.broj}; }
 int64_t InsertStockRows(ShopRun& s, int step, std::string_view value, const dh::db::Params& valueParams,
                         std::string_view condition, const dh::db::Params& conditionParams) {
     s.run.Step(step);
-    const std::string sql =
-        std::string(kStockColumns) + "SELECT 0, V.ARTIKAL, ?, ?, ?, ?, V.VEZA, '0000', 0, V.SIMBOL, ?, 'P', V.KOLICINA, " +
-        "V.CENA, V.CENAFAK, V.VAL, 0, ?, " + RowIds::SqlExpr("V.RBR") +
-        ", 0, V.KOLICINA, 0, V.VAL, ? FROM (SELECT F.ARTIKAL, F.RBR, F.KOLICINA, F.ROB_CENA * ? AS CENA, "
-        "F.FAK_CENA * ? AS CENAFAK, " +
-        std::string(kDiscountText) +
-        " AS VEZA, (SELECT COUNT(*) FROM FPROMET F2 WHERE F2.MAGACIN = F.MAGACIN AND F2.VRSTAKNJIZ = F.VRSTAKNJIZ AND "
-        "F2.BROJ = F.BROJ AND F2.RBR <= F.RBR) % 256 AS SIMBOL, " +
-        std::string(value) + " AS VAL" + std::string(kInvoiceLines) + " AND " + std::string(condition) + ") V";
-    dh::db::Params p = {s.mag, s.kind, s.broj, static_cast<int64_t>(s.datum), rt::sub(s.brojOtprem, 1, 15), s.kupac};
-    for (auto& v : s.run.rows.SqlParams()) p.push_back(v);
-    p.push_back(s.tm);
-    p.push_back(s.Rate());
-    p.push_back(s.Rate());
-    for (auto& v : valueParams) p.push_back(v);
-    for (auto& v : LineKey(s)) p.push_back(v);
-    for (auto& v : conditionParams) p.push_back(v);
+    std::string sql(kStockColumns);
+    sql += "SELECT 0, V.ARTIKAL, ?, ?, ?, ?, V.VEZA, '0000', 0, V.SIMBOL, ?, 'P', V.KOLICINA, V.CENA, V.CENAFAK, "
+           "V.VAL, 0, ?, ";
+    sql += RowIds::SqlExpr("V.RBR");
+    sql += ", 0, V.KOLICINA, 0, V.VAL, ? FROM (SELECT F.ARTIKAL, F.RBR, F.KOLICINA, F.ROB_CENA * ? AS CENA, "
+           "F.FAK_CENA * ? AS CENAFAK, ";
+    sql += kDiscountText;
+    sql += " AS VEZA, (SELECT COUNT(*) FROM FPROMET F2 WHERE F2.MAGACIN = F.MAGACIN AND F2.VRSTAKNJIZ = "
+           "F.VRSTAKNJIZ AND F2.BROJ = F.BROJ AND F2.RBR <= F.RBR) % 256 AS SIMBOL, ";
+    sql += value;
+    sql += " AS VAL";
+    sql += kInvoiceLines;
+    sql += " AND ";
+    sql += condition;
+    sql += ") V";
+    const dh::db::Params ids = s.run.rows.SqlParams();
+    dh::db::Params p = {s.mag,  s.kind, s.broj, static_cast<int64_t>(s.datum), rt::sub(s.brojOtprem, 1, 15),
+                        s.kupac, ids[0], ids[1], ids[2],  s.tm, s.Rate(), s.Rate()};
+    p.insert(p.end(), valueParams.begin(), valueParams.end());
+    const dh::db::Params key = LineKey(s);
+    p.insert(p.end(), key.begin(), key.end());
+    p.insert(p.end(), conditionParams.begin(), conditionParams.end());
     const int64_t n = s.run.Exec(*ACCESS_RMPROMET, sql, p);
     s.run.rows.Advance(n);
     return n;
@@ -138,8 +143,8 @@ void IssueFifo(ShopRun& s, const GoodsLine& line) {
         if (!line.advance) s.robnoraz += value;
         s.run.Step(last ? 10 : 11);
         s.run.Exec(*ACCESS_RMPROMET,
-                   std::string(kStockColumns) +
-                       "VALUES (0, ?, ?, ?, ?, ?, ?, '0000', 0, ?, ?, 'P', ?, ?, ?, ?, 0, ?, ?, 0, ?, 0, ?, ?)",
+                   std::string(kStockColumns).append(
+                       "VALUES (0, ?, ?, ?, ?, ?, ?, '0000', 0, ?, ?, 'P', ?, ?, ?, ?, 0, ?, ?, 0, ?, 0, ?, ?)"),
                    {line.artikal, s.mag, s.kind, s.broj, static_cast<int64_t>(s.datum),
                     DiscountText(line.rabat), static_cast<int64_t>(line.simbol % 256),
                     rt::sub(s.brojOtprem, 1, 15), quantity, layer.price, line.fakCena * s.Rate(), value, s.kupac,

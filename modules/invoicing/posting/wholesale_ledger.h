@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "modules/invoicing/posting/wholesale_run.h"
 #include "platform/db/scoped.h"
@@ -84,5 +85,20 @@ InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std
 // step tag and advances the row counter by the rows it wrote.
 int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, std::string_view tag, const InsertSelect& insert,
                    const std::string& from, const dh::db::Params& fromParams);
+
+// What differs between the VAT steps of the wholesale and the shop invoice
+// posting: the tariff codes (characters 3-5 of the tariff) of the two rate
+// groups of the VAT book, whether a "Nema" invoice carries no tax, whether
+// advance lines count with their tax only, and whether record type 99
+// books tariff 009 as a negative base.
+struct VatRules {
+    std::vector<std::string> group1, group2;
+    bool noTaxUnderNema = false;
+    bool advanceBaseLeftOut = false;
+    bool type99Negative = false;
+};
+// The VAT step (VAT book row, sales-tax rows, VAT ledger credits) under the
+// given rules; WriteVatRecords(w) is the wholesale invoice's.
+void WriteVatRecords(WholesaleRun& w, const VatRules& rules);
 
 }  // namespace dh::billbook::posting
