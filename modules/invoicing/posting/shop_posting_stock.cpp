@@ -71,9 +71,11 @@ int64_t InsertStockRows(ShopRun& s, int step, std::string_view value, const dh::
     sql += " AND ";
     sql += condition;
     sql += ") V";
+    dh::db::Params p = {s.mag, s.kind, s.broj, static_cast<int64_t>(s.datum), rt::sub(s.brojOtprem, 1, 15), s.kupac};
     const dh::db::Params ids = s.run.rows.SqlParams();
-    dh::db::Params p = {s.mag,  s.kind, s.broj, static_cast<int64_t>(s.datum), rt::sub(s.brojOtprem, 1, 15),
-                        s.kupac, ids[0], ids[1], ids[2],  s.tm, s.Rate(), s.Rate()};
+    p.insert(p.end(), ids.begin(), ids.end());
+    const dh::db::Params tail = {s.tm, s.Rate(), s.Rate()};
+    p.insert(p.end(), tail.begin(), tail.end());
     p.insert(p.end(), valueParams.begin(), valueParams.end());
     const dh::db::Params key = LineKey(s);
     p.insert(p.end(), key.begin(), key.end());
