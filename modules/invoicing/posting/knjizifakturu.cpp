@@ -43,6 +43,10 @@ void WholesaleRun::ClearAccumulators() {
     advanceArticle = false;
 }
 
+bool IsGoodsArticle(std::string_view article) {
+    return !article.empty() && article != std::string_view("\x02", 1) && article[0] != '%';
+}
+
 bool DispatchNoteOf(std::string_view brojOtprem, int& book, int& number) {
     auto digits = [](const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; };
     const std::string b = rt::trim(rt::sub(brojOtprem, 1, 2));
@@ -215,9 +219,13 @@ uint8_t PostWholesaleInvoice(uint8_t mode) {
         run.Sql(*ACCESS_FAKREF, " #Ar ", "DELETE FROM FAKREF WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
                 {r.mag, r.kind, r.broj});
     };
+    // The flag alone: the whole header is written by the invoice totals at
+    // the end of the same transaction.
     m.setPosted = [](Run& run, uint8_t flag) {
         FAK.PROKNJIZENO = flag;
-        UpdateRow(run, *ACCESS_FAKTURE);
+        if (run.Exec(*ACCESS_FAKTURE, "UPDATE FAKTURE SET PROKNJIZENO = ? WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
+                     {static_cast<int64_t>(flag), FAK.MAGACIN.clipped(), FAK.VRSTAKNJIZ.clipped(), FAK.BROJ.clipped()}) == 0)
+            run.Fail("Record Not Found", "FAKTURE");
     };
     m.finalUpdate = [&](Run& run) { WriteInvoiceTotals(ctx(run)); };
     m.afterCommit = [&] {

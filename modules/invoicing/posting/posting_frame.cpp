@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <utility>
 
 #include "datalib/runtime/globals.h"
 #include "datalib/system/logs.h"
@@ -47,7 +49,29 @@ private:
 
 // ===== row identities =====
 
-RowIds::RowIds() : RowIds(rt::today(), rt::clock(), GLO_NAME.get()) {}
+namespace {
+
+// Day and clock of a new call's row identities: now, but never the same
+// hundredth as an earlier call of this process, so that two postings made in
+// one hundredth of a second (a run of postings) cannot give two rows of the
+// same article, date and kind the same identity.
+std::pair<int32_t, int32_t> NextStamp() {
+    constexpr int64_t kDay = 8640000;
+    static std::mutex mutex;
+    static int64_t last = 0;
+    int64_t now = static_cast<int64_t>(rt::today()) * kDay + rt::clock();
+    std::lock_guard lock(mutex);
+    if (now <= last) now = last + 1;
+    last = now;
+    return {static_cast<int32_t>(now / kDay), static_cast<int32_t>(now % kDay)};
+}
+
+}  // namespace
+
+RowIds::RowIds() {
+    const auto [day, clock] = NextStamp();
+    *this = RowIds(day, clock, GLO_NAME.get());
+}
 
 RowIds::RowIds(int32_t day, int32_t clock, std::string_view user)
     : stamp_(rt::zeroPad(day, 5) + rt::zeroPad(clock, 7)), user_(rt::clip(rt::sub(user, 1, 10))) {}
@@ -117,6 +141,19 @@ void Run::Read(dh::db::FileManager& fm, std::string_view sql, const dh::db::Para
     } catch (const dh::db::DbError& e) {
         Fail(e.what(), e.message);
     }
+}
+
+double SqlNumber(const dh::db::SqlValue& v) {
+    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return rt::toNumber(n->text);
+    if (const auto* s = std::get_if<std::string>(&v)) return rt::toNumber(*s);
+    return 0;
+}
+
+std::string SqlText(const dh::db::SqlValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return rt::clip(*s);
+    return {};
 }
 
 // ===== rows written together =====

@@ -44,7 +44,8 @@ namespace dh::billbook::posting {
 
 // The row identity (RECNO) of the rows one posting call inserts: today's day
 // number (5 digits) and the clock in hundredths (7 digits), both fixed when
-// the object is made, a per-call row counter (3 digits with leading zeros,
+// the object is made (a hundredth later than the previous call's when two
+// calls of the process fall into one hundredth), a per-call row counter (3 digits with leading zeros,
 // starting at 1; more digits past 999) and the first 10 characters of the
 // user's name (GLO:NAME).
 class RowIds {
@@ -161,6 +162,12 @@ private:
 // header updates of the postings, which must not depend on which row the
 // caller's window read last.
 void UpdateRow(Run& run, dh::db::FileManager& fm);
+
+// A column value read by Run::Read as a number (integers, reals and exact
+// decimals alike; 0 for NULL) and as text without trailing blanks ("" for
+// NULL): computed values differ in type between the engines.
+double SqlNumber(const dh::db::SqlValue& v);
+std::string SqlText(const dh::db::SqlValue& v);
 
 // One member of the frame: what differs between the three postings.
 struct Member {

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "modules/invoicing/posting/posting_frame.h"
 
@@ -90,6 +91,11 @@ void DeleteCropCharges(WholesaleRun&);
 // closing): VAT summary, discount, rounding and advance totals from the
 // lines and advance references, then the header update (step 77).
 void WriteInvoiceTotals(WholesaleRun&);
+
+// Whether an invoice line's article code names goods: not empty, not the
+// one-character code of value 2 (a text line), not beginning with "%" (a
+// service).
+bool IsGoodsArticle(std::string_view article);
 
 // The book and number of the dispatch note a BROJ_OTPREM names (characters
 // 1-2 the book, 4-8 the number); false when it names none.

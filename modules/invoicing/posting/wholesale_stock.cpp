@@ -19,6 +19,7 @@
 // memory line after line, so that a second line of the same article sees the
 // first one's issue, as reading the stock rows again would; the rows are
 // written together at the end.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -51,23 +52,6 @@ struct Line {
     bool articleFound = false;
     std::string articleName, articleTariff;
 };
-
-bool IsGoods(const std::string& article) {
-    return !article.empty() && article != std::string(1, '\x02') && article[0] != '%';
-}
-
-std::string Text(const dh::db::SqlValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) return rt::clip(*s);
-    return {};
-}
-
-double Number(const dh::db::SqlValue& v) {
-    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return rt::toNumber(n->text);
-    if (const auto* s = std::get_if<std::string>(&v)) return rt::toNumber(*s);
-    return 0;
-}
 
 // The line's row number read as a number, stored into a byte.
 uint8_t RowNumberByte(const std::string& rbr) {
@@ -109,35 +93,48 @@ private:
                     "A.ARTIKAL = F.ARTIKAL WHERE F.MAGACIN = ? AND F.VRSTAKNJIZ = ? AND F.BROJ = ? ORDER BY F.RBR",
                     {w_.mag, w_.mag, w_.kind, w_.broj}, [&](const dh::db::Cursor& c) {
                         Line l;
-                        l.rbr = Text(c.value(0));
-                        l.article = Text(c.value(1));
-                        l.name = Text(c.value(2));
-                        l.tax = Number(c.value(3));
-                        l.quantity = Number(c.value(4));
-                        l.goodsPrice = Number(c.value(5));
-                        l.invoicePrice = Number(c.value(6));
-                        l.amount = Number(c.value(7));
-                        l.discount = Number(c.value(8));
+                        l.rbr = SqlText(c.value(0));
+                        l.article = SqlText(c.value(1));
+                        l.name = SqlText(c.value(2));
+                        l.tax = SqlNumber(c.value(3));
+                        l.quantity = SqlNumber(c.value(4));
+                        l.goodsPrice = SqlNumber(c.value(5));
+                        l.invoicePrice = SqlNumber(c.value(6));
+                        l.amount = SqlNumber(c.value(7));
+                        l.discount = SqlNumber(c.value(8));
                         l.articleFound = !std::holds_alternative<std::monostate>(c.value(9));
-                        l.articleName = Text(c.value(10));
-                        l.articleTariff = rt::trim(Text(c.value(11)));
+                        l.articleName = SqlText(c.value(10));
+                        l.articleTariff = rt::trim(SqlText(c.value(11)));
                         lines_.push_back(std::move(l));
                     });
     }
 
-    // The price layers of every article the invoice's lines name, from all
-    // stock rows of the warehouse (this invoice's own were deleted before).
+    // The price layers of every goods article of the invoice's lines, from
+    // all stock rows of the warehouse (this invoice's own were deleted
+    // before). The articles are bound one by one, so that the engine walks
+    // the stock rows' key for each.
     void ReadLayers() {
-        w_.run.Read(*ACCESS_RMPROMET,
-                    "SELECT R.ARTIKAL, R.CENA, SUM(CASE WHEN R.DUGPOT = 'D' THEN R.KOLICINA ELSE 0 END), "
-                    "SUM(CASE WHEN R.DUGPOT = 'P' THEN R.KOLICINA ELSE 0 END) FROM RMPROMET R WHERE R.SIFRAMAG = ? "
-                    "AND R.DUGPOT IN ('D', 'P') AND R.ARTIKAL IN (SELECT F.ARTIKAL FROM FPROMET F WHERE F.MAGACIN = ? "
-                    "AND F.VRSTAKNJIZ = ? AND F.BROJ = ?) GROUP BY R.ARTIKAL, R.CENA",
-                    {w_.mag, w_.mag, w_.kind, w_.broj}, [&](const dh::db::Cursor& c) {
-                        Layer& layer = layers_[rt::upper(Text(c.value(0)))][Number(c.value(1))];
-                        layer.received += Number(c.value(2));
-                        layer.issued += Number(c.value(3));
-                    });
+        std::vector<std::string> articles;
+        for (const Line& l : lines_)
+            if (IsGoodsArticle(l.article) &&
+                std::find(articles.begin(), articles.end(), l.article) == articles.end())
+                articles.push_back(l.article);
+        if (articles.empty()) return;
+        std::string sql =
+            "SELECT R.ARTIKAL, R.CENA, SUM(CASE WHEN R.DUGPOT = 'D' THEN R.KOLICINA ELSE 0 END), "
+            "SUM(CASE WHEN R.DUGPOT = 'P' THEN R.KOLICINA ELSE 0 END) FROM RMPROMET R WHERE R.SIFRAMAG = ? "
+            "AND R.ARTIKAL IN (";
+        dh::db::Params params{w_.mag};
+        for (const auto& a : articles) {
+            sql += params.size() == 1 ? "?" : ", ?";
+            params.push_back(a);
+        }
+        sql += ") AND R.DUGPOT IN ('D', 'P') GROUP BY R.ARTIKAL, R.CENA";
+        w_.run.Read(*ACCESS_RMPROMET, sql, params, [&](const dh::db::Cursor& c) {
+            Layer& layer = layers_[rt::upper(SqlText(c.value(0)))][SqlNumber(c.value(1))];
+            layer.received += SqlNumber(c.value(2));
+            layer.issued += SqlNumber(c.value(3));
+        });
     }
 
     // The fields every row of the line shares.
@@ -178,7 +175,7 @@ private:
         if (rt::containsNoCase(l.name, "AVANS")) {
             (Round2(l.tax) >= 0 ? w_.advanceTaxPlus : w_.advanceTaxMinus) += l.tax;
         }
-        if (!IsGoods(l.article)) {
+        if (!IsGoodsArticle(l.article)) {
             Common(l);
             Add(12, l.quantity, l.quantity, Round2(l.amount * w_.Rate()));
             return;

@@ -16,19 +16,6 @@ namespace dh::billbook::posting {
 
 namespace {
 
-double Number(const dh::db::SqlValue& v) {
-    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return rt::toNumber(n->text);
-    if (const auto* s = std::get_if<std::string>(&v)) return rt::toNumber(*s);
-    return 0;
-}
-
-std::string Text(const dh::db::SqlValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) return rt::clip(*s);
-    return {};
-}
-
 // Rate group of a tariff by its last character: 1 ("1", "5", "9"), 2 ("2",
 // "6"), 3 the rounding tariff ("3"), 0 any other.
 int Group(const std::string& tariff) {
@@ -56,9 +43,9 @@ void WriteInvoiceTotals(WholesaleRun& w) {
              "SELECT ARTIKAL, TARIFA, NAZIV, IZNOS_POREZA, IZNOS, IZN_RABATA FROM FPROMET "
              "WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ? ORDER BY RBR",
              {w.mag, w.kind, w.broj}, [&](const dh::db::Cursor& c) {
-                 const std::string article = Text(c.value(0)), tariff = Text(c.value(1)), name = Text(c.value(2));
-                 const double tax = Number(c.value(3)), net = Number(c.value(4)) - Number(c.value(5));
-                 discount += Number(c.value(5));
+                 const std::string article = SqlText(c.value(0)), tariff = SqlText(c.value(1)), name = SqlText(c.value(2));
+                 const double tax = SqlNumber(c.value(3)), net = SqlNumber(c.value(4)) - SqlNumber(c.value(5));
+                 discount += SqlNumber(c.value(5));
                  const int g = Group(tariff);
                  if (g == 1 || g == 2) {
                      if (rt::roundPlaces(tax, 2) > 0) {
@@ -122,8 +109,8 @@ void WriteInvoiceTotals(WholesaleRun& w) {
                  "SELECT COUNT(*), SUM(IZNOS), SUM(OSN1), SUM(OSN2), SUM(PDV1), SUM(PDV2) FROM FAKREF "
                  "WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
                  {w.mag, w.kind, w.broj}, [&](const dh::db::Cursor& c) {
-                     refs = Number(c.value(0));
-                     for (int i = 0; i < 5; ++i) sums[i] = Number(c.value(i + 1));
+                     refs = SqlNumber(c.value(0));
+                     for (int i = 0; i < 5; ++i) sums[i] = SqlNumber(c.value(i + 1));
                  });
         if (refs > 0) {
             FAK.AIZNOS = sums[0];

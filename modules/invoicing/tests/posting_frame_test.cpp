@@ -185,4 +185,44 @@ TEST_F(PostingFrameTest, AFailureAtTheLastStepLeavesTheEarlierPostingUntouched) 
     EXPECT_EQ(posttest::snapshot(tables), before);
 }
 
+// A lock that another user holds longer than the second the posting waits
+// is reported like a failed write; nothing is written.
+TEST_F(PostingFrameTest, ALockNotObtainedIsReportedLikeAFailedWrite) {
+    conn->begin(1000);
+    conn->lockTable("FAKTURE", 1000);
+    Script s;
+    s.message("Transaction Error - ");
+    EXPECT_EQ(run({{{10, 0}, {0, 10}}}, s), 1);
+    conn->rollback();
+    EXPECT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(flag(), 0);
+    EXPECT_TRUE(voucher().empty());
+}
+
+// Row identities: day, clock, a counter from 001 and the user's first ten
+// characters; numbered in a statement in the order asked, after the rows
+// taken one by one; two calls never share day and clock.
+TEST(PostingRowIds, FormAndNumbering) {
+    bp::RowIds ids(81522, 1234567, "tester with a long name");
+    EXPECT_EQ(ids.Next(), "815221234567001tester wit");
+    EXPECT_EQ(ids.Next(), "815221234567002tester wit");
+    EXPECT_EQ(ids.Counter(), 3);
+    bp::RowIds a, b;
+    EXPECT_NE(a.Stamp(), b.Stamp());
+}
+
+TEST_F(PostingFrameTest, RowIdsNumberTheRowsOfOneStatement) {
+    bp::RowIds ids(81522, 1234567, "tester");
+    ids.Next();
+    dh::db::Params params = ids.SqlParams();
+    auto cursor = conn->query("SELECT " + bp::RowIds::SqlExpr("T.X DESC") +
+                                  " FROM (SELECT 1 AS X UNION ALL SELECT 2 AS X) T ORDER BY 1",
+                              params);
+    std::vector<std::string> got;
+    while (cursor->next()) got.push_back(std::get<std::string>(cursor->value(0)));
+    ids.Advance(2);
+    EXPECT_EQ(got, (std::vector<std::string>{"815221234567002tester", "815221234567003tester"}));
+    EXPECT_EQ(ids.Next(), "815221234567004tester");
+}
+
 }  // namespace
