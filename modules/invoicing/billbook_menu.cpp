@@ -7,6 +7,7 @@ DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
                {"&Fakture", "GRUPNO KNJIŽENJE FAKTURA MALOPRODAJE", "GrupnoKnjF"},
+               {"&Fakture", "PROVERA ZADUZENJA", "PROVERAZADUZENJAZAD"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},
                {"&Šifarnici", "PODACI ZA SWIFT NA FAKTURI", "BrowseSwift"},
                {"&Šifarnici", "PODACI ZA FAKTURISANJE", "BrowseKlauzula"});

@@ -72,7 +72,6 @@ void WritePartnerRows(WholesaleRun& w) {
     const double amount = FAK.IZNOS_ZA_NAP.value() * w.Rate();
     const bool credit = !w.konto.empty() && w.konto.front() == '4';
     FillPartnerRow(w, w.konto, credit ? 'P' : 'D', credit ? -amount : amount, {});
-    if (credit) SKP.IZNOS = -Cents(amount);
     if (SecondCurrency()) {
         SetSecondCurrency();
         if (FAK.OBRKURS.value() == 0) {

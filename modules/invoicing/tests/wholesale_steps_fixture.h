@@ -91,18 +91,20 @@ protected:
             posttest::addArticle(mag, "A2", "ROBA 2", "001");
         }
         posttest::addArticle("001", "AV", "AVANS", "002");
+        posttest::addArticle("002", "AV", "AVANS", "002");
         for (const char* s : {"202", "430"})
             put("SINTETIK", [s] {
                 SIN.clear();
                 SIN.SINTETIKA = s;
                 SIN.MODEL = 1;
             });
-        put("TIPEVID", [] {
-            TIP.clear();
-            TIP.TIP = 1;
-            TIP.SINTVPP1 = "471";
-            TIP.SINTVPP2 = "470";
-        });
+        for (int type : {1, 99})
+            put("TIPEVID", [type] {
+                TIP.clear();
+                TIP.TIP = static_cast<int16_t>(type);
+                TIP.SINTVPP1 = "471";
+                TIP.SINTVPP2 = "470";
+            });
         put("NAZIVI", [] {
             NAZ.clear();
             NAZ.ANALITIKA = "00007";
@@ -119,14 +121,15 @@ protected:
         });
     }
 
-    // Invoice `i` with VAT record type 1 and the columns `set` assigns.
+    // Invoice `i` with the columns `set` assigns; VAT record type 1 unless
+    // `set` gives one.
     void invoice(const posttest::Invoice& i, const std::string& set = {}, const dh::db::Params& params = {}) {
         posttest::addInvoice(i);
         dh::db::Params p = params;
         p.insert(p.end(), {i.mag, i.broj});
-        execSql("UPDATE FAKTURE SET LASTUSER = 1" + (set.empty() ? "" : ", " + set) +
-                    " WHERE MAGACIN = ? AND VRSTAKNJIZ = 'F' AND BROJ = ?",
-                p);
+        std::string assign = set.find("LASTUSER") == std::string::npos ? "LASTUSER = 1" : "";
+        if (!set.empty()) assign += (assign.empty() ? "" : ", ") + set;
+        execSql("UPDATE FAKTURE SET " + assign + " WHERE MAGACIN = ? AND VRSTAKNJIZ = 'F' AND BROJ = ?", p);
     }
 
     // Rows of a query, columns joined by "|", reals and decimals with two

@@ -52,7 +52,10 @@ protected:
                        "AND VEZA = ? ORDER BY OPSTINA, TARIFA",
                        {"0" + c.broj + c.mag}),
                   c.salesTax);
-        if (c.balanced) {
+        if (c.ledger.empty()) {
+            // A voucher without lines disappears.
+            EXPECT_TRUE(rows("SELECT DOKUMENT FROM NALOZI WHERE VRSTA = ? AND DOKUMENT = ?", voucher).empty());
+        } else if (c.balanced) {
             EXPECT_EQ(rows("SELECT SUM(DUGUJE) - SUM(POTRAZUJE) FROM GKPROMET WHERE VRSTA = ? AND DOKUMENT = ?",
                            voucher),
                       std::vector<std::string>{"0.00"});
@@ -177,6 +180,7 @@ TEST_F(WholesaleStepsTest, EachKindOfInvoicePostsItsHandComputedRows) {
          [&] {
              invoice({.mag = "099", .broj = "00009", .brojOtprem = "3/15", .iznosZaNap = 240});
              posttest::addLine(line("099", "00009", "1", "A1", 2, 100, 0, 40));
+             posttest::addLine(line("099", "00009", "2", "A2", 0, 10, 0, 0, "07001"));
          },
          {"202|00000|240.00|0.00", "243|00012|-240.00|0.00"},
          {"202|00007|D|240.00|240.00|0.00|3/15"},
@@ -184,14 +188,15 @@ TEST_F(WholesaleStepsTest, EachKindOfInvoicePostsItsHandComputedRows) {
          {}},
     };
     run(cases);
-    // The shop-sale invoice issued its line from the shop's card and gave the
-    // shop the article.
+    // The shop-sale invoice issued its lines from the shop's cards (a line
+    // without quantity at retail price 0) and gave the shop the articles.
     EXPECT_EQ(rows("SELECT SIFRAPRO, SIFRAMAG, ARTIKAL, NALOG, SIMBOL, DUGPOT, KOLICINA, IZLAZ, POTRAZUJE, MPCENA "
-                   "FROM PRARTPRO WHERE VRSTAKNJIZ = 'F'",
+                   "FROM PRARTPRO WHERE VRSTAKNJIZ = 'F' ORDER BY ARTIKAL",
                    {}),
-              std::vector<std::string>{"003|099|A1|00009|199|P|2.00|2.00|240.00|120.00"});
-    EXPECT_EQ(rows("SELECT SIFRAPRO, SIFRAMAG, ARTIKAL, BARCODE, NAZIV, TARIFA FROM ARTPROD", {}),
-              std::vector<std::string>{"003|099|A1|099A1|ROBA 1|002"});
+              (std::vector<std::string>{"003|099|A1|00009|199|P|2.00|2.00|240.00|120.00",
+                                        "003|099|A2|00009|199|P|0.00|0.00|0.00|0.00"}));
+    EXPECT_EQ(rows("SELECT SIFRAPRO, SIFRAMAG, ARTIKAL, BARCODE, NAZIV, TARIFA FROM ARTPROD ORDER BY ARTIKAL", {}),
+              (std::vector<std::string>{"003|099|A1|099A1|ROBA 1|002", "003|099|A2|099A2|ROBA 2|001"}));
     // The foreign-currency invoice's row in its currency.
     EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DBROJ, OZNAKA, OPIS, DUGUJE, VRSTAVEZE, VEZA FROM DSKPROM", {}),
               std::vector<std::string>{"202|00007|F010005|EUR|00005|100.00|F|000005001"});
@@ -199,4 +204,100 @@ TEST_F(WholesaleStepsTest, EachKindOfInvoicePostsItsHandComputedRows) {
     EXPECT_EQ(rows("SELECT NAZIV, COUNT(*) FROM ANALITIK WHERE SINTETIKA = '604' AND ANALITIKA = '17002' GROUP BY NAZIV",
                    {}),
               std::vector<std::string>{"Unesi naziv ?|1"});
+}
+
+TEST_F(WholesaleStepsTest, LessCommonInvoicesPostTheirHandComputedRows) {
+    const std::vector<Case> cases = {
+        {"planned prices with a service and an advance: the revenue counts the goods alone", "002", "00010",
+         [&] {
+             invoice({.mag = "002", .broj = "00010"});
+             posttest::Line goods = line("002", "00010", "1", "A1", 2, 100, 0, 40);
+             goods.robCena = 60;
+             posttest::addLine(goods);
+             posttest::addLine(line("002", "00010", "2", "%US", 1, 50, 0, 10));
+             posttest::addLine(line("002", "00010", "3", "AV", 1, -100, 0, -20, "07002", "AVANS"));
+         },
+         {"132|00001|0.00|120.00", "202|00000|120.00|120.00", "202|00000|180.00|0.00", "430|10000|120.00|0.00",
+          "470|07002|0.00|30.00", "479|10000|0.00|20.00", "501|10002|120.00|0.00", "604|17002|0.00|200.00",
+          "614|10002|0.00|50.00"},
+         {"202|00007|D|300.00|300.00|0.00|", "202|00007|P|120.00|0.00|120.00|AVANSIRANO",
+          "430|00007|D|120.00|120.00|0.00|"},
+         {"1|F02F00010|180.00|0.00|0.00|250.00|30.00|Kupac doo|101234567"},
+         {"470|07|002|30.00|180.00|2"}},
+        {"no VAT: the payable amount is the bases, revenue on the 000 account, no tax rows", "001", "00011",
+         [&] {
+             invoice({.broj = "00011", .porez = "Nema"});
+             posttest::addLine(line("001", "00011", "1", "A1", 10, 100, 100, 0));
+         },
+         {"132|00001|0.00|1000.00", "202|00000|900.00|0.00", "501|10001|1000.00|0.00", "502|10001|100.00|0.00",
+          "604|17000|0.00|1000.00"},
+         {"202|00007|D|900.00|900.00|0.00|"},
+         {"1|F01F00011|900.00|0.00|0.00|900.00|0.00|Kupac doo|101234567"},
+         {}},
+        {"a customer account beginning with 4 is credited with the negative amount", "001", "00012",
+         [&] {
+             invoice({.broj = "00012", .konto = "435"});
+             posttest::addLine(line("001", "00012", "1", "A1", 10, 100, 100, 180));
+         },
+         {"132|00001|0.00|1000.00", "435|00000|0.00|-1080.00", "470|07002|0.00|180.00", "501|10001|1000.00|0.00",
+          "502|10001|100.00|0.00", "604|17002|0.00|1000.00"},
+         {"435|00007|P|-1080.00|0.00|-1080.00|"},
+         {"1|F01F00012|1080.00|0.00|0.00|900.00|180.00|Kupac doo|101234567"},
+         {"470|07|002|180.00|1080.00|2"}},
+        {"record type 99 in tariff 009: negative base and amount, no tax", "001", "00013",
+         [&] {
+             invoice({.broj = "00013"}, "LASTUSER = 99");
+             posttest::addLine(line("001", "00013", "1", "A1", 10, 100, 0, 100, "07009"));
+         },
+         {"132|00001|0.00|1000.00", "202|00000|1100.00|0.00", "471|07009|0.00|100.00", "501|10001|1000.00|0.00",
+          "604|17002|0.00|1000.00"},
+         {"202|00007|D|1100.00|1100.00|0.00|"},
+         {"99|F01F00013|-1100.00|-1000.00|0.00|0.00|0.00|Kupac doo|101234567"},
+         {"471|07|009|100.00|1100.00|2"}},
+        {"shop sale of a shop that does not exist: the warehouse's transfer account", "099", "00014",
+         [&] {
+             invoice({.mag = "099", .broj = "00014", .brojOtprem = "7/1", .iznosZaNap = 120});
+             posttest::addLine(line("099", "00014", "1", "A1", 1, 100, 0, 20));
+         },
+         {"202|00000|120.00|0.00", "241|10000|-120.00|0.00"},
+         {"202|00007|D|120.00|120.00|0.00|7/1"},
+         {},
+         {}},
+        {"shop sale sent by a method beginning with -: no card rows", "099", "00015",
+         [&] {
+             invoice({.mag = "099", .broj = "00015", .brojOtprem = "3/2", .iznosZaNap = 60}, "NACIN_OTPREM = '-posta'");
+             posttest::addLine(line("099", "00015", "1", "A2", 1, 50, 0, 10, "07001"));
+         },
+         {"202|00000|60.00|0.00", "243|00012|-60.00|0.00"},
+         {"202|00007|D|60.00|60.00|0.00|3/2"},
+         {},
+         {}},
+        {"shop sale with a negative payment term: nothing", "099", "00016",
+         [&] {
+             invoice({.mag = "099", .broj = "00016", .brojOtprem = "3/3", .rok = -1, .iznosZaNap = 60});
+             posttest::addLine(line("099", "00016", "1", "A2", 1, 50, 0, 10, "07001"));
+         },
+         {},
+         {},
+         {},
+         {}},
+        {"second currency on a domestic invoice", "001", "00018",
+         [&] {
+             invoice({.broj = "00018", .devizno = 1, .obrkurs = 100}, "IZNOSDEV = 10.8");
+             posttest::addLine(line("001", "00018", "1", "A1", 10, 100, 100, 180));
+         },
+         {"132|00001|0.00|1000.00", "202|00000|1080.00|0.00", "470|07002|0.00|180.00", "501|10001|1000.00|0.00",
+          "502|10001|100.00|0.00", "604|17002|0.00|1000.00"},
+         {"202|00007|D|1080.00|1080.00|0.00|"},
+         {"1|F01F00018|1080.00|0.00|0.00|900.00|180.00|Kupac doo|101234567"},
+         {"470|07|002|180.00|1080.00|2"}},
+    };
+    run(cases);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM PRARTPRO WHERE NALOG IN ('00014', '00015', '00016')"),
+              std::vector<std::string>{"0"});
+    // The second-currency value goes with the receivable and the debt row.
+    EXPECT_EQ(rows("SELECT DUGEUR, POTEUR FROM GKPROMET WHERE DOKUMENT = 'F00018' AND SINTETIKA = '202'"),
+              std::vector<std::string>{"10.80|0.00"});
+    EXPECT_EQ(rows("SELECT DEVIZNO, OBRKURS, DUGEUR, POTEUR FROM SKPROMET WHERE NALOG = 'F00018'"),
+              std::vector<std::string>{"1|100.00|10.80|0.00"});
 }
