@@ -95,18 +95,6 @@ double InvoiceSum(const ShopRun& s, std::string_view expression, std::string_vie
                                 p);
 }
 
-// A number or text read from a query.
-double Number(const dh::db::SqlValue& v) {
-    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return std::stod(n->text);
-    return 0;
-}
-std::string Text(const dh::db::SqlValue& v) {
-    if (const auto* t = std::get_if<std::string>(&v)) return *t;
-    return {};
-}
-
 // One goods line as the FIFO walk needs it.
 struct GoodsLine {
     std::string artikal;
@@ -135,7 +123,7 @@ void IssueFifo(ShopRun& s, const GoodsLine& line) {
                "SELECT CENA, SUM(CASE WHEN DUGPOT = 'D' THEN KOLICINA ELSE 0 END) - SUM(CASE WHEN DUGPOT = 'P' THEN "
                "KOLICINA ELSE 0 END) FROM RMPROMET WHERE SIFRAMAG = ? AND ARTIKAL = ? GROUP BY CENA ORDER BY CENA",
                {s.mag, line.artikal},
-               [&](const dh::db::Cursor& c) { layers.push_back({Number(c.value(0)), Number(c.value(1))}); });
+               [&](const dh::db::Cursor& c) { layers.push_back({SqlNumber(c.value(0)), SqlNumber(c.value(1))}); });
     double remaining = line.kolicina;
     for (const Layer& layer : layers) {
         if (layer.available == 0) continue;
@@ -217,9 +205,9 @@ void WriteShopStock(ShopRun& s) {
                    "SELECT F.ARTIKAL, F.KOLICINA, F.FAK_CENA, F.RABAT" + std::string(kInvoiceLines) + " ORDER BY F.RBR",
                    LineKey(s), [&](const dh::db::Cursor& c) {
                        ++simbol;
-                       const std::string artikal = rt::clip(Text(c.value(0)));
-                       if (artikal.empty() || artikal == GoodsParam() || artikal[0] == '%') return;
-                       lines.push_back({artikal, simbol, Number(c.value(1)), Number(c.value(2)), Number(c.value(3)),
+                       const std::string artikal = SqlText(c.value(0));
+                       if (!IsGoodsArticle(artikal)) return;
+                       lines.push_back({artikal, simbol, SqlNumber(c.value(1)), SqlNumber(c.value(2)), SqlNumber(c.value(3)),
                                         false});
                    });
         for (GoodsLine& line : lines) {
