@@ -91,6 +91,17 @@ void DeleteCropCharges(WholesaleRun&);
 // closing): VAT summary, discount, rounding and advance totals from the
 // lines and advance references, then the header update (step 77).
 void WriteInvoiceTotals(WholesaleRun&);
+// What differs in the totals of a shop invoice: the last tariff characters
+// of rate groups 1 and 2, whether IZNOSDEV follows ZANAPLATU, whether a
+// final invoice's reference number and date are cleared.
+struct TotalsRules {
+    std::string group1, group2;
+    bool foreignAmount = true;
+    bool clearReference = true;
+};
+// The totals of WriteInvoiceTotals under `rules`, set in the FAKTURE buffer
+// (the caller writes the header).
+void SetInvoiceTotals(WholesaleRun&, const TotalsRules& rules);
 
 // Whether an invoice line's article code names goods: not empty, not the
 // one-character code of value 2 (a text line), not beginning with "%" (a
