@@ -72,6 +72,13 @@ struct WholesaleRun {
 // valued by the warehouse's price basis; cost into robnoraz; advance
 // accumulators; links the billed dispatch note.
 void WriteStock(WholesaleRun&);
+// What differs in the stock step of a shop invoice: no dispatch note is
+// linked, and an actual-price row issues the line's quantity unrounded.
+struct StockRules {
+    bool linkDispatchNote = true;
+    bool roundActualQuantity = true;
+};
+void WriteStock(WholesaleRun&, const StockRules& rules);
 // Ledger lines of the invoice's voucher; sets the invoice totals.
 void WriteLedgerLines(WholesaleRun&);
 // VAT records (PDVEVID, PRPROMET).
