@@ -26,25 +26,13 @@ int64_t NumberOf(std::string_view text) {
     return v;
 }
 
-std::string LedgerDescription(const ShopRun& s) {
-    return "RN." + s.broj5 + "/" + rt::clip(MAG.SIFRA.text());
-}
-
 void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db::Params& params) {
+    InsertSelect rows = LedgerLines(s, "Q.S", "Q.A", {}, "Q.S, Q.A");
+    rows.Set("DUGUJE", "ROUND(Q.D, 2)").Set("POTRAZUJE", "ROUND(Q.P, 2)");
     s.run.Step(step);
-    dh::db::Params p = {s.voucherKind,  s.voucherNumber, s.tm, static_cast<int64_t>(s.datum),
-                        static_cast<int64_t>(rt::month(s.datum)), LedgerDescription(s)};
-    for (auto& v : s.run.rows.SqlParams()) p.push_back(v);
-    for (auto& v : params) p.push_back(v);
-    const int64_t n = s.run.Exec(
-        *ACCESS_GKPROMET,
-        "INSERT INTO GKPROMET (LASTUSER, KLASA, SINTETIKA, ANALITIKA, VRSTA, DOKUMENT, TM, SINTPOG, DATUM, MESEC, "
-        "SIMBOL, OPIS, DUGUJE, POTRAZUJE, RECNO, DUGEUR, POTEUR, IDPDV) SELECT 0, SUBSTR(Q.S, 1, 1), Q.S, Q.A, ?, ?, "
-        "?, '', ?, ?, 0, ?, ROUND(Q.D, 2), ROUND(Q.P, 2), " +
-            RowIds::SqlExpr("Q.S, Q.A") + ", 0, 0, 0 FROM (" + std::string(select) +
-            ") Q WHERE Q.S <> '999' AND (ROUND(Q.D, 2) <> 0 OR ROUND(Q.P, 2) <> 0)",
-        p);
-    s.run.rows.Advance(n);
+    InsertRows(s, *ACCESS_GKPROMET, " #GK ", rows,
+               "FROM (" + std::string(select) + ") Q WHERE Q.S <> '999' AND (ROUND(Q.D, 2) <> 0 OR ROUND(Q.P, 2) <> 0)",
+               params);
 }
 
 void InsertPartnerRow(ShopRun& s, const PartnerRow& r) {

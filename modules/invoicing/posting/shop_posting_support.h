@@ -14,10 +14,6 @@ namespace dh::billbook::posting {
 // anything but digits (a storno kind "I").
 int64_t NumberOf(std::string_view text);
 
-// OPIS of the member's ledger rows: "RN.", BROJ as five digits, "/" and
-// MAG:SIFRA.
-std::string LedgerDescription(const ShopRun& s);
-
 // SQL condition on an FPROMET row F: a goods line (article not empty, not
 // the code of character value 2, not beginning with "%"). Takes the one
 // parameter GoodsParam().
