@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datalib/tables/stock/vouchers.h"
+#include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/posting_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/text.h"
@@ -336,6 +337,30 @@ TEST_F(WholesalePostingTest, TheInvoiceTotalsComeFromTheLines) {
         for (const auto& [field, value] : c.expected) EXPECT_NEAR(header(field, broj), value, 1e-9) << field;
         EXPECT_EQ(scalarSql("SELECT BROJREFERENCE FROM FAKTURE WHERE BROJ = ?", {broj}), c.references ? "" : "x");
     }
+}
+
+// The invoice list's posting button posts the chosen invoice through the
+// exported KNJIZIFAKTURU and shows it posted.
+TEST_F(WholesalePostingTest, TheInvoiceListsPostingButtonPostsTheInvoice) {
+    ODDATUMA = day(1, 1);
+    DODATUMA = day(31, 12);
+    ZDATUM = 0;
+    posttest::setWarehouse("001", "Planske");
+    posttest::addArticle("001", "A1", "Brasno");
+    posttest::addInvoice({});
+    posttest::addLine({.rbr = "1", .artikal = "A1", .kolicina = 2, .cena = 5, .iznos = 10});
+    Script s;
+    s.window("BrowseFakture", [](dh::ui::WindowView& w) {
+        ASSERT_EQ(w.list().rows.size(), 1u);
+        w.choose(0).press("&KNJIŽENJE");
+    });
+    s.window("BrowseFakture", [](dh::ui::WindowView& w) {
+        EXPECT_EQ(w.list().rows[0].icons[12], "~4.ico");  // locked: posted by an unrestricted user
+        w.close();
+    });
+    driver.run(dh::billbook::BrowseFakture, s);
+    EXPECT_DOUBLE_EQ(header("PROKNJIZENO"), 2);
+    EXPECT_EQ(stockRows(), (std::vector<StockRow>{{"A1", 5, 2, 10, 2}}));
 }
 
 }  // namespace
