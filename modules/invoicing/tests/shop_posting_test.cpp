@@ -338,3 +338,19 @@ TEST_F(ShopPostingTest, AdvanceAppliedThroughPartnerRows) {
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM RMPROMET WHERE ARTIKAL = 'AV'"), 0);
     EXPECT_EQ(rows("SELECT IZNOS_ZA_NAP, ROBNORAZ FROM FAKTURE"), std::vector<std::string>{"187.00|250.00"});
 }
+
+// An invoice of kind "9" with record type 9 writes a shop-card row for each
+// of its lines, in every posting; posting it again replaces them.
+TEST_F(ShopPostingTest, KindNineInvoiceWritesShopCards) {
+    shoptest::ExampleOptions o;
+    o.kind = "9";
+    o.receipt = false;
+    shoptest::addExampleInvoice(o);
+    execSql("UPDATE FAKTURE SET LASTUSER = 9");
+    ASSERT_EQ(post(0, "9"), 0);
+    EXPECT_EQ(rows("SELECT SIFRAPRO, ARTIKAL, VRSTAKNJIZ, NALOG, DUGPOT, KOLICINA, POTRAZUJE FROM PRARTPRO"),
+              (std::vector<std::string>{"001|%USL|9|00045|P|1.00|36.00", "001|A1|9|00045|P|2.00|236.00",
+                                        "001|A2|9|00045|P|1.00|55.00"}));
+    ASSERT_EQ(post(0, "9"), 0);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM PRARTPRO"), 3);
+}
