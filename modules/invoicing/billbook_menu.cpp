@@ -6,6 +6,8 @@
 DH_EXPORT_MENU(billbook, "&Fakturisanje",
                {"&Fakture", "IZRADA FAKTURA", "BrowseFakture"},
                {"&Fakture", "SPISAK FAKTURA", "SpiskoviFaktura"},
+               {"&Fakture", "SPISAK SVIH FAKTURA", "SpisakSveFakture"},
+               {"&Fakture", "FAKTURE MALOPRODAJE", "BrowseMalFakture"},
                {"&Fakture", "GRUPNO KNJIŽENJE FAKTURA MALOPRODAJE", "GrupnoKnjF"},
                {"&Fakture", "PROVERA ZADUZENJA", "PROVERAZADUZENJAZAD"},
                {"&Šifarnici", "PODACI O FIRMI (ČLAN 22)", "BrowseClan22"},

@@ -47,27 +47,30 @@ public:
         AddColumn("NAZIV", FPR.NAZIV, "@s30");
         AddColumn("KOLICINA", FPR.KOLICINA, "@n-14.2b", 'R');
         AddColumn("JM", FPR.JMR, "@s3");
-        AddColumn("CENA", FPR.FAK_CENA, "@n-15.2b", 'R');
-        AddColumn("IZNOS", FPR.IZNOS, "@n-15.2b", 'R');
+        // The view shows the amounts a position narrower.
+        const std::string amount = readOnly_ ? "@n-14.2b" : "@n-15.2b";
+        AddColumn("CENA", FPR.FAK_CENA, amount, 'R');
+        AddColumn("IZNOS", FPR.IZNOS, amount, 'R');
         AddColumn("RABAT", FPR.IZN_RABATA, "@n-14.2b", 'R');
-        AddNumberColumn("PDV OSNOVICA", Osnovica, "@n-15.2b");
+        AddNumberColumn("PDV OSNOVICA", Osnovica, readOnly_ ? "@n-12.2B" : "@n-15.2b");
         AddColumn("PDV %", FPR.STOPA, "@n6.2b", 'R');
         AddColumn("PDV", FPR.IZNOS_POREZA, "@n-14.2b", 'R');
-        AddNumberColumn("UKUPNO", UkupnoSaPDV, "@n-15.2b");
+        AddNumberColumn("UKUPNO", UkupnoSaPDV, amount);
         if (!readOnly_)
             for (auto& c : C(ListId()).columns) c.colored = true;
-        AddString(Binding{[] {
+        AddString(Binding{[date = std::string(readOnly_ ? "@d5" : "@d6")] {
                               return "FAKTURA BR. " + rt::format(FAK.BROJ.clipped(), "@n05") + " " +
-                                     rt::format(static_cast<long long>(FAK.DATUM), "@d6") + " " + NAZ.NAZIV1.clipped();
+                                     rt::format(static_cast<long long>(FAK.DATUM), date) + " " + NAZ.NAZIV1.clipped();
                           },
                           {}, false, "FAKTURA"},
                   "@s60");
         AddString(Binding::of(FPR.KOMENTAR), "@s78");
-        C(AddString(Binding::of(UKUPANIZNOS, "UKUPANIZNOS"), "@n-15.2")).label = "IZNOS";
+        const std::string total = readOnly_ ? "@n-14.2" : "@n-15.2";
+        C(AddString(Binding::of(UKUPANIZNOS, "UKUPANIZNOS"), total)).label = "IZNOS";
         C(AddString(Binding::of(UKUPANRABAT, "UKUPANRABAT"), "@n-14.2")).label = "RABAT";
         C(AddString(Binding::of(UKUPANPDV, "UKUPANPDV"), "@n-14.2")).label = "PDV";
-        C(AddString(Binding::of(UKUPNO, "UKUPNO"), "@n-15.2")).label = "UKUPNO";
-        C(AddString(Binding::of(ZANAPLATU, "ZANAPLATU"), "@n-15.2")).label = "Ukupno za naplatu:";
+        C(AddString(Binding::of(UKUPNO, "UKUPNO"), total)).label = "UKUPNO";
+        C(AddString(Binding::of(ZANAPLATU, "ZANAPLATU"), total)).label = "Ukupno za naplatu:";
         if (!readOnly_) {
             recurse_ = AddCheck("Insert", Binding::of(RECURSE, "RECURSE"));
             C(recurse_).note = "Alt 0";
@@ -163,6 +166,7 @@ private:
 void RunInvoiceLines(bool readOnly) {
     if (readOnly) {
         dh::db::OpenTables open(RELATE_FAKTURE, ACCESS_NAZIVI);
+        ART.SIFRAMAG = FAK.MAGACIN.clipped();
         InvoiceLines w(true);
         Library().Run(w);
         return;

@@ -98,19 +98,21 @@ bool RefuseUnpostedPrint() {
     return true;
 }
 
-InvoiceBrowse::InvoiceBrowse(std::string procedure, std::string caption, bool wholesaleOnly)
+InvoiceBrowse::InvoiceBrowse(std::string procedure, std::string caption, bool wholesaleOnly, bool warehouseChoice)
     : Browse(std::move(procedure), std::move(caption), FAK) {
     HideStandardButtons = true;
+    Join(NAZ, {{&NAZ.ANALITIKA, &FAK.KUPAC}});
+    if (!warehouseChoice) return;
     warehouses_ = InvoiceWarehouses(wholesaleOnly);
     if (!warehouses_.empty()) warehouse_ = warehouses_.front().second;
     TakeInvoiceWarehouse(warehouse_);
-    Join(NAZ, {{&NAZ.ANALITIKA, &FAK.KUPAC}});
     AddRange(FAK.MAGACIN, MAG.SIFRA);
 }
 
 void InvoiceBrowse::AddInvoiceColumns(const std::string& idHeading, const std::string& dispatchHeading,
-                                      const std::string& dispatchPicture) {
+                                      const std::string& dispatchPicture, bool withKind) {
     AddColumn("BROJ", FAK.BROJ, "@n05", 'C');
+    if (withKind) AddColumn("K", FAK.VRSTAKNJIZ, "@s1", 'C');
     AddColumn("KONTO", FAK.KONTO, "@n03", 'C');
     AddColumn("KUPAC", FAK.KUPAC, "@n05", 'C');
     AddColumn("NAZIV KUPCA", NAZ.NAZIV1, "@s30");

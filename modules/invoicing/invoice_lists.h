@@ -55,6 +55,12 @@ bool RefuseBeforeLockDate();
 // an unposted invoice is not printed.
 bool RefuseUnpostedPrint();
 
+// The printed list of the invoices of the working period (see
+// IspisSpiskaFaktura): of the warehouse in the FAKTURE buffer, with the
+// warehouse of the MAGACINI buffer in its heading, or of every warehouse
+// with a warehouse column (IspisSpiskaSFaktura).
+void PrintInvoiceList(bool allWarehouses);
+
 // What the two invoice lists share: the FAKTURE rows of the warehouse chosen
 // in the drop list with the buyer's name, their first nine columns, and the
 // handling of the drop list, the print options, the copies and the icon
@@ -63,14 +69,17 @@ bool RefuseUnpostedPrint();
 // layout does not use, the copies move the focus to the print button.
 class InvoiceBrowse : public dh::ui::Browse {
 public:
-    InvoiceBrowse(std::string procedure, std::string caption, bool wholesaleOnly);
+    // Without `warehouseChoice` the list has no warehouse drop list and
+    // ranges its rows itself.
+    InvoiceBrowse(std::string procedure, std::string caption, bool wholesaleOnly, bool warehouseChoice = true);
     void TakeEvent(const dh::ui::Event& e) override;
 
 protected:
-    // BROJ, KONTO, KUPAC, NAZIV KUPCA, the VAT record type under `idHeading`,
-    // PDV, DATUM, VALUTA and the dispatch note under `dispatchHeading`.
+    // BROJ, the kind "K" when `withKind`, KONTO, KUPAC, NAZIV KUPCA, the VAT
+    // record type under `idHeading`, PDV, DATUM, VALUTA and the dispatch note
+    // under `dispatchHeading`.
     void AddInvoiceColumns(const std::string& idHeading, const std::string& dispatchHeading,
-                           const std::string& dispatchPicture);
+                           const std::string& dispatchPicture, bool withKind = false);
     // The drop list "MAGACIN:" with the warehouse's name beside it.
     void AddWarehouseChoice();
     void ApplyBarcodeRule();

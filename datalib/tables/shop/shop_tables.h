@@ -4,4 +4,5 @@
 #include "datalib/tables/shop/article_cards.h"
 #include "datalib/tables/shop/shop_articles.h"
 #include "datalib/tables/shop/shop_register.h"
+#include "datalib/tables/shop/shop_rights.h"
 #include "datalib/tables/shop/stocktaking.h"

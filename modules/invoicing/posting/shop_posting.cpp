@@ -278,7 +278,3 @@ uint8_t PostShopInvoice(uint8_t mode) {
 const std::string& ShopPostingFailure() { return g_failure; }
 
 }  // namespace dh::billbook::posting
-
-namespace dh::billbook {
-uint8_t KNJIZIMALFAKTURU(uint8_t mode) { return posting::PostShopInvoice(mode); }
-}  // namespace dh::billbook

@@ -40,6 +40,8 @@ struct Invoice {
     int finvoicetype = 0;
     std::string porez = "Ima";
     double osn1 = 0, pdv1 = 0, osn2 = 0, pdv2 = 0, ukrabat = 0, zanaplatu = 0;
+    std::string izjava{}, paid{};
+    double ukupno = 0, ukupanr = 0, ukupan18 = 0, ukupan8 = 0, pdv18 = 0, pdv8 = 0;
 };
 
 inline void addInvoice(const Invoice& i) {
@@ -69,6 +71,14 @@ inline void addInvoice(const Invoice& i) {
         FAK.PDV2 = i.pdv2;
         FAK.UKRABAT = i.ukrabat;
         FAK.ZANAPLATU = i.zanaplatu;
+        FAK.IZJAVA = i.izjava;
+        FAK.PAIDDATE = i.paid;
+        FAK.UKUPNO = i.ukupno;
+        FAK.UKUPANR = i.ukupanr;
+        FAK.UKUPAN18 = i.ukupan18;
+        FAK.UKUPAN8 = i.ukupan8;
+        FAK.PDV18 = i.pdv18;
+        FAK.PDV8 = i.pdv8;
         FAK.BROJ_OTPREM = "02-" + i.broj;
         EXPECT_EQ(ACCESS_FAKTURE->Insert(), 0) << i.broj;
     });

@@ -80,7 +80,8 @@ TEST_F(InvoiceLinesTest, TheListRoundsEachLineAndTheViewAddsThemAsStored) {
             EXPECT_EQ(w.caption(), "STAVKE FAKTURE");
             EXPECT_EQ(w.value("UKUPANIZNOS"), readOnly ? "20.01" : "20.02");
             EXPECT_EQ(w.value("ZANAPLATU"), readOnly ? "20.01" : "20.02");
-            EXPECT_EQ(w.value("FAKTURA"), "FAKTURA BR. 00001 10/03/2024 Kupac doo");
+            EXPECT_EQ(w.value("FAKTURA"), readOnly ? "FAKTURA BR. 00001 10/03/24 Kupac doo"
+                                                   : "FAKTURA BR. 00001 10/03/2024 Kupac doo");
             const auto rows = w.rows();
             ASSERT_EQ(rows.size(), 2u);
             EXPECT_EQ(rows[0][readOnly ? 1 : 0], "A01");
