@@ -20,6 +20,8 @@
 #include "datalib/tables/till/receipts.h"
 #include "datalib/tables/vat/record_types.h"
 #include "modules/invoicing/posting/shop_posting.h"
+#include "modules/invoicing/billbook.h"
+#include "modules/invoicing/tests/shop_list_fixture.h"
 #include "modules/invoicing/tests/shop_posting_fixture.h"
 #include "platform/db/scoped.h"
 
@@ -353,4 +355,32 @@ TEST_F(ShopPostingTest, KindNineInvoiceWritesShopCards) {
                                         "001|A2|9|00045|P|1.00|55.00"}));
     ASSERT_EQ(post(0, "9"), 0);
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM PRARTPRO"), 3);
+}
+
+// The shop-invoice list's posting button posts the chosen invoice through
+// the posting called by name: a shop-issued invoice gets its partner rows,
+// the till payment and the transfer pair.
+TEST_F(ShopPostingTest, TheShopListsPostingButtonPostsTheInvoice) {
+    ODDATUMA = shoptest::day(1, 1);
+    DODATUMA = shoptest::day(31, 12);
+    ZDATUM = 0;
+    PPRAVAT_DAT = "zzz_ppravat_test";
+    shoplisttest::grant("001", 1);
+    dh::billbook::SHPRODAV = "001";
+    shoptest::ExampleOptions o;
+    o.mag = "101";
+    shoptest::addExampleInvoice(o);
+    dh::ui::Script s;
+    s.window("IzaberiProdMF", [](dh::ui::WindowView& w) { w.press("&OK"); })
+        .window("BrowseMalFakture", [](dh::ui::WindowView& w) { w.choose(0).press("&KNJIŽENJE"); })
+        .window("BrowseMalFakture", [](dh::ui::WindowView& w) { w.close(); });
+    driver.run(dh::billbook::BrowseMalFakture, s);
+    PPRAVAT_DAT = "";
+    dh::billbook::SHPRODAV = "";
+    EXPECT_EQ(numberSql("SELECT PROKNJIZENO FROM FAKTURE"), 2);
+    EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE FROM GKPROMET"),
+              (std::vector<std::string>{"204|00010|0.00|307.00", "204|00010|307.00|0.00", "243|10001|-307.00|0.00",
+                                        "243|10001|307.00|0.00"}));
+    EXPECT_EQ(rows("SELECT DUGPOT, IZNOS, SIMBOL FROM SKPROMET"),
+              (std::vector<std::string>{"D|307.00|122", "P|307.00|122"}));
 }
