@@ -195,12 +195,19 @@ void WriteShopLedgerLines(ShopRun& s) {
         dh::db::Params tariffParams = {synthetic, prefix, rt::sub(Clip(MAG.OPSTINA), 1, 2)};
         for (auto& v : stockParams) tariffParams.push_back(v);
         for (auto& v : key) tariffParams.push_back(v);
-        // Each account takes the base of the invoice tariffs (municipality and
-        // article tariff) its articles carry.
+        tariffParams.push_back(GoodsParam());
+        // Each account takes the net base of its articles' invoice tariffs
+        // (municipality and article tariff), of goods lines only: services
+        // and advance articles have ledger rows of their own, so counting
+        // them again would unbalance the voucher.
         ShopLedgerRows(s, 29,
                        "SELECT K.S, K.A, 0 AS D, SUM(COALESCE(T.B, 0)) AS P FROM (SELECT DISTINCT ? AS S, " + analytic +
-                           " AS A, ? || COALESCE(A.TARIFA, '') AS TK" + stockRows + ") K LEFT JOIN (" +
-                           std::string(kTariffSums) + ") T ON T.TK = K.TK GROUP BY K.S, K.A",
+                           " AS A, ? || COALESCE(A.TARIFA, '') AS TK" + stockRows +
+                           ") K LEFT JOIN (SELECT L.TARIFA AS TK, ROUND(SUM(L.IZNOS - L.IZN_RABATA), 2) AS B FROM "
+                           "FPROMET L LEFT JOIN ARTIKLI A ON A.SIFRAMAG = L.MAGACIN AND A.ARTIKAL = L.ARTIKAL WHERE "
+                           "L.MAGACIN = ? AND L.VRSTAKNJIZ = ? AND L.BROJ = ? AND L.ARTIKAL <> '' AND L.ARTIKAL <> ? "
+                           "AND SUBSTR(L.ARTIKAL, 1, 1) <> '%' AND CHARINDEX('AVANS', COALESCE(A.NAZIV, '')) = 0 "
+                           "GROUP BY L.TARIFA) T ON T.TK = K.TK GROUP BY K.S, K.A",
                        tariffParams);
     }
     // Cost of goods sold.

@@ -228,8 +228,10 @@ TEST_F(ShopPostingTest, GrowerInvoiceWritesDebtsOnce) {
 // The goods lines' stock rows and the cost of goods by the warehouse's price
 // basis: actual prices (the line amount), planned prices (quantity x goods
 // price), FIFO layers (cheapest first) or none. Outside actual prices each
-// revenue account takes its whole tariff's base, the service's included, so
-// the example's voucher does not balance and the posting warns.
+// revenue account takes the base of its tariff's goods lines; under FIFO
+// the discount's debit has no margin credit against it and without a price
+// basis no goods revenue is booked, so those vouchers do not balance and
+// the posting warns.
 TEST_F(ShopPostingTest, StockFollowsThePriceBasis) {
     struct Case {
         std::string basis;
@@ -239,7 +241,7 @@ TEST_F(ShopPostingTest, StockFollowsThePriceBasis) {
     };
     const std::vector<Case> cases = {
         {"Stvarne", {"A1|2.00|70.00|200.00", "A2|1.00|30.00|50.00"}, "250.00", false},
-        {"Planske", {"A1|2.00|70.00|140.00", "A2|1.00|30.00|30.00"}, "170.00", true},
+        {"Planske", {"A1|2.00|70.00|140.00", "A2|1.00|30.00|30.00"}, "170.00", false},
         {"FIFO", {"A1|1.00|80.00|80.00", "A1|1.00|90.00|90.00", "A2|1.00|40.00|40.00"}, "210.00", true},
         {"", {}, "0.00", true},
     };
