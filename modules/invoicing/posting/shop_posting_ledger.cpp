@@ -42,29 +42,31 @@ std::string Clip(const dh::db::Field& f) { return rt::clip(f.text()); }
 
 void WriteShopLedgerLines(ShopRun& s) {
     const dh::db::Params key = {s.mag, s.kind, s.broj};
-    auto tariffSum = [&](std::string_view column, std::string_view group) {
-        return dh::db::SelectNumber(*ACCESS_FPROMET,
-                                    "SELECT SUM(" + std::string(column) + ") FROM (" + std::string(kTariffSums) +
-                                        ") X WHERE " + std::string(group),
-                                    key);
-    };
-    const double base1 = tariffSum("X.B", "X.G = '001'"), vat1 = tariffSum("X.T", "X.G = '001'");
-    const double base2 = tariffSum("X.B", "X.G = '002'"), vat2 = tariffSum("X.T", "X.G = '002'");
-    const double base0 = tariffSum("X.B", "X.G <> '001' AND X.G <> '002'");
-    dh::db::Params serviceParams = key;
-    serviceParams.push_back(GoodsParam());
-    const double discount = rt::roundPlaces(
-        dh::db::SelectNumber(*ACCESS_FPROMET,
-                             "SELECT SUM(F.IZN_RABATA) FROM FPROMET F WHERE F.MAGACIN = ? AND F.VRSTAKNJIZ = ? AND "
-                             "F.BROJ = ? AND F.ARTIKAL <> ''",
-                             key),
-        2);
-    const double services = rt::roundPlaces(
-        dh::db::SelectNumber(*ACCESS_FPROMET,
-                             "SELECT SUM(F.IZNOS - F.IZN_RABATA) FROM FPROMET F WHERE F.MAGACIN = ? AND "
-                             "F.VRSTAKNJIZ = ? AND F.BROJ = ? AND (F.ARTIKAL = ? OR SUBSTR(F.ARTIKAL, 1, 1) = '%')",
-                             serviceParams),
-        2);
+    // The rate groups' bases and VAT (group "001", "002", any other tariff
+    // its base only), then the discount and the services, in two reads.
+    double base1 = 0, vat1 = 0, base2 = 0, vat2 = 0, base0 = 0, discount = 0, services = 0;
+    s.run.Read(*ACCESS_FPROMET,
+               "SELECT SUM(CASE WHEN X.G = '001' THEN X.B ELSE 0 END), SUM(CASE WHEN X.G = '001' THEN X.T ELSE 0 END), "
+               "SUM(CASE WHEN X.G = '002' THEN X.B ELSE 0 END), SUM(CASE WHEN X.G = '002' THEN X.T ELSE 0 END), "
+               "SUM(CASE WHEN X.G <> '001' AND X.G <> '002' THEN X.B ELSE 0 END) FROM (" +
+                   std::string(kTariffSums) + ") X",
+               key, [&](const dh::db::Cursor& c) {
+                   base1 = SqlNumber(c.value(0));
+                   vat1 = SqlNumber(c.value(1));
+                   base2 = SqlNumber(c.value(2));
+                   vat2 = SqlNumber(c.value(3));
+                   base0 = SqlNumber(c.value(4));
+               });
+    dh::db::Params serviceParams = {GoodsParam()};
+    serviceParams.insert(serviceParams.end(), key.begin(), key.end());
+    s.run.Read(*ACCESS_FPROMET,
+               "SELECT SUM(CASE WHEN F.ARTIKAL <> '' THEN F.IZN_RABATA ELSE 0 END), SUM(CASE WHEN F.ARTIKAL = ? OR "
+               "SUBSTR(F.ARTIKAL, 1, 1) = '%' THEN F.IZNOS - F.IZN_RABATA ELSE 0 END) FROM FPROMET F WHERE "
+               "F.MAGACIN = ? AND F.VRSTAKNJIZ = ? AND F.BROJ = ?",
+               serviceParams, [&](const dh::db::Cursor& c) {
+                   discount = rt::roundPlaces(SqlNumber(c.value(0)), 2);
+                   services = rt::roundPlaces(SqlNumber(c.value(1)), 2);
+               });
 
     s.robnoraz = rt::roundPlaces(s.robnoraz, 2);
     FAK.ROBNORAZ = s.robnoraz;
