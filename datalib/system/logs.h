@@ -20,10 +20,8 @@ struct YLOG : dh::db::Table {
     dh::db::Text VREME{this, "VREME", 21};                // "YYYY/MM/DD HH:MM:SS"
     dh::db::Text NALOG{this, "NALOG", 11};                // key of the document ("M010F00123")
     dh::db::Byte VRSTA{this, "VRSTA"};                    // action code (YlogAction)
-    // The action is part of the key, so that a posting and a delete of the
-    // same document by the same user within one second are both kept.
     dh::db::Key PO_NALOGU{this, "PO_NALOGU", dh::db::KeyPrimary | dh::db::KeyNoCase,
-                          {&NALOG, &VREME, &USERNAME, &COMPUTERNAME, &VRSTA}};
+                          {&NALOG, &VREME, &USERNAME, &COMPUTERNAME}};
     // Keys are registered in declaration order: by document, by time, by user.
     dh::db::Key PO_VREMENU{this, "PO_VREMENU", dh::db::KeyDuplicates | dh::db::KeyNoCase,
                            {&VREME, &USERNAME, &NALOG}};

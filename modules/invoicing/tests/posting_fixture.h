@@ -60,7 +60,7 @@ void addInvoice(const Invoice& i);
 // One invoice line (IZNOS, IZN_RABATA, IZNOS_POREZA as given; ROB_CENA
 // defaults to the invoice price).
 struct Line {
-    std::string mag = "001", broj = "00001", rbr, artikal, naziv;
+    std::string mag = "001", broj = "00001", rbr{}, artikal{}, naziv{};
     double kolicina = 0, cena = 0, robCena = -1, iznos = 0, rabat = 0, iznRabata = 0, porez = 0;
     std::string tarifa = "07002";
 };

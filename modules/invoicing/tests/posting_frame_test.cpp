@@ -30,7 +30,7 @@ protected:
     struct Plan {
         std::vector<std::pair<double, double>> lines;  // debit, credit of the ledger lines written in mode 0
         int stepDigits = 2;
-        std::string failingDelete;  // a delete statement that fails ("" none)
+        std::string failingDelete{};  // a delete statement that fails ("" none)
     };
 
     // Runs the test member on invoice 001/F/00001 in `mode`.

@@ -10,6 +10,7 @@
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/posting_fixture.h"
 #include "platform/db/scoped.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/rt/text.h"
 
 using dh::ui::Script;
@@ -361,6 +362,46 @@ TEST_F(WholesalePostingTest, TheInvoiceListsPostingButtonPostsTheInvoice) {
     driver.run(dh::billbook::BrowseFakture, s);
     EXPECT_DOUBLE_EQ(header("PROKNJIZENO"), 2);
     EXPECT_EQ(stockRows(), (std::vector<StockRow>{{"A1", 5, 2, 10, 2}}));
+}
+
+// The delete phase removes what an earlier posting of the invoice wrote in
+// every table, and nothing of other documents; a shop-sale invoice
+// (warehouse 099) keeps the stock rows, which its posting never writes, and
+// loses its shop's card rows.
+TEST_F(WholesalePostingTest, TheDeletePhaseRemovesOnlyTheInvoicesOwnRows) {
+    dh::testing::ensureTables({"PRODAV"});
+    execSql("INSERT INTO PRODAV (SIFRA) VALUES ('003')");
+    struct Case {
+        const char* mag;
+        const char* voucherKind;
+        bool stockRemoved;
+    };
+    for (const Case& c : {Case{"001", "F01", true}, Case{"099", "F99", false}}) {
+        SCOPED_TRACE(c.mag);
+        const std::string mag = c.mag, vk = c.voucherKind;
+        posttest::addInvoice({.mag = mag, .brojOtprem = "3"});
+        for (const char* broj : {"00001", "00002"}) {
+            const std::string b = broj, tail = b.substr(1);
+            execSql("INSERT INTO SKPROMET (NALOG, VEZA, SIMBOL) VALUES (?, ?, 120)", {"F" + b, "0" + b + mag});
+            execSql("INSERT INTO DSKPROM (DBROJ) VALUES (?)", {vk + tail});
+            execSql("INSERT INTO RMPROMET (SIFRAMAG, VRSTAKNJIZ, NALOG, RECNO) VALUES (?, 'F', ?, ?)", {mag, b, b});
+            execSql("INSERT INTO PRPROMET (VRSTAVEZE, VEZA) VALUES ('F', ?)", {"0" + b + mag});
+            execSql("INSERT INTO PDVEVID (DOKUMENT, TIP, DATUM) VALUES (?, 1, 1)", {vk + "F" + b});
+            execSql("INSERT INTO GKPROMET (VRSTA, DOKUMENT, RECNO) VALUES (?, ?, ?)", {vk, "F" + b, b});
+            execSql("INSERT INTO PRARTPRO (SIFRAPRO, VRSTAKNJIZ, NALOG) VALUES ('003', 'F', ?)", {b});
+        }
+        execSql("INSERT INTO SKPROMET (NALOG, VEZA, SIMBOL) VALUES ('F00001', ?, 0)", {"000001" + mag});
+        ASSERT_EQ(post("00001", 2, mag), 0);
+        auto count = [&](const std::string& sql) { return numberSql(sql); };
+        EXPECT_EQ(count("SELECT COUNT(*) FROM SKPROMET WHERE VEZA LIKE '%" + mag + "'"), 2);  // symbol 0 and 00002
+        EXPECT_EQ(count("SELECT COUNT(*) FROM DSKPROM WHERE DBROJ LIKE '" + vk + "%'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM RMPROMET WHERE SIFRAMAG = '" + mag + "'"), c.stockRemoved ? 1 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRPROMET WHERE VEZA LIKE '%" + mag + "'"), c.stockRemoved ? 1 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PDVEVID WHERE DOKUMENT LIKE '" + vk + "%'"), c.stockRemoved ? 1 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GKPROMET WHERE VRSTA = '" + vk + "'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM PRARTPRO"), c.stockRemoved ? 2 : 1);
+        execSql("DELETE FROM PRARTPRO");
+    }
 }
 
 }  // namespace
