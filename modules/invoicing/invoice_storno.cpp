@@ -86,25 +86,8 @@ bool InvoiceForm::CreateStorno() {
     return true;
 }
 
-bool InvoiceForm::CheckDeleteRight() {
-    const std::string login = invoice::LoginOf(GLO_NAME.get());
-    PRAVA.LOGIN_NAME = login;
-    if (ACCESS_PRAVA->TryFetch(PRAVA.PO_LOGIN_NAME) == 0 && PRAVA.ADM_RW.value() == 0) {
-        Refuse("Korisnik:" + rt::trim(login) + " nema pravo brisanja!");
-        deleteRefused_ = true;
-        return false;
-    }
-    return true;
-}
-
 void InvoiceForm::RunDelete() {
-    CheckDeleteRight();
-    if (!CheckCooperative()) return;
-    if (deleteRefused_) {
-        deleteRefused_ = false;
-        Select(CancelButton);
-        return;
-    }
+    if (!PassDeleteChecks()) return;
     if (FAK.COPYINDICATOR.value() == 1 && FAK.SOFTWAREID.clipped() == "14") {
         Refuse("Faktura je stornirana i kao takva ne može se izbrisati!");
         Close(RequestCancelled);

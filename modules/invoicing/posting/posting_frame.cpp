@@ -415,7 +415,7 @@ uint8_t Post(Member& m, uint8_t mode) {
             if (m.setPosted) m.setPosted(run, 0);
         }
 
-        run.Phase("NALOG GK...");
+        run.Phase(m.closingText);
         run.Part(" ");
         closing = CloseVoucher(run, m);
         if (m.finalUpdate) m.finalUpdate(run);

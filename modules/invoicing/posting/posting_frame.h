@@ -186,6 +186,7 @@ struct Member {
 
     // ---- phase texts ----
     std::string logoutText = "Logout...";
+    std::string closingText = "NALOG GK...";  // the voucher closing's phase
 
     // ---- voucher ----
     std::string voucherKind, voucherNumber;  // NAL:VRSTA, NAL:DOKUMENT (set by prepare at the latest)
