@@ -63,12 +63,12 @@ void seed(long invoices, long lines) {
         open.MakeUsable();
         auto& c = dh::db::threadConnection(CON.get());
         c.begin(600000);
-        c.execute("INSERT INTO MAGACINI (SIFRA, NAZIV, VRSTACENA, SINTETIKA, ANALITIKA) VALUES "
-                  "('001', 'Veleprodaja', 'FIFO', '132', '00001')");
+        c.execute("INSERT INTO MAGACINI (SIFRA, NAZIV, VRSTACENA, SINTETIKA, ANALITIKA, OPSTINA) VALUES "
+                  "('001', 'Veleprodaja', 'FIFO', '132', '00001', '07')");
         c.execute("INSERT INTO ARTIKLI (LASTUSER, SIFRAMAG, ARTIKAL, NAZIV, BARCODE, JEDMERE, TARIFA) WITH RECURSIVE "
                   "n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + n(kArticles - 1) + ") "
                   "SELECT 0, '001', 'A' || CAST(i AS TEXT), 'Artikal ' || CAST(i AS TEXT), CAST(1000000 + i AS TEXT), "
-                  "'kom', '020' FROM n");
+                  "'kom', '002' FROM n");
         for (auto [q, p, k] : {std::tuple{1000, 4.0, 1}, std::tuple{100000, 5.0, 2}})
             c.execute("INSERT INTO RMPROMET (LASTUSER, SIFRAMAG, ARTIKAL, VRSTAKNJIZ, NALOG, DATUM, DUGPOT, RECNO, KOLICINA, "
                       "CENA, IZNOS, ULAZ, IZLAZ, DUGUJE, POTRAZUJE, SIMBOL, GRUPA) WITH RECURSIVE n(i) AS (SELECT 0 UNION "
@@ -85,11 +85,11 @@ void seed(long invoices, long lines) {
             "IZNOS_POREZA, KOLICINA, ROB_CENA, RABAT, IZN_RABATA, FAK_CENA, IZNOS) ";
         c.execute(lineCols + "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19) SELECT 0, "
                   "SUBSTR(CAST(100 + i AS TEXT), 2, 2), '001', 'F', '00000', 'A' || CAST(i AS TEXT), 'Artikal', '270', "
-                  "'07020', 20, 2010, 1005, 10, 0, 0, 10, 10050 FROM n");
+                  "'07002', 20, 2010, 1005, 10, 0, 0, 10, 10050 FROM n");
         c.execute(lineCols + "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                   n(invoices * lines - 1) + ") SELECT 0, SUBSTR(CAST(100 + i % " + n(lines) + " AS TEXT), 2, 2), '001', "
                   "'F', SUBSTR(CAST(100001 + i / " + n(lines) + " AS TEXT), 2, 5), 'A' || CAST(i % " + n(kArticles) +
-                  " AS TEXT), 'Artikal', '270', '07020', 20, 10, 5, 10, 0, 0, 10, 50 FROM n");
+                  " AS TEXT), 'Artikal', '270', '07002', 20, 10, 5, 10, 0, 0, 10, 50 FROM n");
         c.commit();
         if (dh::testing::engine() == dh::db::EngineKind::Postgres) c.execute("ANALYZE");
     });

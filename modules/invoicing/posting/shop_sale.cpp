@@ -87,7 +87,7 @@ void WriteShopCards(WholesaleRun& w, const std::string& shop) {
         .Set("RECNO", RowIds::SqlExpr("L.RBR"), ids)
         .Set("IZLAZ", "L.KOLICINA");
     w.run.Step(51);
-    InsertRows(w, *ACCESS_PRARTPRO, " #PA ", insert,
+    InsertRows(w, *ACCESS_PRARTPRO, insert,
                "FROM FPROMET AS L WHERE L.MAGACIN = ? AND L.VRSTAKNJIZ = ? AND L.BROJ = ?", {w.mag, w.kind, w.broj});
 }
 

@@ -8,8 +8,10 @@
 // invoice's stock rows. Each of the other lines is one row of its own.
 #include "modules/invoicing/posting/wholesale_ledger.h"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
@@ -29,7 +31,7 @@
 
 namespace dh::billbook::posting {
 
-// ---- shared pieces ----
+// ---- shared helpers ----
 
 bool Account::None() const { return rt::trim(sint) == "999"; }
 
@@ -51,15 +53,6 @@ dh::db::Params LineKey(const WholesaleRun& w) { return {w.mag, w.kind, w.broj}; 
 
 // The one-character article code of value 2 marks a text line.
 const std::string kTextLine(1, '\x02');
-
-// A sum over the invoice's lines computed by the database.
-double LinesNumber(const WholesaleRun& w, const std::string& sql, dh::db::Params params) {
-    try {
-        return dh::db::SelectNumber(*ACCESS_FPROMET, sql, params);
-    } catch (const dh::db::DbError& e) {
-        w.run.Fail(e.message, e.message);
-    }
-}
 
 }  // namespace
 
@@ -167,10 +160,10 @@ InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std
     return insert;
 }
 
-int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, std::string_view tag, const InsertSelect& insert,
-                   const std::string& from, const dh::db::Params& fromParams) {
+int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, const InsertSelect& insert, const std::string& from,
+                   const dh::db::Params& fromParams) {
     const auto [sql, params] = insert.Build(from, fromParams);
-    const int64_t n = w.run.Sql(fm, tag, sql, params);
+    const int64_t n = w.run.Exec(fm, sql, params);
     w.run.rows.Advance(n);
     return n;
 }
@@ -192,25 +185,41 @@ constexpr const char* kTariffList =
 constexpr const char* kGroup1 = "SUBSTR(X.TARIFA, 3, 3) IN ('001', '005', '009')";
 constexpr const char* kGroup2 = "SUBSTR(X.TARIFA, 3, 3) IN ('002', '006')";
 
-LineTotals ComputeTotals(const WholesaleRun& w) {
-    LineTotals t;
-    const dh::db::Params key = LineKey(w);
-    dh::db::Params servicesKey = key;
-    servicesKey.push_back(kTextLine);
-    t.services = Cents(LinesNumber(w,
-                                   std::string("SELECT SUM(IZNOS - IZN_RABATA) FROM FPROMET WHERE ") + kLinesOf +
-                                       " AND (ARTIKAL = ? OR SUBSTR(ARTIKAL, 1, 1) = '%')",
-                                   servicesKey));
-    t.discount = LinesNumber(w, std::string("SELECT SUM(IZN_RABATA) FROM FPROMET WHERE ") + kLinesOf + " AND ARTIKAL <> ''",
-                             key);
-    auto sum = [&](const char* column, const std::string& where) {
-        return LinesNumber(w, std::string("SELECT SUM(X.") + column + ") FROM " + kTariffList + " WHERE " + where, key);
+// A number read back from the database (integer, real or exact decimal; 0
+// for NULL).
+double NumberOf(const dh::db::SqlValue& v) {
+    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return std::strtod(n->text.c_str(), nullptr);
+    return 0;
+}
+
+// The working totals in one query: services and discount over the lines,
+// the group sums over the tariff list.
+LineTotals ComputeTotals(WholesaleRun& w) {
+    const std::string lines = std::string("FROM FPROMET WHERE ") + kLinesOf;
+    auto sum = [](const char* column, const std::string& where) {
+        return std::string("(SELECT SUM(X.") + column + ") FROM " + kTariffList + " WHERE " + where + ")";
     };
-    t.base1 = sum("B", kGroup1);
-    t.tax1 = sum("T", kGroup1);
-    t.base2 = sum("B", kGroup2);
-    t.tax2 = sum("T", kGroup2);
-    t.otherBase = sum("B", std::string("NOT (") + kGroup1 + ") AND NOT (" + kGroup2 + ")");
+    const std::string other = std::string("NOT (") + kGroup1 + ") AND NOT (" + kGroup2 + ")";
+    const std::string sql = "SELECT (SELECT SUM(IZNOS - IZN_RABATA) " + lines +
+                            " AND (ARTIKAL = ? OR SUBSTR(ARTIKAL, 1, 1) = '%')), (SELECT SUM(IZN_RABATA) " + lines +
+                            " AND ARTIKAL <> ''), " + sum("B", kGroup1) + ", " + sum("T", kGroup1) + ", " +
+                            sum("B", kGroup2) + ", " + sum("T", kGroup2) + ", " + sum("B", other);
+    const dh::db::Params key = LineKey(w);
+    dh::db::Params params = key;
+    params.push_back(kTextLine);
+    for (int i = 0; i < 6; ++i) params.insert(params.end(), key.begin(), key.end());
+    LineTotals t;
+    w.run.Read(*ACCESS_FPROMET, sql, params, [&](const dh::db::Cursor& c) {
+        t.services = Cents(NumberOf(c.value(0)));
+        t.discount = NumberOf(c.value(1));
+        t.base1 = NumberOf(c.value(2));
+        t.tax1 = NumberOf(c.value(3));
+        t.base2 = NumberOf(c.value(4));
+        t.tax2 = NumberOf(c.value(5));
+        t.otherBase = NumberOf(c.value(6));
+    });
     return t;
 }
 
@@ -284,7 +293,7 @@ void WriteRevenue(WholesaleRun& w) {
     InsertSelect insert = LedgerLines(w, "?", "V.ANAL", {acc.sint}, "V.ANAL");
     insert.Set("POTRAZUJE", "ROUND(V.AMT, 2)");
     w.run.Step(29);
-    InsertRows(w, *ACCESS_GKPROMET, " #GK ", insert, "FROM (" + inner + ") AS V WHERE ROUND(V.AMT, 2) <> 0", params);
+    InsertRows(w, *ACCESS_GKPROMET, insert, "FROM (" + inner + ") AS V WHERE ROUND(V.AMT, 2) <> 0", params);
 }
 
 // The advance lines (steps 24 to 28) and, on accounts kept per partner, the
@@ -338,6 +347,9 @@ void WriteLedgerLines(WholesaleRun& w) {
     const double rate = w.Rate();
     const double ruc = FAK.RUC.value();
     const double robnoraz = FAK.ROBNORAZ.value();
+    // The cost of goods is in the invoice's currency only at actual prices
+    // (the line amounts); planned, average and FIFO prices are in dinars.
+    const double costRate = w.priceBasis == "Stvarne" ? rate : 1.0;
     const std::string mag0 = "0" + w.mag;
 
     // 19 services revenue.
@@ -375,13 +387,13 @@ void WriteLedgerLines(WholesaleRun& w) {
     }
     // 23 stock.
     if (!w.transit && robnoraz != 0)
-        WriteLedgerLine(w, 23, {MAG.SINTETIKA.clipped(), MAG.ANALITIKA.clipped()}, 0, robnoraz * rate);
+        WriteLedgerLine(w, 23, {MAG.SINTETIKA.clipped(), MAG.ANALITIKA.clipped()}, 0, robnoraz * costRate);
     // 24 to 28 advances.
     WriteAdvanceLines(w);
     // 29 revenue per account and the cost of goods sold.
     WriteRevenue(w);
     if (!w.transit)
-        WriteLedgerLine(w, 29, {MAG.SINNAB.clipped(), MAG.SUBSINNAB.clipped() + mag0}, robnoraz * rate, 0);
+        WriteLedgerLine(w, 29, {MAG.SINNAB.clipped(), MAG.SUBSINNAB.clipped() + mag0}, robnoraz * costRate, 0);
     AddMissingAnalytics(w);
 }
 

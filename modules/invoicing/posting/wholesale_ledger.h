@@ -81,10 +81,11 @@ private:
 InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std::string& analExpr,
                          const dh::db::Params& accountParams, const std::string& order);
 
-// Runs an INSERT ... SELECT of posted rows as a checked statement with its
-// step tag and advances the row counter by the rows it wrote.
-int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, std::string_view tag, const InsertSelect& insert,
-                   const std::string& from, const dh::db::Params& fromParams);
+// Runs an INSERT ... SELECT of posted rows as a checked write at the run's
+// current step (the rows stand for checked inserts) and advances the row
+// counter by the rows it wrote.
+int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, const InsertSelect& insert, const std::string& from,
+                   const dh::db::Params& fromParams);
 
 // What differs between the VAT steps of the wholesale and the shop invoice
 // posting: the tariff codes (characters 3-5 of the tariff) of the two rate

@@ -181,7 +181,7 @@ void WriteVatRecords(WholesaleRun& w, const VatRules& rules) {
     InsertSelect credits = LedgerLines(w, "T.SP", "T.TARIFA", {}, "T.TARIFA");
     credits.Set("POTRAZUJE", "ROUND(T.TAX, 2)");
     w.run.Step(15);
-    InsertRows(w, *ACCESS_GKPROMET, " #GK ", credits, "FROM " + list.sql + " WHERE ROUND(T.TAX, 2) <> 0 AND T.SP <> '999'",
+    InsertRows(w, *ACCESS_GKPROMET, credits, "FROM " + list.sql + " WHERE ROUND(T.TAX, 2) <> 0 AND T.SP <> '999'",
                list.params);
     AddMissingAnalytics(w);
 }

@@ -281,6 +281,17 @@ TEST_F(WholesaleStepsTest, LessCommonInvoicesPostTheirHandComputedRows) {
          {},
          {},
          {}},
+        {"foreign currency at planned prices: revenue at the rate, cost of goods in dinars", "002", "00019",
+         [&] {
+             invoice({.mag = "002", .broj = "00019", .porez = "Nema", .val = "EUR", .kurs = 100});
+             posttest::Line goods = line("002", "00019", "1", "A1", 2, 10, 0, 0);
+             goods.robCena = 700;
+             posttest::addLine(goods);
+         },
+         {"132|00001|0.00|1400.00", "202|00000|2000.00|0.00", "501|10002|1400.00|0.00", "605|17000|0.00|2000.00"},
+         {"202|00007|D|2000.00|2000.00|0.00|"},
+         {"1|F02F00019|2000.00|0.00|0.00|2000.00|0.00|Kupac doo|101234567"},
+         {}},
         {"second currency on a domestic invoice", "001", "00018",
          [&] {
              invoice({.broj = "00018", .devizno = 1, .obrkurs = 100}, "IZNOSDEV = 10.8");
@@ -300,4 +311,60 @@ TEST_F(WholesaleStepsTest, LessCommonInvoicesPostTheirHandComputedRows) {
               std::vector<std::string>{"10.80|0.00"});
     EXPECT_EQ(rows("SELECT DEVIZNO, OBRKURS, DUGEUR, POTEUR FROM SKPROMET WHERE NALOG = 'F00018'"),
               std::vector<std::string>{"1|100.00|10.80|0.00"});
+}
+
+// A write of a step that fails rolls the whole posting back: the earlier
+// posting stays as it was and the message names the failed step.
+TEST_F(WholesaleStepsTest, AFailedStepLeavesTheEarlierPostingUntouched) {
+    struct FailCase {
+        const char* table;
+        std::string mag, broj;
+        std::function<void()> setup;
+        const char* step;
+    };
+    auto domestic = [&](const std::string& broj) {
+        return [this, broj] {
+            invoice({.broj = broj});
+            posttest::addLine(line("001", broj, "1", "A1", 10, 100, 100, 180));
+        };
+    };
+    auto crop = [&](const std::string& broj) {
+        return [this, broj] {
+            invoice({.broj = broj}, "ZAD = 1, SIFRAMAGP = '001', ARTIKAL = 'K1'");
+            posttest::addLine(line("001", broj, "1", "A1", 10, 100, 100, 180));
+        };
+    };
+    const std::vector<FailCase> cases = {
+        {"GKPROMET", "001", "00001", domestic("00001"), " #20 "},
+        {"SKPROMET", "001", "00002", domestic("00002"), " #16 "},
+        {"PDVEVID", "001", "00003", domestic("00003"), " #13 "},
+        {"DSKPROM", "001", "00004",
+         [this] {
+             invoice({.broj = "00004", .porez = "Nema", .val = "EUR", .kurs = 117.5});
+             posttest::addLine(line("001", "00004", "1", "A1", 2, 50, 0, 0));
+         },
+         " #18 "},
+        {"ZSTAVKE", "001", "00005", crop("00005"), " #30 "},
+        {"ZNALOG", "001", "00006", crop("00006"), " #61 "},
+        {"PRARTPRO", "099", "00007",
+         [this] {
+             invoice({.mag = "099", .broj = "00007", .brojOtprem = "3/15", .iznosZaNap = 120});
+             posttest::addLine(line("099", "00007", "1", "A1", 1, 100, 0, 20));
+         },
+         " #51 "},
+    };
+    for (const FailCase& c : cases) {
+        SCOPED_TRACE(c.table);
+        c.setup();
+        ASSERT_EQ(post(c.broj, 0, c.mag), 0);
+        const auto before = posttest::snapshot(posttest::postedTables());
+        injectFailure(c.table, "INSERT");
+        dh::ui::Script s;
+        s.message("Transaction Error - ");
+        EXPECT_EQ(post(s, c.broj, 0, c.mag), 1);
+        removeFailure();
+        ASSERT_EQ(s.messages().size(), 1u);
+        EXPECT_NE(s.messages()[0].text.find(c.step), std::string::npos) << s.messages()[0].text;
+        EXPECT_EQ(posttest::snapshot(posttest::postedTables()), before);
+    }
 }
