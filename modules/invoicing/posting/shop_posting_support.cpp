@@ -30,7 +30,7 @@ void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db:
     InsertSelect rows = LedgerLines(s, "Q.S", "Q.A", {}, "Q.S, Q.A");
     rows.Set("DUGUJE", "ROUND(Q.D, 2)").Set("POTRAZUJE", "ROUND(Q.P, 2)");
     s.run.Step(step);
-    InsertRows(s, *ACCESS_GKPROMET, " #GK ", rows,
+    InsertRows(s, *ACCESS_GKPROMET, rows,
                "FROM (" + std::string(select) + ") Q WHERE Q.S <> '999' AND (ROUND(Q.D, 2) <> 0 OR ROUND(Q.P, 2) <> 0)",
                params);
 }
