@@ -23,6 +23,7 @@
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/shop_list_fixture.h"
 #include "modules/invoicing/tests/shop_posting_fixture.h"
+#include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 
 using shoptest::rows;
@@ -385,4 +386,27 @@ TEST_F(ShopPostingTest, TheShopListsPostingButtonPostsTheInvoice) {
                                         "243|10001|307.00|0.00"}));
     EXPECT_EQ(rows("SELECT DUGPOT, IZNOS, SIMBOL FROM SKPROMET"),
               (std::vector<std::string>{"D|307.00|122", "P|307.00|122"}));
+}
+
+// Called by name, the posting takes its mode from the request (the form's
+// delete asks for 1) and answers completed once committed.
+TEST_F(ShopPostingTest, CalledByNameTheRequestIsTheMode) {
+    shoptest::addExampleInvoice();
+    ASSERT_EQ(post(), 0);
+    int response = 0;
+    dh::ui::Script s;
+    driver.run(
+        [&] {
+            dh::db::OpenTables open(ACCESS_FAKTURE);
+            FAK.clear();
+            FAK.MAGACIN = "001";
+            FAK.VRSTAKNJIZ = "2";
+            FAK.BROJ = "00045";
+            ASSERT_EQ(ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU), 0);
+            response = dh::partnerbook::CallExported("KNJIZIMALFAKTURU", 1);
+        },
+        s);
+    EXPECT_EQ(response, dh::ui::RequestCompleted);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM FPROMET"), 0);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM GKPROMET"), 0);
 }
