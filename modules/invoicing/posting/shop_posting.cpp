@@ -140,12 +140,10 @@ void DeleteShopPostings(ShopRun& s) {
         run.Part("POREZI");
         run.Sql(*ACCESS_PRPROMET, " #PRP ", "DELETE FROM PRPROMET WHERE VRSTAVEZE = 'F' AND VEZA = ?",
                 {"0" + s.broj + rt::clip(MAG.SIFRA.text())});
-        PDV.clear();
-        PDV.DOKUMENT = "M" + rt::sub(s.mag, 2, 2) + s.kind + s.broj5;
-        if (ACCESS_PDVEVID->TryFetch(PDV.PO_DOKUM) == 0) {
-            run.Step(81);
-            run.Check(*ACCESS_PDVEVID, ACCESS_PDVEVID->TryDelete());
-        }
+        // The VAT book entry, found by its document key (unique).
+        run.Step(81);
+        run.Exec(*ACCESS_PDVEVID, "DELETE FROM PDVEVID WHERE DOKUMENT = ?",
+                 {"M" + rt::sub(s.mag, 2, 2) + s.kind + s.broj5});
     }
 
     run.Part("GLAVNA KNJIGA");

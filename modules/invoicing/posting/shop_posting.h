@@ -43,6 +43,10 @@ struct ShopRun : WholesaleRun {
     char debtLetter = 'q';     // letter of the cooperative debt order ('q': none)
     std::string shop;          // "0" + characters 2-3 of MAGACIN
 
+    // The invoice's fiscal receipt: -1 not looked up yet, 0 missing, 1 in the
+    // NALKASE buffer (ShopReceipt()).
+    int receipt = -1;
+
     // Clears the accumulators and the advance netting flag.
     void ClearAccumulators() {
         WholesaleRun::ClearAccumulators();

@@ -182,9 +182,10 @@ void WriteShopLedgerLines(ShopRun& s) {
         "R.VRSTAKNJIZ = ? AND R.NALOG = ? AND " + goods;
     const std::string analytic = suffix.empty() ? "? || COALESCE(A.TARIFA, '')" : "? || '" + suffix + "'";
     const dh::db::Params stockParams = {s.mag, s.mag, s.kind, s.broj, GoodsParam()};
-    if (dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT COUNT(*)" + stockRows + " AND A.ARTIKAL IS NULL",
-                             stockParams) > 0)
-        dh::ui::Refuse("Sredi indekse artikala! ");
+    // One notice per stock row whose article is missing; the row still counts.
+    const int missing = static_cast<int>(
+        dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT COUNT(*)" + stockRows + " AND A.ARTIKAL IS NULL", stockParams));
+    for (int i = 0; i < missing; ++i) dh::ui::Refuse("Sredi indekse artikala! ");
     if (actual) {
         dh::db::Params revenueParams = {synthetic, prefix};
         for (auto& v : stockParams) revenueParams.push_back(v);

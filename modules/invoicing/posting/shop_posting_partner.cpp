@@ -117,11 +117,7 @@ void WriteShopPartnerRows(ShopRun& s) {
         InsertPartnerRow(s, r);
     }
 
-    NALK.clear();
-    NALK.SHPRO = s.shop;
-    NALK.IDKASE = static_cast<int>(s.Till());
-    NALK.BROJFI = static_cast<long long>(s.Receipt());
-    const bool receipt = ACCESS_NALKASE->TryFetch(NALK.PO_SHPRO) == 0;
+    const bool receipt = ShopReceipt(s);
 
     // 2. Paid at the till (cash and card; a cheque is not counted here).
     if (s.izjava.empty() || s.izjava == "Internet") {

@@ -7,6 +7,7 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/ledger/vouchers.h"
 #include "datalib/tables/partners/partner_tables.h"
+#include "datalib/tables/till/receipts.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
 #include "platform/rt/number.h"
@@ -45,6 +46,17 @@ void InsertPartnerRow(ShopRun& s, const PartnerRow& r) {
                 rt::roundPlaces(r.iznos, 2), s.run.rows.Next(), rt::roundPlaces(r.duguje, 2),
                 rt::roundPlaces(r.potrazuje, 2), static_cast<int64_t>(r.devizno), r.obrkurs, r.dugeur, r.poteur,
                 r.tm});
+}
+
+bool ShopReceipt(ShopRun& s) {
+    if (s.receipt < 0) {
+        NALK.clear();
+        NALK.SHPRO = s.shop;
+        NALK.IDKASE = static_cast<int>(s.Till());
+        NALK.BROJFI = static_cast<long long>(s.Receipt());
+        s.receipt = ACCESS_NALKASE->TryFetch(NALK.PO_SHPRO) == 0 ? 1 : 0;
+    }
+    return s.receipt == 1;
 }
 
 void ShowVatNotRecorded() { dh::ui::Message("PDV po ovoj fakturi nije evidentiran."); }

@@ -26,6 +26,10 @@ inline std::string GoodsParam() { return std::string(1, '\x02'); }
 // those in `params`) selects: what a storno line and a kind "9" line write.
 void WriteShopCards(ShopRun& s, std::string_view lineCondition, const dh::db::Params& params);
 
+// Puts the invoice's fiscal receipt (shop, till, receipt number) into the
+// NALKASE buffer, looked up once per call; false when there is none.
+bool ShopReceipt(ShopRun& s);
+
 // Delete phase: the cooperative debts an earlier posting wrote.
 void DeleteShopCropCharges(ShopRun& s);
 

@@ -26,11 +26,7 @@ void WriteShopTotals(ShopRun& s) {
     if (s.kind == "9" && FAK.LASTUSER == 9) WriteShopCards(s, "1 = 1", {});
 
     // The fiscal receipt's kind and number.
-    NALK.clear();
-    NALK.SHPRO = s.shop;
-    NALK.IDKASE = static_cast<int>(s.Till());
-    NALK.BROJFI = static_cast<long long>(s.Receipt());
-    if (ACCESS_NALKASE->TryFetch(NALK.PO_SHPRO) == 0) {
+    if (ShopReceipt(s)) {
         if (NALK.INVOICETYPE != 0) FAK.FINVOICETYPE = 1;
         FAK.INVOICENUMBEREFISKAL = NALK.INVOICENUMBER.text();
     }
