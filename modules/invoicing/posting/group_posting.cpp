@@ -20,6 +20,9 @@ namespace dh::billbook::posting {
 GroupResult PostShopInvoices(std::string_view konto, int32_t from, int32_t to,
                              const std::function<bool(int done, int total)>& next) {
     GroupResult r;
+    // The posting's tables stay open for the whole run.
+    const auto open = OpenShopPostingTables();
+    if (open->MakeUsable() != 0) return r;
     struct Key {
         std::string mag, kind, broj;
     };

@@ -44,7 +44,7 @@ struct GroupResult {
 // the FAKTURE buffer. `next` is asked before each invoice with the number
 // done and the number selected; false stops the run there: what was posted
 // stays posted. A failed posting is collected with its reason and the run
-// goes on. The caller holds FAKTURE open.
+// goes on. The posting's tables are held open for the whole run.
 GroupResult PostShopInvoices(std::string_view konto, int32_t from, int32_t to,
                              const std::function<bool(int done, int total)>& next);
 

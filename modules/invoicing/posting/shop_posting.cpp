@@ -23,6 +23,7 @@
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_records.h"
 #include "datalib/tables/invoice_aux/posting_taxes.h"
+#include "datalib/system/logs.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/invoice_aux/invoice_references.h"
 #include "datalib/tables/till/receipts.h"
@@ -180,6 +181,14 @@ Account ShopSettlementAccount() {
     return {rt::clip(PRO.SINBAN.text()), analytic};
 }
 
+std::unique_ptr<dh::db::OpenTables> OpenShopPostingTables() {
+    return std::make_unique<dh::db::OpenTables>(
+        ACCESS_FAKTURE, ACCESS_FPROMET, ACCESS_MAGACINI, ACCESS_ARTIKLI, ACCESS_PRODAV, ACCESS_NALOZI, ACCESS_GKPROMET,
+        ACCESS_ANALITIK, ACCESS_SINTETIK, ACCESS_SKPROMET, ACCESS_SKKONTA, ACCESS_DSKPROM, ACCESS_AZPROMET,
+        ACCESS_AZNALK, ACCESS_RMPROMET, ACCESS_PRARTPRO, ACCESS_PRPROMET, ACCESS_PDVEVID, ACCESS_TIPEVID,
+        ACCESS_NAZIVI, ACCESS_FAKREF, ACCESS_NALKASE, ACCESS_ZSTAVKE, ACCESS_ZNALOG, ACCESS_YLOG);
+}
+
 uint8_t PostShopInvoice(uint8_t mode) {
     Member m;
     m.procedure = "KNJIZIMALFAKTURU";
@@ -189,13 +198,7 @@ uint8_t PostShopInvoice(uint8_t mode) {
     m.number = rt::clip(FAK.BROJ.text());
     m.stepDigits = 3;
     m.logoutText = "LOGOUT...";
-    m.open = [] {
-        return std::make_unique<dh::db::OpenTables>(
-            ACCESS_FAKTURE, ACCESS_FPROMET, ACCESS_MAGACINI, ACCESS_ARTIKLI, ACCESS_PRODAV, ACCESS_NALOZI,
-            ACCESS_GKPROMET, ACCESS_ANALITIK, ACCESS_SINTETIK, ACCESS_SKPROMET, ACCESS_SKKONTA, ACCESS_DSKPROM,
-            ACCESS_AZPROMET, ACCESS_AZNALK, ACCESS_RMPROMET, ACCESS_PRARTPRO, ACCESS_PRPROMET, ACCESS_PDVEVID,
-            ACCESS_TIPEVID, ACCESS_NAZIVI, ACCESS_FAKREF, ACCESS_NALKASE, ACCESS_ZSTAVKE, ACCESS_ZNALOG);
-    };
+    m.open = OpenShopPostingTables;
     m.transactionTables = [] {
         std::vector<dh::db::FileManager*> t{ACCESS_RMPROMET.get(), ACCESS_GKPROMET.get(), ACCESS_SKPROMET.get(),
                                             ACCESS_PRPROMET.get(), ACCESS_PDVEVID.get(),  ACCESS_NALOZI.get(),

@@ -14,6 +14,7 @@
 // transaction, and the accumulators they hand on to each other.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,6 +99,11 @@ void ShopLedgerRow(ShopRun&, int step, const Account& account, double debit, dou
 // The shop's settlement account: PRO:SINBAN with PRO:ANAVIR, else
 // PRO:ANABAN, else PRO:SUBSINBAN + "0" + PRO:SIFRA.
 Account ShopSettlementAccount();
+
+// Opens every table the shop invoice posting uses, for the life of the
+// object: a caller that posts many invoices holds them open, so that each
+// posting's own opens cost nothing.
+std::unique_ptr<dh::db::OpenTables> OpenShopPostingTables();
 
 // Posts (0), removes (1: postings and lines) or unposts (2) the shop invoice
 // in the thread's FAKTURE buffer; 0 committed, 1 rolled back.
