@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
         },
         s);
 
-    std::printf("%s, FIFO warehouse, %d articles with two price layers (seeded in %.0f ms; best of 3, ms)\n", engine,
+    std::printf("%s, FIFO warehouse, %d articles with two price layers (seeded in %.0f ms; best of 25 taken in turn, ms)\n", engine,
                 kArticles, seedMs);
     std::printf("  20-line invoice (%zu stock rows)   KNJIZIFAKTURU %8.2f   raw statements %8.2f   ratio %.2f\n", rows,
                 post, raw, post / raw);

@@ -185,6 +185,7 @@ uint8_t PostWholesaleInvoice(uint8_t mode) {
             ACCESS_NOTP, ACCESS_SKPROMET, ACCESS_DSKPROM, ACCESS_PRPROMET, ACCESS_PDVEVID, ACCESS_PRODAV,
             ACCESS_PRARTPRO);
     };
+    // The crop-charge tables ZNALOG and ZSTAVKE join the list with their step.
     m.transactionTables = [] {
         return std::vector<dh::db::FileManager*>{
             ACCESS_RMPROMET.get(), ACCESS_GKPROMET.get(), ACCESS_SKPROMET.get(), ACCESS_PRPROMET.get(),

@@ -348,7 +348,7 @@ uint8_t Post(Member& m, uint8_t mode) {
     progress.Open();
     GLO_NALOG = std::string(1, m.letter) + rt::clip(m.warehouse) + rt::clip(m.kind) + rt::clip(m.number);
     Run run(mode, m.stepDigits, &progress);
-    run.Phase("Open...");
+    if (!m.openText.empty()) run.Phase(m.openText);
 
     std::unique_ptr<dh::db::OpenTables> open;
     if (m.open) {
@@ -381,7 +381,7 @@ uint8_t Post(Member& m, uint8_t mode) {
         return failed(nullptr, f.errorText, f.driverMessage);
     }
 
-    run.Phase(m.logoutText);
+    if (!m.logoutText.empty()) run.Phase(m.logoutText);
     std::vector<dh::db::FileManager*> tables = m.transactionTables ? m.transactionTables() : std::vector<dh::db::FileManager*>{};
     for (auto* t : {ACCESS_NALOZI.get(), ACCESS_GKPROMET.get()})
         if (std::find(tables.begin(), tables.end(), t) == tables.end()) tables.push_back(t);
@@ -393,7 +393,7 @@ uint8_t Post(Member& m, uint8_t mode) {
         if (m.voucherWrite == Member::VoucherWrite::InTransaction) WriteVoucherHeader(run, m, true);
         if (m.canonicalWarehouseAccount) CanonicalWarehouseAccount();
 
-        run.Phase("Brisem...");
+        if (!m.deleteText.empty()) run.Phase(m.deleteText);
         if (m.deletes) m.deletes(run);
         if (m.voucherWrite == Member::VoucherWrite::BeforeTransactionMissing && mode != 0) {
             run.Step(0);
@@ -404,7 +404,7 @@ uint8_t Post(Member& m, uint8_t mode) {
         }
 
         if (mode == 0) {
-            run.Phase("Zapisujem promene...");
+            if (!m.writeText.empty()) run.Phase(m.writeText);
             if (m.writes) m.writes(run);
             run.Step(m.postedStep);
             if (m.setPosted) m.setPosted(run, GLO_LIMIT.get() != 0 ? 1 : 2);
@@ -415,7 +415,7 @@ uint8_t Post(Member& m, uint8_t mode) {
             if (m.setPosted) m.setPosted(run, 0);
         }
 
-        run.Phase(m.closingText);
+        if (!m.closingText.empty()) run.Phase(m.closingText);
         run.Part(" ");
         closing = CloseVoucher(run, m);
         if (m.finalUpdate) m.finalUpdate(run);

@@ -10,9 +10,11 @@
 // the member's steps before the voucher, the voucher header, the canonical
 // form of the warehouse's stock account, the member's deletes, the mode
 // branch (writes and posted flag 2 or 1 in mode 0, line removal in mode 1,
-// flag 0 in mode 2), the voucher closing with its two warnings, the member's
-// final header update, the change-log row (VRSTA 9), the commit and the
-// member's work after the commit.
+// flag 0 in mode 2), the voucher closing, the member's final header update,
+// the change-log row (VRSTA 9), the commit, the closing's two warnings ("Nema
+// naloga!", "Nalog nije zatvoren!": shown after the commit, so that no
+// message box waits while the transaction holds its locks) and the member's
+// work after the commit.
 //
 // Errors: every checked write (Run::Check) and every statement (Run::Sql)
 // that fails ends the run at once: the transaction is rolled back and
@@ -61,13 +63,14 @@ public:
     // For INSERT ... SELECT: an SQL expression that gives each selected row
     // its identity, numbered in the order `orderBy` (an ORDER BY list of the
     // statement's own columns, the code's text, never user input) from the
-    // current counter on. Its three placeholders take SqlParams(), bound in
-    // place of the expression:
+    // current counter on. Its placeholders take SqlParams(), in order, bound
+    // in place of the expression:
     //     "INSERT INTO T (..., RECNO) SELECT ..., " + ids.SqlExpr("F.RBR") + " FROM ..."
     // with params {..., ids.SqlParams()..., ...}. After the statement,
     // Advance(rows inserted).
     static std::string SqlExpr(std::string_view orderBy);
-    // {stamp (12 digits), counter before the first row, user (10 characters)}
+    // The values of SqlExpr's placeholders: the stamp (12 digits), the
+    // counter before the first row (three times), the user (10 characters).
     dh::db::Params SqlParams() const;
     void Advance(int64_t rows) { counter_ += rows; }
 
@@ -184,8 +187,11 @@ struct Member {
     // open.
     std::function<std::vector<dh::db::FileManager*>()> transactionTables;
 
-    // ---- phase texts ----
+    // ---- phase texts of the progress window (an empty one is not shown) ----
+    std::string openText = "Open...";
     std::string logoutText = "Logout...";
+    std::string deleteText = "Brisem...";
+    std::string writeText = "Zapisujem promene...";
     std::string closingText = "NALOG GK...";  // the voucher closing's phase
 
     // ---- voucher ----

@@ -92,7 +92,7 @@ void WriteShopSaleLines(WholesaleRun&);
 // Delete phase: the crop-charge debts an earlier posting wrote.
 void DeleteCropCharges(WholesaleRun&);
 
-// ---- KNJIZIFAKTURU's own pieces ----
+// ---- KNJIZIFAKTURU's own steps ----
 
 // The invoice totals written by posting (every mode, after the voucher
 // closing): VAT summary, discount, rounding and advance totals from the

@@ -8,6 +8,7 @@
 
 #include "datalib/tables/stock/vouchers.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/posting/wholesale_run.h"
 #include "modules/invoicing/tests/posting_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/testing/fixture_support.h"
@@ -405,3 +406,24 @@ TEST_F(WholesalePostingTest, TheDeletePhaseRemovesOnlyTheInvoicesOwnRows) {
 }
 
 }  // namespace
+
+// The voucher kind of a warehouse and the dispatch note a reference names.
+TEST(WholesalePostingKeys, VoucherKindAndDispatchNoteReference) {
+    namespace bp = dh::billbook::posting;
+    EXPECT_EQ(bp::VoucherKindOf("001"), "F01");
+    EXPECT_EQ(bp::VoucherKindOf("099"), "F99");
+    EXPECT_EQ(bp::VoucherKindOf("101"), "M01");
+    struct Case {
+        const char* ref;
+        bool names;
+        int book, number;
+    };
+    for (const Case& c : {Case{"03-00042", true, 3, 42}, Case{"12-00007 dodatak", true, 12, 7}, Case{"A", false, 0, 0},
+                          Case{"", false, 0, 0}, Case{"Avans 03", false, 0, 0}}) {
+        SCOPED_TRACE(c.ref);
+        int book = 0, number = 0;
+        EXPECT_EQ(bp::DispatchNoteOf(c.ref, book, number), c.names);
+        EXPECT_EQ(book, c.book);
+        EXPECT_EQ(number, c.number);
+    }
+}
