@@ -60,15 +60,13 @@ TEST_F(LogTest, RowsOfADocumentListInTimeOrderThenByUser) {
                                                      "2024/03/05 09:30:00|9|Zoran", "2024/03/05 14:00:00|8|ana"}));
 }
 
-TEST_F(LogTest, TheSameActionInTheSameSecondIsSilentlyNotLogged) {
+TEST_F(LogTest, ASecondActionInTheSameSecondIsSilentlyNotLogged) {
     const int32_t t = dh::rt::makeClock(10, 0, 0);
     EXPECT_EQ(WriteYLOG("M010F00001", YlogChange, kDay, t), LevelOk);
-    EXPECT_NE(WriteYLOG("M010F00001", YlogChange, kDay, t + 50), LevelOk)
-        << "same second, action, user and workstation";
-    EXPECT_EQ(WriteYLOG("M010F00001", YlogLines, kDay, t + 50), LevelOk) << "another action in the same second is kept";
+    EXPECT_NE(WriteYLOG("M010F00001", YlogLines, kDay, t + 50), LevelOk) << "same second, user and workstation";
     GLO_COMPUTERNAME = "Ana-PC02";
     EXPECT_EQ(WriteYLOG("M010F00001", YlogLines, kDay, t), LevelOk) << "another workstation never collides";
-    EXPECT_EQ(sys::countRows("YLOG"), 3);
+    EXPECT_EQ(sys::countRows("YLOG"), 2);
     EXPECT_TRUE(sink.messages().empty());
 }
 

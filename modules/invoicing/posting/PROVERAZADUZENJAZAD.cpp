@@ -8,11 +8,11 @@
 // Two invoices of one warehouse whose numbers share characters 2-5 share an
 // order number; as when the invoices are rebuilt one after the other in key
 // order, the later one's order stands.
+#include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/cooperative/debt_orders.h"
 #include "datalib/tables/invoices/sales_invoices.h"
-#include "datalib/runtime/exports.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/posting/crop_charges.h"
 #include "platform/db/scoped.h"
@@ -42,15 +42,17 @@ void PROVERAZADUZENJAZAD() {
     posting::Run run(0, 2, nullptr);
     run.rows.Advance(-1);  // the run's lines are counted from 0
     dh::db::Transaction tx({ACCESS_ZSTAVKE.get(), ACCESS_ZNALOG.get()}, 1000);
+    // Why the transaction could not begin or commit.
+    auto engineFailure = [&] { return tx.EngineMessage().empty() ? tx.Failure() : tx.EngineMessage(); };
     try {
-        if (!tx) run.Fail(tx.Failure(), tx.EngineMessage());
+        if (!tx) run.Fail(engineFailure());
         const posting::CropInvoices taken{kTaken, {}};
         progress.Step(10);
         posting::DeleteCropOrders(run, taken);
         progress.Step(50);
         posting::WriteCropOrders(run, taken, false);
         progress.Step(100);
-        if (!tx.Commit()) run.Fail(tx.Failure(), tx.EngineMessage());
+        if (!tx.Commit()) run.Fail(engineFailure());
     } catch (const posting::RunFailed& f) {
         tx.Rollback();
         progress.Shut();

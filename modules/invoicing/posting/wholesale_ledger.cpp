@@ -8,10 +8,8 @@
 // invoice's stock rows. Each of the other lines is one row of its own.
 #include "modules/invoicing/posting/wholesale_ledger.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/articles.h"
@@ -108,15 +106,15 @@ bool KeptPerPartner(std::string_view sint) {
 }
 
 void AddMissingAnalytics(WholesaleRun& w) {
+    InsertSelect insert(ANA);
+    insert.Set("SINTETIKA", "G.SINTETIKA").Set("ANALITIKA", "G.ANALITIKA").Set("NAZIV", "?", {std::string("Unesi naziv ?")});
+    const auto [sql, params] = insert.Build(
+        "FROM (SELECT DISTINCT L.SINTETIKA, L.ANALITIKA FROM GKPROMET AS L WHERE L.VRSTA = ? AND L.DOKUMENT = ? "
+        "AND L.SINTETIKA <> '999' AND (L.DUGUJE <> 0 OR L.POTRAZUJE <> 0)) AS G WHERE NOT EXISTS (SELECT 1 FROM "
+        "ANALITIK AS A WHERE A.SINTETIKA = G.SINTETIKA AND A.ANALITIKA = G.ANALITIKA)",
+        {w.voucherKind, w.voucherNumber});
     try {
-        dh::db::Execute(*ACCESS_ANALITIK,
-                        "INSERT INTO ANALITIK (LASTUSER, SINTETIKA, ANALITIKA, NAZIV, AOP_BS, AOP_BU, AOP_OR, AOP_TG, "
-                        "AOP_IPK, RB_PK1, AOP) "
-                        "SELECT DISTINCT 0, G.SINTETIKA, G.ANALITIKA, ?, 0, 0, 0, 0, 0, 0, 0 FROM GKPROMET AS G "
-                        "WHERE G.VRSTA = ? AND G.DOKUMENT = ? AND G.SINTETIKA <> '999' "
-                        "AND (G.DUGUJE <> 0 OR G.POTRAZUJE <> 0) AND NOT EXISTS (SELECT 1 FROM ANALITIK AS A "
-                        "WHERE A.SINTETIKA = G.SINTETIKA AND A.ANALITIKA = G.ANALITIKA)",
-                        {std::string("Unesi naziv ?"), w.voucherKind, w.voucherNumber});
+        dh::db::Execute(*ACCESS_ANALITIK, sql, params);
     } catch (const dh::db::DbError& e) {
         // Account creation never stops a posting: the voucher's lines stand,
         // the account can be named later in the chart of accounts.
@@ -145,7 +143,6 @@ std::pair<std::string, dh::db::Params> InsertSelect::Build(const std::string& fr
 
 InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std::string& analExpr,
                          const dh::db::Params& accountParams, const std::string& order) {
-    dh::db::Params sintParams;
     InsertSelect insert(GKP);
     insert.Set("VRSTA", "?", {w.voucherKind})
         .Set("DOKUMENT", "?", {w.voucherNumber})
@@ -172,10 +169,17 @@ int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, const InsertSelect&
 
 namespace {
 
+// The invoice's stock rows of goods (R) with their articles (A).
+constexpr const char* kStockRows =
+    "FROM RMPROMET AS R LEFT JOIN ARTIKLI AS A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL "
+    "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = 'F' AND R.NALOG = ? AND R.ARTIKAL <> '' AND R.ARTIKAL <> ? "
+    "AND SUBSTR(R.ARTIKAL, 1, 1) <> '%'";
+
 // The working totals of the invoice's lines that have an article code.
 struct LineTotals {
     double services = 0, discount = 0;
     double base1 = 0, tax1 = 0, base2 = 0, tax2 = 0, otherBase = 0;
+    int missingArticles = 0;  // stock rows of goods whose article is missing
 };
 
 // Tariff list per FPR:TARIFA: tax and net base, each rounded after summing.
@@ -185,17 +189,9 @@ constexpr const char* kTariffList =
 constexpr const char* kGroup1 = "SUBSTR(X.TARIFA, 3, 3) IN ('001', '005', '009')";
 constexpr const char* kGroup2 = "SUBSTR(X.TARIFA, 3, 3) IN ('002', '006')";
 
-// A number read back from the database (integer, real or exact decimal; 0
-// for NULL).
-double NumberOf(const dh::db::SqlValue& v) {
-    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    if (const auto* d = std::get_if<double>(&v)) return *d;
-    if (const auto* n = std::get_if<dh::db::Numeric>(&v)) return std::strtod(n->text.c_str(), nullptr);
-    return 0;
-}
-
 // The working totals in one query: services and discount over the lines,
-// the group sums over the tariff list.
+// the group sums over the tariff list, and the stock rows of goods whose
+// article is missing.
 LineTotals ComputeTotals(WholesaleRun& w) {
     const std::string lines = std::string("FROM FPROMET WHERE ") + kLinesOf;
     auto sum = [](const char* column, const std::string& where) {
@@ -205,20 +201,23 @@ LineTotals ComputeTotals(WholesaleRun& w) {
     const std::string sql = "SELECT (SELECT SUM(IZNOS - IZN_RABATA) " + lines +
                             " AND (ARTIKAL = ? OR SUBSTR(ARTIKAL, 1, 1) = '%')), (SELECT SUM(IZN_RABATA) " + lines +
                             " AND ARTIKAL <> ''), " + sum("B", kGroup1) + ", " + sum("T", kGroup1) + ", " +
-                            sum("B", kGroup2) + ", " + sum("T", kGroup2) + ", " + sum("B", other);
+                            sum("B", kGroup2) + ", " + sum("T", kGroup2) + ", " + sum("B", other) +
+                            ", (SELECT COUNT(*) " + kStockRows + " AND A.ARTIKAL IS NULL)";
     const dh::db::Params key = LineKey(w);
     dh::db::Params params = key;
     params.push_back(kTextLine);
     for (int i = 0; i < 6; ++i) params.insert(params.end(), key.begin(), key.end());
+    params.insert(params.end(), {w.mag, w.broj, kTextLine});
     LineTotals t;
     w.run.Read(*ACCESS_FPROMET, sql, params, [&](const dh::db::Cursor& c) {
-        t.services = Cents(NumberOf(c.value(0)));
-        t.discount = NumberOf(c.value(1));
-        t.base1 = NumberOf(c.value(2));
-        t.tax1 = NumberOf(c.value(3));
-        t.base2 = NumberOf(c.value(4));
-        t.tax2 = NumberOf(c.value(5));
-        t.otherBase = NumberOf(c.value(6));
+        t.services = Cents(SqlNumber(c.value(0)));
+        t.discount = SqlNumber(c.value(1));
+        t.base1 = SqlNumber(c.value(2));
+        t.tax1 = SqlNumber(c.value(3));
+        t.base2 = SqlNumber(c.value(4));
+        t.tax2 = SqlNumber(c.value(5));
+        t.otherBase = SqlNumber(c.value(6));
+        t.missingArticles = static_cast<int>(SqlNumber(c.value(7)));
     });
     return t;
 }
@@ -246,27 +245,17 @@ RevenueAccount RevenueAccountOf(const WholesaleRun& w) {
     return {MAG.SINPRIHODA.clipped(), tariff, {sub}};
 }
 
-// The invoice's stock rows of goods (R) with their articles (A).
-constexpr const char* kStockRows =
-    "FROM RMPROMET AS R LEFT JOIN ARTIKLI AS A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL "
-    "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = 'F' AND R.NALOG = ? AND R.ARTIKAL <> '' AND R.ARTIKAL <> ? "
-    "AND SUBSTR(R.ARTIKAL, 1, 1) <> '%'";
-
 // Revenue: one line per revenue account, crediting the sum of its stock
 // rows (price basis "Stvarne", advance articles left out) or the net bases
 // of the invoice's tariffs that the account's stock rows carry, times the
 // rate of a foreign-currency invoice.
-void WriteRevenue(WholesaleRun& w) {
+void WriteRevenue(WholesaleRun& w, int missingArticles) {
+    // One message per stock row whose article is missing; its revenue goes
+    // to the account of an empty article.
+    for (int i = 0; i < missingArticles; ++i) dh::ui::Refuse("Sredi indekse artikala! ");
     const RevenueAccount acc = RevenueAccountOf(w);
     if (Account{acc.sint, ""}.None()) return;
     const dh::db::Params rows = {w.mag, w.broj, kTextLine};
-    try {
-        const double missing = dh::db::SelectNumber(
-            *ACCESS_RMPROMET, std::string("SELECT COUNT(*) ") + kStockRows + " AND A.ARTIKAL IS NULL", rows);
-        for (int i = 0; i < static_cast<int>(missing); ++i) dh::ui::Refuse("Sredi indekse artikala! ");
-    } catch (const dh::db::DbError& e) {
-        w.run.Fail(e.message, e.message);
-    }
     std::string inner;
     dh::db::Params params = acc.analParams;
     if (w.priceBasis == "Stvarne") {
@@ -391,7 +380,7 @@ void WriteLedgerLines(WholesaleRun& w) {
     // 24 to 28 advances.
     WriteAdvanceLines(w);
     // 29 revenue per account and the cost of goods sold.
-    WriteRevenue(w);
+    WriteRevenue(w, t.missingArticles);
     if (!w.transit)
         WriteLedgerLine(w, 29, {MAG.SINNAB.clipped(), MAG.SUBSINNAB.clipped() + mag0}, robnoraz * costRate, 0);
     AddMissingAnalytics(w);

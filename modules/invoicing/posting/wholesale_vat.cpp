@@ -86,15 +86,13 @@ struct TariffEntry {
     double tax = 0, base = 0;
 };
 
-// The entries of the tariff list in key order, read through the sales-tax
-// table's buffer (municipality and tariff, tax in IZNOS, base in CEO_IZNOS).
+// The entries of the tariff list in key order.
 std::vector<TariffEntry> ReadTariffList(WholesaleRun& w, const TariffList& list) {
-    const std::string sql = "SELECT 0, 0, T.SP, SUBSTR(T.TARIFA, 1, 2), SUBSTR(T.TARIFA, 3, 3), '', '', '', '', 0, "
-                            "T.TAX, T.BASE, '' FROM " + list.sql + " ORDER BY T.TARIFA";
-    w.run.Check(*ACCESS_PRPROMET, ACCESS_PRPROMET->Sql(sql, list.params));
     std::vector<TariffEntry> entries;
-    while (ACCESS_PRPROMET->TryNext() == 0)
-        entries.push_back({PRP.OPSTINA.clipped() + PRP.TARIFA.clipped(), PRP.IZNOS.value(), PRP.CEO_IZNOS.value()});
+    w.run.Read(*ACCESS_FPROMET, "SELECT T.TARIFA, T.TAX, T.BASE FROM " + list.sql + " ORDER BY T.TARIFA", list.params,
+               [&](const dh::db::Cursor& c) {
+                   entries.push_back({SqlText(c.value(0)), SqlNumber(c.value(1)), SqlNumber(c.value(2))});
+               });
     return entries;
 }
 

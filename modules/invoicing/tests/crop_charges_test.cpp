@@ -65,8 +65,12 @@ protected:
         driver.run(dh::billbook::PROVERAZADUZENJAZAD, s);
         std::vector<std::string> shown;
         for (const auto& m : s.messages()) shown.push_back(m.text);
+        progressShown = false;
+        for (const auto& w : s.shown())
+            progressShown = progressShown || (w.kind == dh::ui::Shown::Opened && w.model.caption == "PROVERA ZADUZENJA U ZADRUZI...");
         return shown;
     }
+    bool progressShown = false;
 };
 
 TEST_F(CropChargesTest, OrderNumbersTakeTheWarehouseLetter) {
@@ -133,8 +137,10 @@ TEST_F(CropChargesTest, TheRebuildRewritesThePostedInvoicesOrders) {
     const auto before = posttest::snapshot({"ZSTAVKE", "ZNALOG"});
     EXPECT_EQ(rebuild(2), std::vector<std::string>{"Provara zaduženja kooperanata po fakturama?"});
     EXPECT_EQ(posttest::snapshot({"ZSTAVKE", "ZNALOG"}), before) << "answering Ne changes nothing";
+    EXPECT_FALSE(progressShown);
 
     EXPECT_EQ(rebuild(1), std::vector<std::string>{"Provara zaduženja kooperanata po fakturama?"});
+    EXPECT_TRUE(progressShown) << "the run shows its progress window";
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "A1001|" + kDay + "|99|00007|001|A1|7.00|10.00|70.00|001|K1|3.50|84.00||14.00|0.00|",
                            "A1002|0|0|||OLD|0.00|0.00|0.00|||0.00|0.00||0.00|0.00|",

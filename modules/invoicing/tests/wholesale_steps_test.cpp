@@ -292,6 +292,17 @@ TEST_F(WholesaleStepsTest, LessCommonInvoicesPostTheirHandComputedRows) {
          {"202|00007|D|2000.00|2000.00|0.00|"},
          {"1|F02F00019|2000.00|0.00|0.00|2000.00|0.00|Kupac doo|101234567"},
          {}},
+        {"an article missing from the warehouse: a message, revenue on the account without tariff", "001", "00020",
+         [&] {
+             invoice({.broj = "00020"});
+             posttest::addLine(line("001", "00020", "1", "ZZ", 1, 100, 0, 20));
+         },
+         {"132|00001|0.00|100.00", "202|00000|120.00|0.00", "470|07002|0.00|20.00", "501|10001|100.00|0.00",
+          "604|17|0.00|100.00"},
+         {"202|00007|D|120.00|120.00|0.00|"},
+         {"1|F01F00020|120.00|0.00|0.00|100.00|20.00|Kupac doo|101234567"},
+         {"470|07|002|20.00|120.00|2"},
+         {"Sredi indekse artikala! "}},
         {"second currency on a domestic invoice", "001", "00018",
          [&] {
              invoice({.broj = "00018", .devizno = 1, .obrkurs = 100}, "IZNOSDEV = 10.8");
