@@ -410,3 +410,25 @@ TEST_F(ShopPostingTest, CalledByNameTheRequestIsTheMode) {
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM FPROMET"), 0);
     EXPECT_EQ(numberSql("SELECT COUNT(*) FROM GKPROMET"), 0);
 }
+
+// Twelve instalments: the tenth to twelfth carry "A", "B" and "C" before
+// the invoice in their link; a sale on instalments without payroll
+// deduction writes no deduction card.
+TEST_F(ShopPostingTest, TwelveInstalmentsLinkedOneToC) {
+    shoptest::ExampleOptions o;
+    o.izjava = "Na rate";
+    o.poruka = "Ana";
+    shoptest::addExampleInvoice(o);
+    std::string dates;
+    for (int k = 1; k <= 12; ++k)
+        dates += ", DATUM" + std::to_string(k) + " = " + std::to_string(shoptest::day(10, 3) + 30 * k) + ", RATA" +
+                 std::to_string(k) + " = 25";
+    execSql("UPDATE NALKASE SET GOTOVINA = 0, KARTICA = 0, BRRATA = 12" + dates);
+    ASSERT_EQ(post(), 0);
+    EXPECT_EQ(rows("SELECT SUBSTR(VEZA, 1, 1), OPIS FROM SKPROMET WHERE SUBSTR(VEZA, 1, 1) IN ('9', 'A', 'B', 'C')"),
+              (std::vector<std::string>{"9|9/12 (Ana)", "A|10/12 (Ana)", "B|11/12 (Ana)", "C|12/12 (Ana)"}));
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM SKPROMET"), 12);
+    EXPECT_EQ(numberSql("SELECT SUM(DUGUJE) FROM SKPROMET"), 300);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM AZPROMET"), 0);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM AZNALK"), 0);
+}
