@@ -1,4 +1,4 @@
-// Small pieces the shop invoice posting's steps share. See
+// Routines the shop invoice posting's steps share. See
 // shop_posting_support.h.
 #include "modules/invoicing/posting/shop_posting_support.h"
 

@@ -1,4 +1,4 @@
-// Small pieces the shop invoice posting's steps share (shop_posting*.cpp).
+// Routines the shop invoice posting's steps share (shop_posting*.cpp).
 #pragma once
 #include <cstdint>
 #include <string>
