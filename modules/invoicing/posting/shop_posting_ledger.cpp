@@ -158,61 +158,16 @@ void WriteShopLedgerLines(ShopRun& s) {
     else
         ShopLedgerRow(s, 28, {Clip(MAG.SINNABM), Clip(MAG.SUBSINNABM) + "0000"}, s.advanceTaxPlus, 0);
 
-    // Sales revenue: the invoice's stock rows of goods, by revenue account.
-    // The account follows FAK:POREZ; its analytic part holds the article's
-    // tariff under "Ima" and "50%".
-    const std::string municipality = rt::sub(Clip(MAG.OPSTINA), 2, 1);
-    std::string synthetic = Clip(MAG.SINPRIHODA), prefix = Clip(MAG.SUBSINPRI) + municipality;
-    std::string suffix;  // fixed end of the analytic account; empty: the article's tariff
-    if (s.porez.rfind("Nema", 0) == 0) {
-        if (s.Foreign()) {
-            synthetic = Clip(MAG.SININO);
-            prefix = Clip(MAG.SUBSININO) + municipality;
-        }
-        suffix = "000";
-    } else if (s.porez.rfind("50%", 0) == 0) {
-        prefix = "5" + municipality;
-    } else if (s.porez.rfind("T-8", 0) == 0) {
-        suffix = "888";
-    }
-    const std::string goods =
-        "R.ARTIKAL <> '' AND R.ARTIKAL <> ? AND SUBSTR(R.ARTIKAL, 1, 1) <> '%'";
-    const std::string stockRows =
-        " FROM RMPROMET R LEFT JOIN ARTIKLI A ON A.SIFRAMAG = ? AND A.ARTIKAL = R.ARTIKAL WHERE R.SIFRAMAG = ? AND "
-        "R.VRSTAKNJIZ = ? AND R.NALOG = ? AND " + goods;
-    const std::string analytic = suffix.empty() ? "? || COALESCE(A.TARIFA, '')" : "? || '" + suffix + "'";
-    const dh::db::Params stockParams = {s.mag, s.mag, s.kind, s.broj, GoodsParam()};
-    // One notice per stock row whose article is missing; the row still counts.
-    const int missing = static_cast<int>(
-        dh::db::SelectNumber(*ACCESS_RMPROMET, "SELECT COUNT(*)" + stockRows + " AND A.ARTIKAL IS NULL", stockParams));
-    for (int i = 0; i < missing; ++i) dh::ui::Refuse("Sredi indekse artikala! ");
-    if (actual) {
-        dh::db::Params revenueParams = {synthetic, prefix};
-        for (auto& v : stockParams) revenueParams.push_back(v);
-        ShopLedgerRows(s, 29,
-                       "SELECT K.S, K.A, 0 AS D, SUM(K.V) AS P FROM (SELECT ? AS S, " + analytic +
-                           " AS A, CASE WHEN CHARINDEX('AVANS', COALESCE(A.NAZIV, '')) > 0 THEN 0 ELSE R.IZNOS END AS V" +
-                           stockRows + ") K GROUP BY K.S, K.A",
-                       revenueParams);
-    } else {
-        dh::db::Params tariffParams = {synthetic, prefix, rt::sub(Clip(MAG.OPSTINA), 1, 2)};
-        for (auto& v : stockParams) tariffParams.push_back(v);
-        for (auto& v : key) tariffParams.push_back(v);
-        tariffParams.push_back(GoodsParam());
-        // Each account takes the net base of its articles' invoice tariffs
-        // (municipality and article tariff), of goods lines only: services
-        // and advance articles have ledger rows of their own, so counting
-        // them again would unbalance the voucher.
-        ShopLedgerRows(s, 29,
-                       "SELECT K.S, K.A, 0 AS D, SUM(COALESCE(T.B, 0)) AS P FROM (SELECT DISTINCT ? AS S, " + analytic +
-                           " AS A, ? || COALESCE(A.TARIFA, '') AS TK" + stockRows +
-                           ") K LEFT JOIN (SELECT L.TARIFA AS TK, ROUND(SUM(L.IZNOS - L.IZN_RABATA), 2) AS B FROM "
-                           "FPROMET L LEFT JOIN ARTIKLI A ON A.SIFRAMAG = L.MAGACIN AND A.ARTIKAL = L.ARTIKAL WHERE "
-                           "L.MAGACIN = ? AND L.VRSTAKNJIZ = ? AND L.BROJ = ? AND L.ARTIKAL <> '' AND L.ARTIKAL <> ? "
-                           "AND SUBSTR(L.ARTIKAL, 1, 1) <> '%' AND CHARINDEX('AVANS', COALESCE(A.NAZIV, '')) = 0 "
-                           "GROUP BY L.TARIFA) T ON T.TK = K.TK GROUP BY K.S, K.A",
-                       tariffParams);
-    }
+    // Sales revenue by revenue account, from the invoice's own stock rows;
+    // the amounts are in dinars already (not times the rate). One notice per
+    // stock row whose article is missing.
+    const int missing = static_cast<int>(dh::db::SelectNumber(
+        *ACCESS_RMPROMET,
+        "SELECT COUNT(*) FROM RMPROMET R LEFT JOIN ARTIKLI A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL "
+        "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ? AND R.ARTIKAL <> '' AND R.ARTIKAL <> ? AND "
+        "SUBSTR(R.ARTIKAL, 1, 1) <> '%' AND A.ARTIKAL IS NULL",
+        {s.mag, s.kind, s.broj, GoodsParam()}));
+    WriteRevenue(s, missing, s.kind, false);
     // Cost of goods sold.
     if (!s.transit) ShopLedgerRow(s, 29, {Clip(MAG.SINNAB), SubAccount(MAG.SUBSINNAB, s)}, s.robnoraz * rate, 0);
 }

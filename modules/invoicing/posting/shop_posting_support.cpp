@@ -27,15 +27,6 @@ int64_t NumberOf(std::string_view text) {
     return v;
 }
 
-void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db::Params& params) {
-    InsertSelect rows = LedgerLines(s, "Q.S", "Q.A", {}, "Q.S, Q.A");
-    rows.Set("DUGUJE", "ROUND(Q.D, 2)").Set("POTRAZUJE", "ROUND(Q.P, 2)");
-    s.run.Step(step);
-    InsertRows(s, *ACCESS_GKPROMET, rows,
-               "FROM (" + std::string(select) + ") Q WHERE Q.S <> '999' AND (ROUND(Q.D, 2) <> 0 OR ROUND(Q.P, 2) <> 0)",
-               params);
-}
-
 void InsertPartnerRow(ShopRun& s, const PartnerRow& r) {
     s.run.Exec(*ACCESS_SKPROMET,
                "INSERT INTO SKPROMET (LASTUSER, SINTETIKA, ANALITIKA, NALOG, VRSTAVEZE, VEZA, DATUM, VALUTA, SIMBOL, "

@@ -36,16 +36,6 @@ void DeleteShopCropCharges(ShopRun& s);
 // "PDV po ovoj fakturi nije evidentiran." after the commit.
 void ShowVatNotRecorded();
 
-}  // namespace dh::billbook::posting
-
-namespace dh::billbook::posting {
-
-// Inserts the ledger rows that `select` gives (columns S synthetic, A
-// analytic, D debit, P credit; parameters `params`) on the invoice's voucher
-// as ShopLedgerRow would, numbered in the order of S and A: amounts rounded
-// to 0.01, rows of account "999" or without an amount left out.
-void ShopLedgerRows(ShopRun& s, int step, std::string_view select, const dh::db::Params& params);
-
 // One partner row (SKPROMET) of the invoice's customer side.
 struct PartnerRow {
     std::string sintetika, analitika, vrstaveze, veza, nalog, opis, dugpot;

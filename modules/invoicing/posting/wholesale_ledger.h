@@ -87,6 +87,14 @@ InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std
 int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, const InsertSelect& insert, const std::string& from,
                    const dh::db::Params& fromParams);
 
+// The revenue lines (step 29) of the invoice's voucher: one per revenue
+// account (FAK:POREZ and the article's tariff), crediting the sum of the
+// account's stock rows of kind `stockKind` (actual prices, advance articles
+// left out) or, with another price basis, the net base of the goods lines of
+// the invoice tariffs its articles carry, times the rate when `byRate`.
+// `missingArticles` stock rows lack their article: one notice each.
+void WriteRevenue(WholesaleRun& w, int missingArticles, std::string_view stockKind, bool byRate);
+
 // What differs between the VAT steps of the wholesale and the shop invoice
 // posting: the tariff codes (characters 3-5 of the tariff) of the two rate
 // groups of the VAT book, whether a "Nema" invoice carries no tax, whether
