@@ -107,6 +107,7 @@ uint8_t KNJIZENJEIRN(uint8_t mode) {
     };
     m.logoutText = "LOGOUT";
     m.closingText = "ZAPISUJEM (GLAVNA KNJIGA)";
+    m.openText = m.deleteText = m.writeText = "";  // its steps show their own phases
     m.voucherKind = ir.voucherKind;
     m.voucherNumber = ir.broj;
     m.voucherDescription = "IR:" + ir.broj + "/" + ir.mag + " " + dh::rt::zeroPad(IRA.LASTUSER % 100, 2);

@@ -172,7 +172,7 @@ namespace {
 // The invoice's stock rows of goods (R) with their articles (A).
 constexpr const char* kStockRows =
     "FROM RMPROMET AS R LEFT JOIN ARTIKLI AS A ON A.SIFRAMAG = R.SIFRAMAG AND A.ARTIKAL = R.ARTIKAL "
-    "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = 'F' AND R.NALOG = ? AND R.ARTIKAL <> '' AND R.ARTIKAL <> ? "
+    "WHERE R.SIFRAMAG = ? AND R.VRSTAKNJIZ = ? AND R.NALOG = ? AND R.ARTIKAL <> '' AND R.ARTIKAL <> ? "
     "AND SUBSTR(R.ARTIKAL, 1, 1) <> '%'";
 
 // The working totals of the invoice's lines that have an article code.
@@ -207,7 +207,7 @@ LineTotals ComputeTotals(WholesaleRun& w) {
     dh::db::Params params = key;
     params.push_back(kTextLine);
     for (int i = 0; i < 6; ++i) params.insert(params.end(), key.begin(), key.end());
-    params.insert(params.end(), {w.mag, w.broj, kTextLine});
+    params.insert(params.end(), {w.mag, "F", w.broj, kTextLine});
     LineTotals t;
     w.run.Read(*ACCESS_FPROMET, sql, params, [&](const dh::db::Cursor& c) {
         t.services = Cents(SqlNumber(c.value(0)));
@@ -245,17 +245,20 @@ RevenueAccount RevenueAccountOf(const WholesaleRun& w) {
     return {MAG.SINPRIHODA.clipped(), tariff, {sub}};
 }
 
+}  // namespace
+
 // Revenue: one line per revenue account, crediting the sum of its stock
 // rows (price basis "Stvarne", advance articles left out) or the net bases
 // of the invoice's tariffs that the account's stock rows carry, times the
-// rate of a foreign-currency invoice.
-void WriteRevenue(WholesaleRun& w, int missingArticles) {
+// rate of a foreign-currency invoice when `byRate`. The stock rows are those
+// of kind `stockKind` ("F" for a wholesale invoice).
+void WriteRevenue(WholesaleRun& w, int missingArticles, std::string_view stockKind, bool byRate) {
     // One message per stock row whose article is missing; its revenue goes
     // to the account of an empty article.
     for (int i = 0; i < missingArticles; ++i) dh::ui::Refuse("Sredi indekse artikala! ");
     const RevenueAccount acc = RevenueAccountOf(w);
     if (Account{acc.sint, ""}.None()) return;
-    const dh::db::Params rows = {w.mag, w.broj, kTextLine};
+    const dh::db::Params rows = {w.mag, std::string(stockKind), w.broj, kTextLine};
     std::string inner;
     dh::db::Params params = acc.analParams;
     if (w.priceBasis == "Stvarne") {
@@ -273,7 +276,7 @@ void WriteRevenue(WholesaleRun& w, int missingArticles) {
                 "AND L.BROJ = ? AND L.ARTIKAL <> '' AND L.ARTIKAL <> ? AND SUBSTR(L.ARTIKAL, 1, 1) <> '%' "
                 "AND CHARINDEX('AVANS', COALESCE(A.NAZIV, '')) = 0 GROUP BY L.TARIFA) AS T ON T.TARIFA = S.TK "
                 "GROUP BY S.ANAL";
-        params.insert(params.begin(), w.Rate());
+        params.insert(params.begin(), byRate ? w.Rate() : 1.0);
         params.push_back(MAG.OPSTINA.clipped());
         params.insert(params.end(), rows.begin(), rows.end());
         for (const auto& v : LineKey(w)) params.push_back(v);
@@ -284,6 +287,8 @@ void WriteRevenue(WholesaleRun& w, int missingArticles) {
     w.run.Step(29);
     InsertRows(w, *ACCESS_GKPROMET, insert, "FROM (" + inner + ") AS V WHERE ROUND(V.AMT, 2) <> 0", params);
 }
+
+namespace {
 
 // The advance lines (steps 24 to 28) and, on accounts kept per partner, the
 // partner rows that net the advance against the invoice.
@@ -380,7 +385,7 @@ void WriteLedgerLines(WholesaleRun& w) {
     // 24 to 28 advances.
     WriteAdvanceLines(w);
     // 29 revenue per account and the cost of goods sold.
-    WriteRevenue(w, t.missingArticles);
+    WriteRevenue(w, t.missingArticles, "F", true);
     if (!w.transit)
         WriteLedgerLine(w, 29, {MAG.SINNAB.clipped(), MAG.SUBSINNAB.clipped() + mag0}, robnoraz * costRate, 0);
     AddMissingAnalytics(w);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "modules/invoicing/posting/wholesale_run.h"
 #include "platform/db/scoped.h"
@@ -85,5 +86,28 @@ InsertSelect LedgerLines(WholesaleRun& w, const std::string& sintExpr, const std
 // counter by the rows it wrote.
 int64_t InsertRows(WholesaleRun& w, dh::db::FileManager& fm, const InsertSelect& insert, const std::string& from,
                    const dh::db::Params& fromParams);
+
+// The revenue lines (step 29) of the invoice's voucher: one per revenue
+// account (FAK:POREZ and the article's tariff), crediting the sum of the
+// account's stock rows of kind `stockKind` (actual prices, advance articles
+// left out) or, with another price basis, the net base of the goods lines of
+// the invoice tariffs its articles carry, times the rate when `byRate`.
+// `missingArticles` stock rows lack their article: one notice each.
+void WriteRevenue(WholesaleRun& w, int missingArticles, std::string_view stockKind, bool byRate);
+
+// What differs between the VAT steps of the wholesale and the shop invoice
+// posting: the tariff codes (characters 3-5 of the tariff) of the two rate
+// groups of the VAT book, whether a "Nema" invoice carries no tax, whether
+// advance lines count with their tax only, and whether record type 99
+// books tariff 009 as a negative base.
+struct VatRules {
+    std::vector<std::string> group1, group2;
+    bool noTaxUnderNema = false;
+    bool advanceBaseLeftOut = false;
+    bool type99Negative = false;
+};
+// The VAT step (VAT book row, sales-tax rows, VAT ledger credits) under the
+// given rules; WriteVatRecords(w) is the wholesale invoice's.
+void WriteVatRecords(WholesaleRun& w, const VatRules& rules);
 
 }  // namespace dh::billbook::posting

@@ -7,6 +7,7 @@
 // grouped query over the invoice's lines: the sales-tax rows and the ledger
 // credits are INSERT ... SELECT statements over it; the VAT book row is
 // summed from its few entries.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,17 @@ namespace dh::billbook::posting {
 
 namespace {
 
-constexpr const char* kGroup1 = "SUBSTR(X.TARIFA, 3, 3) IN ('001', '005', '009')";
-constexpr const char* kGroup2 = "SUBSTR(X.TARIFA, 3, 3) IN ('002', '006')";
+// Whether a tariff code (characters 3-5 of the tariff) is of a rate group.
+bool InGroup(const std::string& code, const std::vector<std::string>& group) {
+    return std::find(group.begin(), group.end(), code) != group.end();
+}
+
+// "SUBSTR(X.TARIFA, 3, 3) IN ('001', ...)" for a rate group.
+std::string GroupSql(const std::vector<std::string>& group) {
+    std::string sql = "SUBSTR(X.TARIFA, 3, 3) IN (";
+    for (size_t i = 0; i < group.size(); ++i) sql += (i ? ", '" : "'") + group[i] + "'";
+    return sql + ")";
+}
 
 // The tariff list as a derived table T (TARIFA, SP the VAT account, TAX,
 // BASE), in the invoice currency times the rate; an advance line counts
@@ -37,7 +47,7 @@ struct TariffList {
     dh::db::Params params;
 };
 
-TariffList TariffListOf(const WholesaleRun& w) {
+TariffList TariffListOf(const WholesaleRun& w, const VatRules& rules) {
     std::string group1Account, group2Account;
     TIP.clear();
     TIP.TIP = FAK.LASTUSER.value();
@@ -45,12 +55,16 @@ TariffList TariffListOf(const WholesaleRun& w) {
         if (TIP.SINTVPP1.clipped() != "999") group1Account = TIP.SINTVPP1.clipped();
         if (TIP.SINTVPP2.clipped() != "999") group2Account = TIP.SINTVPP2.clipped();
     }
-    const double taxFactor = w.porez == "Nema" ? 0.0 : w.Rate();
+    const double taxFactor = rules.noTaxUnderNema && w.porez == "Nema" ? 0.0 : w.Rate();
     TariffList t;
-    t.sql = std::string("(SELECT X.TARIFA, CASE WHEN ") + kGroup1 + " AND ? <> '' THEN ? WHEN " + kGroup2 +
+    t.sql = "(SELECT X.TARIFA, CASE WHEN " + GroupSql(rules.group1) + " AND ? <> '' THEN ? WHEN " +
+            GroupSql(rules.group2) +
             " AND ? <> '' THEN ? ELSE X.SP END AS SP, X.TAX, X.BASE FROM "
-            "(SELECT L.TARIFA, SUM(L.IZNOS_POREZA) * ? AS TAX, "
-            "SUM(CASE WHEN CHARINDEX('AVANS', L.NAZIV) > 0 THEN 0 ELSE L.IZNOS - L.IZN_RABATA END) * ? AS BASE, "
+            "(SELECT L.TARIFA, SUM(L.IZNOS_POREZA) * ? AS TAX, " +
+            std::string(rules.advanceBaseLeftOut
+                            ? "SUM(CASE WHEN CHARINDEX('AVANS', L.NAZIV) > 0 THEN 0 ELSE L.IZNOS - L.IZN_RABATA END)"
+                            : "SUM(L.IZNOS - L.IZN_RABATA)") +
+            " * ? AS BASE, "
             "(SELECT F.SINT_POR FROM FPROMET AS F WHERE F.MAGACIN = L.MAGACIN AND F.VRSTAKNJIZ = L.VRSTAKNJIZ "
             "AND F.BROJ = L.BROJ AND F.TARIFA = L.TARIFA AND F.ARTIKAL <> '' ORDER BY F.RBR LIMIT 1) AS SP "
             "FROM FPROMET AS L WHERE L.MAGACIN = ? AND L.VRSTAKNJIZ = ? AND L.BROJ = ? AND L.ARTIKAL <> '' "
@@ -82,7 +96,7 @@ std::vector<TariffEntry> ReadTariffList(WholesaleRun& w, const TariffList& list)
     return entries;
 }
 
-void WriteVatBook(WholesaleRun& w, const std::vector<TariffEntry>& entries) {
+void WriteVatBook(WholesaleRun& w, const std::vector<TariffEntry>& entries, const VatRules& rules) {
     NAZ.clear();
     NAZ.ANALITIKA = w.kupac;
     const bool customer = ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU) == 0;
@@ -100,15 +114,15 @@ void WriteVatBook(WholesaleRun& w, const std::vector<TariffEntry>& entries) {
     double osnova1 = 0, pdv1 = 0, osnova2 = 0, pdv2 = 0;
     for (const TariffEntry& e : entries) {
         const std::string code = e.tariff.size() >= 5 ? e.tariff.substr(2, 3) : e.tariff;
-        if (code == "001" || code == "005" || code == "009") {
+        if (InGroup(code, rules.group1)) {
             osnova1 += Cents(e.base);
             pdv1 += Cents(e.tax);
-        } else if (code == "002" || code == "006") {
+        } else if (InGroup(code, rules.group2)) {
             osnova2 += Cents(e.base);
             pdv2 += Cents(e.tax);
         }
         // Record type 99 books tariff 009 as a negative base without tax.
-        if (FAK.LASTUSER.value() == 99 && code == "009") {
+        if (rules.type99Negative && FAK.LASTUSER.value() == 99 && code == "009") {
             osnova1 = -osnova1;
             pdv1 = 0;
             iznos = -iznos;
@@ -149,13 +163,17 @@ void WriteSalesTax(WholesaleRun& w, const TariffList& list) {
 
 }  // namespace
 
-void WriteVatRecords(WholesaleRun& w) {
+const VatRules kWholesaleVat{{"001", "005", "009"}, {"002", "006"}, true, true, true};
+
+void WriteVatRecords(WholesaleRun& w) { WriteVatRecords(w, kWholesaleVat); }
+
+void WriteVatRecords(WholesaleRun& w, const VatRules& rules) {
     dh::db::OpenTables open(ACCESS_FPROMET, ACCESS_TIPEVID, ACCESS_NAZIVI, ACCESS_PDVEVID, ACCESS_PRPROMET,
                             ACCESS_GKPROMET, ACCESS_ANALITIK);
     UseTables(w, open);
-    const TariffList list = TariffListOf(w);
+    const TariffList list = TariffListOf(w, rules);
     const std::vector<TariffEntry> entries = ReadTariffList(w, list);
-    WriteVatBook(w, entries);
+    WriteVatBook(w, entries, rules);
     WriteSalesTax(w, list);
     // 15: one credit per tariff with tax on its VAT account.
     InsertSelect credits = LedgerLines(w, "T.SP", "T.TARIFA", {}, "T.TARIFA");

@@ -10,6 +10,7 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/ledger/vouchers.h"
+#include "modules/invoicing/billbook.h"
 #include "modules/invoicing/posting/posting_frame.h"
 #include "modules/invoicing/tests/posting_fixture.h"
 #include "platform/db/scoped.h"
@@ -223,6 +224,40 @@ TEST_F(PostingFrameTest, RowIdsNumberTheRowsOfOneStatement) {
     ids.Advance(2);
     EXPECT_EQ(got, (std::vector<std::string>{"815221234567002tester", "815221234567003tester"}));
     EXPECT_EQ(ids.Next(), "815221234567004tester");
+}
+
+// Called inside a transaction of its caller (a delete that removes the
+// postings first), the posting is part of it: the caller's rollback takes
+// the posting back too.
+TEST_F(PostingFrameTest, InsideTheCallersTransactionThePostingGoesWithIt) {
+    posttest::setWarehouse("001", "Planske");
+    posttest::addArticle("001", "A1", "Brasno");
+    posttest::addLine({.rbr = "1", .artikal = "A1", .kolicina = 2, .cena = 5, .iznos = 10});
+    const auto tables = posttest::postedTables();
+    const auto before = posttest::snapshot(tables);
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit);
+        int result = -1;
+        Script s;
+        driver.run(
+            [&] {
+                dh::db::OpenTables open(ACCESS_FAKTURE, ACCESS_FPROMET);
+                dh::db::Transaction outer({ACCESS_FAKTURE.get(), ACCESS_FPROMET.get()}, 2000);
+                ASSERT_TRUE(outer);
+                FAK.clear();
+                FAK.MAGACIN = "001";
+                FAK.VRSTAKNJIZ = "F";
+                FAK.BROJ = "00001";
+                ASSERT_EQ(ACCESS_FAKTURE->TryFetch(FAK.PO_BROJU), 0);
+                result = dh::billbook::KNJIZIFAKTURU(0);
+                if (commit) EXPECT_TRUE(outer.Commit());
+            },
+            s);
+        EXPECT_EQ(result, 0);
+        if (!commit) EXPECT_EQ(posttest::snapshot(tables), before);
+    }
+    EXPECT_EQ(flag(), 2);
+    EXPECT_EQ(numberSql("SELECT COUNT(*) FROM RMPROMET WHERE VRSTAKNJIZ = 'F'"), 1);
 }
 
 }  // namespace
