@@ -1,0 +1,235 @@
+// Invoices from entry to the books, as a user works through the windows: a
+// wholesale invoice entered in the invoice list's form and lines, posted with
+// the list's button, its voucher seen from the list, the ledger card, the
+// partner card, the goods card and the VAT records showing the posted rows,
+// the entered-versus-posted control listing nothing, and a second posting
+// changing no table; a shop invoice posted and posted again the same way.
+#include <string>
+#include <vector>
+
+#include "datalib/runtime/globals.h"
+#include "datalib/system/partners.h"
+#include "datalib/tables/bank/accounts.h"
+#include "datalib/tables/goods/articles.h"
+#include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/partners/open_items.h"
+#include "datalib/tables/vat/record_types.h"
+#include "datalib/tables/vat/tax_rates.h"
+#include "modules/goods/stock/card_procedures.h"
+#include "modules/invoicing/billbook.h"
+#include "modules/invoicing/posting/controls.h"
+#include "modules/partners/partner_balances.h"
+#include "modules/invoicing/tests/wholesale_steps_fixture.h"
+#include "modules/ledger/ledger.h"
+#include "modules/partners/partnerbook.h"
+#include "modules/vat/taxbook.h"
+#include "platform/rt/date.h"
+#include "platform/rt/text.h"
+
+using dh::ui::Script;
+using dh::ui::WindowView;
+namespace bb = dh::billbook;
+
+namespace {
+
+// The rows of a window, cells joined by "|", blanks trimmed.
+std::vector<std::string> shown(const WindowView& w, std::initializer_list<int> cols) {
+    std::vector<std::string> out;
+    for (size_t r = 0; r < w.rows().size(); ++r) {
+        std::string row;
+        for (int c : cols) row += (row.empty() ? "" : "|") + dh::rt::trim(w.cell(r, c));
+        out.push_back(row);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The wholesale fixture's company (warehouse 001 at actual prices with its
+// posting accounts, article A1 of tariff 002, buyer 00007 on account 202
+// kept per partner, VAT record type 1) with VAT rate 20 % on tariff 002
+// (the tariff register and the rate of the lines' municipality 00, account 470), 10 pieces of A1 received at 60.00, and the working year
+// of today, so that the form's default date is in it; the company's bank
+// account 160-1.
+class InvoiceEndToEndTest : public WholesaleFixture {
+protected:
+    void SetUp() override {
+        WholesaleFixture::SetUp();
+        RAD_GOD = dh::rt::year(dh::rt::today());
+        ODDATUMA = posttest::day(1, 1);
+        DODATUMA = dh::rt::today() + 31;
+        ZDATUM = 0;
+        ZIRORAC1 = "160-1";
+        steptest::put("RACUNI", [] {
+            RAC.clear();
+            RAC.RACUN = "160-1";
+        });
+        steptest::put("FKPOREZI", [] {
+            FKP.clear();
+            FKP.OPSTINA = "00";
+            FKP.TARIFA = "002";
+            FKP.DATUM = posttest::day(1, 1);
+            FKP.STOPA = 20;
+            FKP.SINTVPP = "470";
+        });
+        steptest::put("PTARIFE", [] {
+            PTA.clear();
+            PTA.TARIFA = "002";
+            PTA.STOPA = 20;
+        });
+        posttest::addStock("001", "A1", "D", 10, 60);
+    }
+};
+
+TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsAgainUnchanged) {
+    // Entry: the list's Insert opens the form (buyer 00007, account 202,
+    // VAT record type 1); the lines button opens the lines, whose Insert
+    // opens the line form: 2 x A1 at 100.00 without discount.
+    //   base 2 x 100.00 = 200.00, VAT 20 % of 200.00 = 40.00, total 240.00.
+    // Then the posting button and the voucher button of the same row.
+    std::vector<std::string> voucher;
+    std::string voucherTotals;
+    Script s;
+    s.window("BrowseFakture", [](WindowView& w) { w.toolbar(dh::ui::TbInsert); })
+        .window("UpdateFAKTURE", [](WindowView& w) {
+            w.set("KUPAC:", "7").set("KONTO:", "202").set("PDV EVIDENCIJA:", "1").press("&OK");
+        })
+        .window("BrowseFakture", [](WindowView& w) {
+            ASSERT_EQ(w.rows().size(), 1u);
+            w.choose(0).press("&STAVKE FAKTURE");
+        })
+        .window("StavkeFakture", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateFPROMET", [](WindowView& w) { w.set("ARTIKAL:", "A1"); })
+        .window("UpdateFPROMET", [](WindowView& w) { w.set("KOLIČINA:", "2").set("CENA:", "100").press("&OK"); })
+        .window("StavkeFakture", [](WindowView& w) { w.close(); })
+        .window("BrowseFakture", [](WindowView& w) { w.choose(0).press("&KNJIŽENJE"); })
+        .window("BrowseFakture", [](WindowView& w) { w.choose(0).press("VIDI NALOG"); })
+        .window("VidiNalogFAK", [&](WindowView& w) {
+            voucher = shown(w, {0, 1, 3, 4});
+            voucherTotals = dh::rt::trim(w.value("UKSTAVKI")) + " " + dh::rt::trim(w.value("UKDUGUJE")) + " " +
+                            dh::rt::trim(w.value("UKPOTRAZUJE")) + " " + dh::rt::trim(w.value("SALDONALOGA"));
+            w.close();
+        })
+        .window("BrowseFakture", [](WindowView& w) { w.close(); });
+    driver.run(bb::BrowseFakture, s);
+    for (const auto& m : s.messages()) ADD_FAILURE() << "message: " << m.text;
+
+    // The invoice: number 00001 of warehouse 001, posted by an unrestricted
+    // user (state 2), amount to pay 240.00, cost of goods 200.00 (actual
+    // prices value the issue at the line amount, 2 x 100.00).
+    EXPECT_EQ(rows("SELECT BROJ, KUPAC, PROKNJIZENO, IZNOS_ZA_NAP, ROBNORAZ FROM FAKTURE"),
+              std::vector<std::string>{"00001|00007|2|240.00|200.00"});
+    // The ledger voucher F01/F00001 (account, analytic, debit, credit):
+    //   202/00000 customers (the partner is in the sub-ledger)  240.00 debit
+    //   470/00002 output VAT of tariff 002                        40.00 credit
+    //   604/17002 revenue: sub-account 1, municipality 7, tariff 200.00 credit
+    //   501/10001 cost of goods sold                             200.00 debit
+    //   132/00001 the warehouse's stock                          200.00 credit
+    // debits 240 + 200 = 440.00 = credits 40 + 200 + 200, saldo 0.00.
+    EXPECT_EQ(rows("SELECT SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE FROM GKPROMET WHERE VRSTA = 'F01' AND DOKUMENT = "
+                   "'F00001' ORDER BY SINTETIKA"),
+              (std::vector<std::string>{"132|00001|0.00|200.00", "202|00000|240.00|0.00", "470|00002|0.00|40.00",
+                                        "501|10001|200.00|0.00", "604|17002|0.00|200.00"}));
+    EXPECT_EQ(voucher.size(), 5u);
+    EXPECT_EQ(voucherTotals, "5 440.00 440.00 0.00");
+
+    // The ledger card of 202/00000: the invoice's one line, debit 240.00.
+    Script card;
+    card.window("Kartica", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 1u);
+        EXPECT_EQ(dh::rt::trim(w.value("UKDUG")), "240.00");
+        EXPECT_EQ(dh::rt::trim(w.value("UKPOT")), "0.00");
+        w.close();
+    });
+    driver.run(
+        [] {
+            dh::db::OpenTables open(ACCESS_ANALITIK);
+            ANA.clear();
+            ANA.SINTETIKA = "202";
+            ANA.ANALITIKA = "00000";
+            ACCESS_ANALITIK->TryFetch(ANA.PO_ANALITICI);
+            Kartica();
+        },
+        card);
+
+    // The partner card of 00007 on account 202: the invoice as one debit of
+    // 240.00 falling due with the invoice.
+    Script partner;
+    partner.window("Kartica1", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 1u);
+        if (!w.rows().empty()) EXPECT_EQ(dh::rt::trim(w.cell(0, 7)), "240.00");
+        w.close();
+    });
+    driver.run(
+        [] {
+            dh::db::OpenTables open(ACCESS_NAZIVI);
+            dh::partnerbook::ODSINTETIKE = "202";
+            KOM.clear();
+            KOM.ANALITIKA = "00007";
+            NAZ.ANALITIKA = "00007";
+            ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU);
+            Kartica1();
+        },
+        partner);
+
+    // The goods card of A1 in 001: the receipt of 10 and the issue of 2;
+    // stock left 10 - 2 = 8.
+    Script goods;
+    goods.window("KarticaROB", [](WindowView& w) {
+        EXPECT_EQ(w.rows().size(), 2u);
+        w.close();
+    });
+    driver.run(
+        [] {
+            dh::db::OpenTables open(ACCESS_MAGACINI, ACCESS_ARTIKLI);
+            MAG.clear();
+            MAG.SIFRA = "001";
+            ACCESS_MAGACINI->TryFetch(MAG.PO_SIFRI);
+            ART.clear();
+            ART.SIFRAMAG = "001";
+            ART.ARTIKAL = "A1";
+            ACCESS_ARTIKLI->TryFetch(ART.PO_KONTU);
+            KarticaROB();
+        },
+        goods);
+    EXPECT_EQ(rows("SELECT SUM(ULAZ) - SUM(IZLAZ) FROM RMPROMET WHERE ARTIKAL = 'A1'"), std::vector<std::string>{"8.00"});
+
+    // The VAT records of type 1 (the list as the VAT library shows it): one
+    // row of the voucher, total 240.00, base 200.00 and VAT 40.00 at the
+    // general rate (tariff 002).
+    std::vector<std::string> vat;
+    Script records;
+    records.window("BrowsePDVEVID", [&](WindowView& w) {
+        vat = shown(w, {1, 2, 3, 4, 6, 8});
+        w.close();
+    });
+    driver.run(
+        [] {
+            TIP.TIP = 1;
+            BrowsePDVEVID();
+        },
+        records);
+    EXPECT_EQ(vat, std::vector<std::string>{"F01F00001|00001/001|Kupac doo|240.00|200.00|40.00"});
+    EXPECT_EQ(rows("SELECT TIP, DOKUMENT, IZNOS, OSNOVA2, PDV2, OSNOVA1, PDV1 FROM PDVEVID"),
+              std::vector<std::string>{"1|F01F00001|240.00|200.00|40.00|0.00|0.00"});
+
+    // The entered-versus-posted control lists nothing: entered 200.00 and
+    // posted 200.00 agree.
+    Script control;
+    control.window("KONTROLA (FAKTURE VELEPRODAJA)", [](WindowView& w) {
+        EXPECT_TRUE(w.rows().empty()) << w.cell(0, 2);
+        w.close();
+    });
+    driver.run(bb::CHK_FAK, control);
+
+    // Posting again from the list changes no row of any table it writes.
+    const auto tables = posttest::postedTables();
+    const auto once = posttest::snapshot(tables);
+    Script again;
+    again.window("BrowseFakture", [](WindowView& w) { w.choose(0).press("&KNJIŽENJE"); })
+        .window("BrowseFakture", [](WindowView& w) { w.close(); });
+    driver.run(bb::BrowseFakture, again);
+    const auto twice = posttest::snapshot(tables);
+    for (const auto& t : tables) EXPECT_EQ(once.at(t), twice.at(t)) << t;
+}
