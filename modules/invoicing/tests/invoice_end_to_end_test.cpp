@@ -4,6 +4,7 @@
 // partner card, the goods card and the VAT records showing the posted rows,
 // the entered-versus-posted control listing nothing, and a second posting
 // changing no table; a shop invoice posted and posted again the same way.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/posting/controls.h"
 #include "modules/partners/partner_balances.h"
+#include "modules/invoicing/tests/shop_list_fixture.h"
+#include "modules/invoicing/tests/shop_posting_fixture.h"
 #include "modules/invoicing/tests/wholesale_steps_fixture.h"
 #include "modules/ledger/ledger.h"
 #include "modules/partners/partnerbook.h"
@@ -38,10 +41,50 @@ std::vector<std::string> shown(const WindowView& w, std::initializer_list<int> c
     std::vector<std::string> out;
     for (size_t r = 0; r < w.rows().size(); ++r) {
         std::string row;
-        for (int c : cols) row += (row.empty() ? "" : "|") + dh::rt::trim(w.cell(r, c));
+        bool first = true;
+        for (int c : cols) {
+            row += (first ? "" : "|") + dh::rt::trim(w.cell(r, c));
+            first = false;
+        }
         out.push_back(row);
     }
     return out;
+}
+
+// The partner card of buyer 00007 on account 202 as the card window lists it:
+// per row the date column left out, debit and credit.
+std::vector<std::string> partnerCard(goodstest::Driver& driver) {
+    std::vector<std::string> out;
+    Script s;
+    s.window("Kartica1", [&](WindowView& w) {
+        out = shown(w, {7, 8});
+        w.close();
+    });
+    driver.run(
+        [] {
+            dh::db::OpenTables open(ACCESS_NAZIVI);
+            dh::partnerbook::ODSINTETIKE = "202";
+            KOM.clear();
+            KOM.ANALITIKA = "00007";
+            NAZ.ANALITIKA = "00007";
+            ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU);
+            Kartica1();
+        },
+        s);
+    return out;
+}
+
+// The ledger voucher window's rows (account, analytic) and its totals:
+// lines, debit, credit, balance.
+struct VoucherSeen {
+    std::vector<std::string> rows;
+    std::string totals;
+};
+void takeVoucher(WindowView& w, VoucherSeen& v) {
+    v.rows = shown(w, {0, 1});
+    v.totals = dh::rt::trim(w.value("UKSTAVKI")) + " " + dh::rt::trim(w.value("UKDUGUJE")) + " " +
+               dh::rt::trim(w.value("UKPOTRAZUJE")) + " " + dh::rt::trim(w.value("SALDONALOGA"));
+    w.close();
 }
 
 }  // namespace
@@ -88,8 +131,7 @@ TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsA
     // opens the line form: 2 x A1 at 100.00 without discount.
     //   base 2 x 100.00 = 200.00, VAT 20 % of 200.00 = 40.00, total 240.00.
     // Then the posting button and the voucher button of the same row.
-    std::vector<std::string> voucher;
-    std::string voucherTotals;
+    VoucherSeen voucher;
     Script s;
     s.window("BrowseFakture", [](WindowView& w) { w.toolbar(dh::ui::TbInsert); })
         .window("UpdateFAKTURE", [](WindowView& w) {
@@ -105,12 +147,7 @@ TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsA
         .window("StavkeFakture", [](WindowView& w) { w.close(); })
         .window("BrowseFakture", [](WindowView& w) { w.choose(0).press("&KNJIŽENJE"); })
         .window("BrowseFakture", [](WindowView& w) { w.choose(0).press("VIDI NALOG"); })
-        .window("VidiNalogFAK", [&](WindowView& w) {
-            voucher = shown(w, {0, 1, 3, 4});
-            voucherTotals = dh::rt::trim(w.value("UKSTAVKI")) + " " + dh::rt::trim(w.value("UKDUGUJE")) + " " +
-                            dh::rt::trim(w.value("UKPOTRAZUJE")) + " " + dh::rt::trim(w.value("SALDONALOGA"));
-            w.close();
-        })
+        .window("VidiNalogFAK", [&](WindowView& w) { takeVoucher(w, voucher); })
         .window("BrowseFakture", [](WindowView& w) { w.close(); });
     driver.run(bb::BrowseFakture, s);
     for (const auto& m : s.messages()) ADD_FAILURE() << "message: " << m.text;
@@ -131,8 +168,8 @@ TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsA
                    "'F00001' ORDER BY SINTETIKA"),
               (std::vector<std::string>{"132|00001|0.00|200.00", "202|00000|240.00|0.00", "470|00002|0.00|40.00",
                                         "501|10001|200.00|0.00", "604|17002|0.00|200.00"}));
-    EXPECT_EQ(voucher.size(), 5u);
-    EXPECT_EQ(voucherTotals, "5 440.00 440.00 0.00");
+    EXPECT_EQ(voucher.rows, (std::vector<std::string>{"202|00000", "132|00001", "604|17002", "501|10001", "470|00002"}));
+    EXPECT_EQ(voucher.totals, "5 440.00 440.00 0.00");
 
     // The ledger card of 202/00000: the invoice's one line, debit 240.00.
     Script card;
@@ -154,24 +191,8 @@ TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsA
         card);
 
     // The partner card of 00007 on account 202: the invoice as one debit of
-    // 240.00 falling due with the invoice.
-    Script partner;
-    partner.window("Kartica1", [](WindowView& w) {
-        EXPECT_EQ(w.rows().size(), 1u);
-        if (!w.rows().empty()) EXPECT_EQ(dh::rt::trim(w.cell(0, 7)), "240.00");
-        w.close();
-    });
-    driver.run(
-        [] {
-            dh::db::OpenTables open(ACCESS_NAZIVI);
-            dh::partnerbook::ODSINTETIKE = "202";
-            KOM.clear();
-            KOM.ANALITIKA = "00007";
-            NAZ.ANALITIKA = "00007";
-            ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU);
-            Kartica1();
-        },
-        partner);
+    // 240.00.
+    EXPECT_EQ(partnerCard(driver), std::vector<std::string>{"240.00|"});
 
     // The goods card of A1 in 001: the receipt of 10 and the issue of 2;
     // stock left 10 - 2 = 8.
@@ -230,6 +251,77 @@ TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsA
     again.window("BrowseFakture", [](WindowView& w) { w.choose(0).press("&KNJIŽENJE"); })
         .window("BrowseFakture", [](WindowView& w) { w.close(); });
     driver.run(bb::BrowseFakture, again);
+    const auto twice = posttest::snapshot(tables);
+    for (const auto& t : tables) EXPECT_EQ(once.at(t), twice.at(t)) << t;
+}
+
+// The shop posting fixture's company (shop 001 with its warehouse 101 at
+// actual prices, buyer 00007 on account 202 mapped to 204/00010, VAT record
+// type 1) with the user granted shop 001, and its example invoice issued in
+// the shop's warehouse: till 2, receipt 45, lines A1 2 x 100.00 less 10 %
+// (tariff 002, 20 %), A2 1 x 50.00 (tariff 001, 10 %) and the service %USL
+// 30.00 (20 %), paid 100.00 in cash and 207.00 by card.
+class ShopEndToEndTest : public ShopPostingTest {};
+
+TEST_F(ShopEndToEndTest, AShopInvoiceIsPostedFromItsListSeenInTheBooksAndPostsAgainUnchanged) {
+    // The shop list of shop 001 (granted to the user, 2024) lists the
+    // invoices of warehouse 101: the example invoice issued by the shop, its
+    // receipt an ordinary sale (fiscal invoice type 0), amount 307.00:
+    //   A1 2 x 100.00 = 200.00 less 10 % = 180.00 + VAT 20 % 36.00
+    //   A2 1 x  50.00                    =  50.00 + VAT 10 %  5.00
+    //   %USL                                 30.00 + VAT 20 %  6.00
+    //   180.00 + 36.00 + 50.00 + 5.00 + 30.00 + 6.00 = 307.00
+    ODDATUMA = posttest::day(1, 1);
+    DODATUMA = posttest::day(31, 12);
+    PPRAVAT_DAT = "zzz_ppravat_test";
+    shoplisttest::grant("001", 1);
+    bb::SHPRODAV = "001";
+    shoptest::addExampleInvoice({.mag = "101"});
+    execSql("UPDATE NALKASE SET INVOICETYPE = 0");
+    VoucherSeen voucher;
+    auto postFromList = [&](bool view) {
+        Script s;
+        s.window("IzaberiProdMF", [](WindowView& w) { w.press("&OK"); })
+            .window("BrowseMalFakture", [](WindowView& w) {
+                ASSERT_EQ(w.rows().size(), 1u);
+                w.choose(0).press("&KNJIŽENJE");
+            });
+        if (view)
+            s.window("BrowseMalFakture", [](WindowView& w) { w.choose(0).press("VIDI NALOG"); })
+                .window("VidiNalogFAK", [&](WindowView& w) { takeVoucher(w, voucher); });
+        s.window("BrowseMalFakture", [](WindowView& w) { w.close(); });
+        driver.run(bb::BrowseMalFakture, s);
+        for (const auto& m : s.messages()) ADD_FAILURE() << "message: " << m.text;
+    };
+    postFromList(true);
+    PPRAVAT_DAT = "";
+
+    // A shop-issued invoice posts its partner rows and the transfer pair; its
+    // stock and VAT go with the till's own records. Voucher M01/200045:
+    //   243/10001 the shop's takings       debit  307.00 (the receipt pays
+    //   204/00010 the customer (202 mapped) credit 307.00  the invoice)
+    //   243/10001 transfer from the shop    debit -307.00
+    //   204/00010 transfer to the customer  debit  307.00
+    // debits 307 - 307 + 307 = 307.00 = credits, saldo 0.00.
+    EXPECT_EQ(shoptest::rows("SELECT PROKNJIZENO, FINVOICETYPE FROM FAKTURE"), std::vector<std::string>{"2|0"});
+    EXPECT_EQ(voucher.rows, (std::vector<std::string>{"243|10001", "204|00010", "243|10001", "204|00010"}));
+    EXPECT_EQ(voucher.totals, "4 307.00 307.00 0.00");
+    EXPECT_EQ(shoptest::rows("SELECT SINTETIKA, ANALITIKA, DUGUJE, POTRAZUJE FROM GKPROMET ORDER BY SINTETIKA, DUGUJE"),
+              (std::vector<std::string>{"204|00010|0.00|307.00", "204|00010|307.00|0.00", "243|10001|-307.00|0.00",
+                                        "243|10001|307.00|0.00"}));
+    // The partner card: the invoice 307.00 charged, then paid by its receipt.
+    EXPECT_EQ(partnerCard(driver), (std::vector<std::string>{"307.00|", "|307.00"}));
+    EXPECT_EQ(shoptest::rows("SELECT COUNT(*) FROM PDVEVID"), std::vector<std::string>{"0"});
+    EXPECT_EQ(shoptest::rows("SELECT COUNT(*) FROM RMPROMET"), std::vector<std::string>{"0"});
+
+    // Posting again from the list changes no row of any table it writes
+    // (the change log gains its row for the posting).
+    auto tables = shoptest::postedTables();
+    tables.erase(std::find(tables.begin(), tables.end(), "YLOG"));
+    const auto once = posttest::snapshot(tables);
+    PPRAVAT_DAT = "zzz_ppravat_test";
+    postFromList(false);
+    PPRAVAT_DAT = "";
     const auto twice = posttest::snapshot(tables);
     for (const auto& t : tables) EXPECT_EQ(once.at(t), twice.at(t)) << t;
 }
