@@ -19,6 +19,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/stock/card_procedures.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/creation/creation.h"
 #include "modules/invoicing/posting/controls.h"
 #include "modules/partners/partner_balances.h"
 #include "modules/invoicing/tests/shop_list_fixture.h"
@@ -28,6 +29,7 @@
 #include "modules/partners/partnerbook.h"
 #include "modules/vat/taxbook.h"
 #include "platform/rt/date.h"
+#include "platform/testing/fixture_support.h"
 #include "platform/rt/text.h"
 
 using dh::ui::Script;
@@ -253,6 +255,77 @@ TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsA
     driver.run(bb::BrowseFakture, again);
     const auto twice = posttest::snapshot(tables);
     for (const auto& t : tables) EXPECT_EQ(once.at(t), twice.at(t)) << t;
+}
+
+TEST_F(InvoiceEndToEndTest, InvoicesCreatedFromADispatchNoteAndAContractTemplateArePostedFromTheList) {
+    // March 2024: dispatch note 12 of book 1 (warehouse 001, 10 March, buyer
+    // 00007) with 3 x A1, and buyer 00007's contract template for 1 x A1 at
+    // 50.00; A1's wholesale price is 100.00.
+    RAD_GOD = 2024;
+    ODDATUMA = posttest::day(1, 3);
+    DODATUMA = posttest::day(31, 3);
+    dh::testing::ensureTables({"NOTP", "OTPSTAV", "KOTPREM", "SABLONIF", "ARTKOMIT", "NAPOMF"});
+    execSql("UPDATE ARTIKLI SET CENAVELIKO = 100 WHERE SIFRAMAG = '001' AND ARTIKAL = 'A1'");
+    execSql("INSERT INTO KOTPREM (KNJIGA, NAZIVKNJIGE) VALUES (1, 'Knjiga 1')");
+    execSql("INSERT INTO NOTP (SIFRAMAG, BROJ, DATUM, ANALITIKA, KNJIGA, DATUMF) VALUES ('001', 12, ?, '00007', 1, 0)",
+            {int64_t{posttest::day(10, 3)}});
+    execSql("INSERT INTO OTPSTAV (BROJ, DATUM, ANALITIKA, SIFRAMAG, ARTIKAL, KOLICINA, CENA, RABAT, KNJIGA, RECNO) "
+            "VALUES (12, ?, '00007', '001', 'A1', 3, 0, 0, 1, '1')",
+            {int64_t{posttest::day(10, 3)}});
+    execSql("INSERT INTO SABLONIF (ANALITIKA, SIFRAMAG, ARTIKAL, KOLICINA, CENA, SHNAPOMENE, IZBACI, CENAEUR, MESEC, "
+            "INTERVAL) VALUES ('00007', '001', 'A1', 1, 50, 0, 0, 0, 0, 'Mesec')");
+
+    // The two creation windows, each with account 202, VAT record type 1 and
+    // the invoice date 31 March.
+    auto create = [&](const char* window, void (*proc)(), bool fromNotes) {
+        Script s;
+        s.window(window, [fromNotes](WindowView& w) {
+            if (fromNotes) w.set("Magacin:", "1").set("Knjiga otpremnica:", "1");
+            w.set("Konto:", "202").set("ID PDV:", "1").set("Datum fakture:", "31.03.24").press("&OK");
+        });
+        EXPECT_EQ(driver.run(proc, s), dh::ui::RequestCompleted) << window;
+        for (const auto& m : s.messages()) ADD_FAILURE() << window << " message: " << m.text;
+    };
+    create("KreirajFaktureOTP", bb::KreirajFaktureOTP, true);
+    create("KreirajFaktureUGO", bb::KreirajFaktureUGO, false);
+
+    // Both are posted from the invoice list, row by row.
+    Script s;
+    s.window("BrowseFakture", [](WindowView& w) {
+         ASSERT_EQ(w.rows().size(), 2u);
+         w.choose(0).press("&KNJIŽENJE");
+     })
+        .window("BrowseFakture", [](WindowView& w) { w.choose(1).press("&KNJIŽENJE"); })
+        .window("BrowseFakture", [](WindowView& w) { w.close(); });
+    driver.run(bb::BrowseFakture, s);
+    for (const auto& m : s.messages()) ADD_FAILURE() << "message: " << m.text;
+
+    // 00001 from the note: 3 x 100.00 = 300.00 + VAT 20 % 60.00 = 360.00;
+    // 00002 from the template: 1 x 50.00 + VAT 10.00 = 60.00. Both posted
+    // (state 2), each issue valued at its line amount.
+    EXPECT_EQ(rows("SELECT BROJ, KUPAC, PROKNJIZENO, IZNOS_ZA_NAP, ROBNORAZ FROM FAKTURE ORDER BY BROJ"),
+              (std::vector<std::string>{"00001|00007|2|360.00|300.00", "00002|00007|2|60.00|50.00"}));
+    // Each voucher balances: debits customer 360.00 + cost of goods 300.00 =
+    // 660.00 = credits revenue 300.00 + VAT 60.00 + stock 300.00; and
+    // 60.00 + 50.00 = 110.00 = 50.00 + 10.00 + 50.00. The customer's debits
+    // on 202/00000 are 360.00 and 60.00.
+    EXPECT_EQ(rows("SELECT DOKUMENT, SUM(DUGUJE), SUM(POTRAZUJE) FROM GKPROMET GROUP BY DOKUMENT ORDER BY DOKUMENT"),
+              (std::vector<std::string>{"F00001|660.00|660.00", "F00002|110.00|110.00"}));
+    EXPECT_EQ(rows("SELECT DOKUMENT, DUGUJE FROM GKPROMET WHERE SINTETIKA = '202' ORDER BY DOKUMENT"),
+              (std::vector<std::string>{"F00001|360.00", "F00002|60.00"}));
+    // Stock: 10 received, 3 + 1 issued, 6 left. The invoice from the note
+    // refers to it "po specifikaciji" (its note lists note 00012), which
+    // names no book and number: the note is not linked by the posting.
+    EXPECT_EQ(rows("SELECT SUM(ULAZ) - SUM(IZLAZ) FROM RMPROMET WHERE ARTIKAL = 'A1'"), std::vector<std::string>{"6.00"});
+    EXPECT_EQ(rows("SELECT BROJ_OTPREM FROM FAKTURE WHERE BROJ = '00001'"), std::vector<std::string>{"po specifikaciji"});
+    EXPECT_EQ(rows("SELECT DATUMF FROM NOTP WHERE BROJ = 12"), std::vector<std::string>{"0"});
+    // The control lists nothing.
+    Script control;
+    control.window("KONTROLA (FAKTURE VELEPRODAJA)", [](WindowView& w) {
+        EXPECT_TRUE(w.rows().empty()) << w.cell(0, 2);
+        w.close();
+    });
+    driver.run(bb::CHK_FAK, control);
 }
 
 // The shop posting fixture's company (shop 001 with its warehouse 101 at
