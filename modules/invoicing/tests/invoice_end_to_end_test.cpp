@@ -3,7 +3,10 @@
 // the list's button, its voucher seen from the list, the ledger card, the
 // partner card, the goods card and the VAT records showing the posted rows,
 // the entered-versus-posted control listing nothing, and a second posting
-// changing no table; a shop invoice posted and posted again the same way.
+// changing no table; invoices created from a dispatch note and from a
+// contract template through their windows, then posted from the list; a
+// shop invoice posted from the shop list, seen in its voucher and partner
+// card, and posted again without a change.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -21,16 +24,16 @@
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/creation/creation.h"
 #include "modules/invoicing/posting/controls.h"
-#include "modules/partners/partner_balances.h"
 #include "modules/invoicing/tests/shop_list_fixture.h"
 #include "modules/invoicing/tests/shop_posting_fixture.h"
 #include "modules/invoicing/tests/wholesale_steps_fixture.h"
 #include "modules/ledger/ledger.h"
+#include "modules/partners/partner_balances.h"
 #include "modules/partners/partnerbook.h"
 #include "modules/vat/taxbook.h"
 #include "platform/rt/date.h"
-#include "platform/testing/fixture_support.h"
 #include "platform/rt/text.h"
+#include "platform/testing/fixture_support.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -93,10 +96,11 @@ void takeVoucher(WindowView& w, VoucherSeen& v) {
 
 // The wholesale fixture's company (warehouse 001 at actual prices with its
 // posting accounts, article A1 of tariff 002, buyer 00007 on account 202
-// kept per partner, VAT record type 1) with VAT rate 20 % on tariff 002
-// (the tariff register and the rate of the lines' municipality 00, account 470), 10 pieces of A1 received at 60.00, and the working year
-// of today, so that the form's default date is in it; the company's bank
-// account 160-1.
+// kept per partner, VAT record type 1) with VAT rate 20 % on tariff 002 (in
+// the tariff register and as the rate of the lines' municipality 00, on
+// account 470), 10 pieces of A1 received at 60.00 on 1 February 2024, the
+// company's bank account 160-1, and the working year of today, so that the
+// invoice form's default date lies in it.
 class InvoiceEndToEndTest : public WholesaleFixture {
 protected:
     void SetUp() override {
@@ -253,6 +257,7 @@ TEST_F(InvoiceEndToEndTest, AWholesaleInvoiceGoesFromTheFormToEveryBookAndPostsA
     again.window("BrowseFakture", [](WindowView& w) { w.choose(0).press("&KNJIŽENJE"); })
         .window("BrowseFakture", [](WindowView& w) { w.close(); });
     driver.run(bb::BrowseFakture, again);
+    for (const auto& m : again.messages()) ADD_FAILURE() << "message: " << m.text;
     const auto twice = posttest::snapshot(tables);
     for (const auto& t : tables) EXPECT_EQ(once.at(t), twice.at(t)) << t;
 }
