@@ -114,12 +114,10 @@ TEST_F(HostModuleMenus, FormsAndPickListsAreNotInTheMenuButStayExported) {
 // shows only its progress and its closing message, and ends by itself.
 TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
     const std::set<std::string> processes{"PRESABIRNALOGAGK", "PROVERAPROMETA", "XML_DNEVNIK"};
-    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov", "pdvaop", "PDVKnjige", "PregledNadoknade"};
+    const std::set<std::string> asksPeriod{"IzborKartice", "DnevnikEUR", "BrowsePoslov", "pdvaop", "PDVKnjige", "PregledNadoknade",
+                                          "ObrazacREF4E"};
     // Windows that warn once computed, before they open.
     const std::map<std::string, std::string> warns{{"pdvaop", "PROVERI ..."}};
-    // Lists that load their standard codes first: without a template server
-    // the loader reports that it cannot open the template.
-    const std::set<std::string> loadsTemplate{"BrowsePDVK", "BrowsePDVI"};
     const std::string period = "ODREDI PERIOD ZA PREGLED";
     size_t checked = 0, processesSeen = 0;
     for (const auto& m : moduleMenus()) {
@@ -144,7 +142,6 @@ TEST_F(HostModuleMenus, EveryEntryOpensTheWindowItsCaptionNames) {
                     driver.run(p->run, s);
                     EXPECT_EQ(s.captions(), (std::vector<std::string>{period, c.caption}));
                 } else {
-                    if (loadsTemplate.count(c.procedure)) s.message("could not be opened");
                     s.window(c.caption, [](dh::ui::WindowView& w) { w.close(); });
                     driver.run(p->run, s);
                     EXPECT_EQ(s.captions(), std::vector<std::string>{c.caption});

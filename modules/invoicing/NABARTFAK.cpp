@@ -10,7 +10,7 @@
 namespace dh::billbook {
 
 double NABARTFAK(std::string_view warehouse, std::string_view article, int32_t date) {
-    return LookupReal("nabart",
+    return LookupReal("NABARTFAK", "tmprob_st1",
                       "SELECT NAB_CENA AS V FROM PRULKALK WHERE MAGACIN = ? AND ARTIKAL = ? AND DATUM <= " +
                           std::to_string(date) + " ORDER BY DATUM DESC, BROJ DESC, RBR DESC LIMIT 1",
                       {std::string(warehouse), std::string(article)});

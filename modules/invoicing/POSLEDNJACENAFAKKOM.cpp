@@ -12,9 +12,9 @@ namespace dh::billbook {
 
 namespace {
 
-double LastInvoiced(const char* column, std::string_view warehouse, std::string_view article, int32_t date,
+double LastInvoiced(const char* procedure, const char* column, std::string_view warehouse, std::string_view article, int32_t date,
                     std::string_view customer) {
-    return LookupReal("poslednja",
+    return LookupReal(procedure, "tmprob_st2",
                       std::string("SELECT P.") + column +
                           " AS V FROM FPROMET P JOIN FAKTURE F ON F.MAGACIN = P.MAGACIN AND"
                           " F.VRSTAKNJIZ = P.VRSTAKNJIZ AND F.BROJ = P.BROJ"
@@ -27,12 +27,12 @@ double LastInvoiced(const char* column, std::string_view warehouse, std::string_
 
 double POSLEDNJACENAFAKKOM(std::string_view warehouse, std::string_view article, int32_t date,
                            std::string_view customer) {
-    return LastInvoiced("FAK_CENA", warehouse, article, date, customer);
+    return LastInvoiced("POSLEDNJACENAFAKKOM", "FAK_CENA", warehouse, article, date, customer);
 }
 
 double POSLEDNJIRABATFAKKOM(std::string_view warehouse, std::string_view article, int32_t date,
                             std::string_view customer) {
-    return LastInvoiced("RABAT", warehouse, article, date, customer);
+    return LastInvoiced("POSLEDNJIRABATFAKKOM", "RABAT", warehouse, article, date, customer);
 }
 
 }  // namespace dh::billbook

@@ -9,7 +9,7 @@
 namespace dh::billbook {
 
 double STANJEARTFAK(std::string_view warehouse, std::string_view article, int32_t date) {
-    return LookupReal("stanjeart",
+    return LookupReal("STANJEARTFAK", "tmprob_st1",
                       "SELECT COALESCE(SUM(ULAZ), 0) - COALESCE(SUM(IZLAZ), 0) AS V FROM RMPROMET"
                       " WHERE SIFRAMAG = ? AND ARTIKAL = ? AND DATUM <= " + std::to_string(date),
                       {std::string(warehouse), std::string(article)});

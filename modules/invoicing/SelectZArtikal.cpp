@@ -24,8 +24,10 @@ public:
         AddColumn("NAZIV ARTIKLA", ZAR.NAZIV, "@s30");
         AddColumn("JM", ZAR.JEDMERE, "@s3");
         AddTab({"&1) ARTIKAL", &ZAR.PO_KONTU, false, dh::ui::LocatorKind::Incremental, &ZAR.ARTIKAL, "@s7"});
-        AddTab({"&2) NAZIV", &ZAR.PO_NAZIVU, false, dh::ui::LocatorKind::Filter, &ZAR.NAZIV, "@s30"});
-        AddTab({"&3) BARCODE", &ZAR.PO_BAR, false, dh::ui::LocatorKind::None, nullptr, ""});
+        AddTab({"&2) NAZIV", &ZAR.PO_NAZIVU, false, dh::ui::LocatorKind::Incremental, &ZAR.NAZIV, "@s30"});
+        // The barcode order searches by barcode (the warehouse is the same
+        // on every row).
+        AddTab({"&3) BARCODE", &ZAR.PO_BAR, false, dh::ui::LocatorKind::Incremental, &ZAR.BARCODE, "@s13"});
         C(AddString(dh::ui::Binding::of(warehouse_, "FAK:SIFRAMAGP"), "@n03")).label = "MAGACIN:";
         UseListFormats("billbook");
     }

@@ -77,37 +77,13 @@ void EnablePage(WindowManager& w, int sheet, int page, bool on) {
 
 }  // namespace invoice
 
-namespace {
-
-// A code written with leading zeros in `width` digits; text that is not a
-// number of at most that many digits becomes all zeros.
-std::string Digits(std::string_view typed, int width) {
-    const std::string t = rt::trim(typed);
-    const bool number = !t.empty() && static_cast<int>(t.size()) <= width &&
-                        std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
-    return number ? rt::zeroPad(std::stoll(t), static_cast<size_t>(width)) : std::string(static_cast<size_t>(width), '0');
-}
-
-bool AllZero(std::string_view s) {
-    const std::string t = rt::trim(s);
-    return t.empty() || t.find_first_not_of('0') == std::string::npos;
-}
-
-}  // namespace
+using invoice::Digits;
 
 // ---------------------------------------------------------------- window
 
-namespace {
-// The record field an entry of the invoice form is bound to.
-db::Field* FieldOf(const std::string& name) {
-    for (db::Field* f : FAK.fields())
-        if (f && f->fullName() == name) return f;
-    return nullptr;
-}
-}  // namespace
 
 InvoiceForm::InvoiceForm(int request)
-    : Form("UpdateFAKTURE", "Form FAKTURE", FAK, *RELATE_FAKTURE), mode_(request) {
+    : InvoiceHeaderForm("UpdateFAKTURE", request) {
     AskOnCancel = CancelQuestion::ChangesWillBeLost;
     sheet_ = AddSheet({"&1) General", "&2) Napomena", "&3) Zadruga", "&4) Avansirano", "5) Ostalo", "6) Reference"});
     BuildGeneralTab();
@@ -120,11 +96,7 @@ void InvoiceForm::BuildGeneralTab() {
     auto& lk = lookups_;
     auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, dh::ui::Procedure pick,
                       std::function<void()> back, bool zeroPasses, bool tableRule) {
-        const int b = AddButton("...");
-        C(b).name = "LOOKUP:" + C(entry).name;
-        C(b).skip = true;
-        lk.push_back({entry, FieldOf(C(entry).name), b, &access, &key, std::move(in), std::move(pick), std::move(back),
-                      zeroPasses, tableRule});
+        AddCodeLookup(entry, access, key, std::move(in), std::move(pick), std::move(back), zeroPasses, tableRule);
     };
     // The tab's controls stand several to a line: a code with its lookup
     // button and the name it stands for, related fields side by side.
@@ -240,15 +212,9 @@ void InvoiceForm::BuildGeneralTab() {
 }
 
 void InvoiceForm::BuildOtherTabs() {
-    auto& lk = lookups_;
     auto lookup = [&](int entry, db::AccessRefBase& access, db::Key& key, std::function<void()> in, dh::ui::Procedure pick,
                       std::function<void()> back) {
-        const int b = AddButton("...");
-        C(b).name = "LOOKUP:" + C(entry).name;
-        C(b).skip = true;
-        lk.push_back({entry, FieldOf(C(entry).name), b, &access, &key, std::move(in), std::move(pick), std::move(back), true,
-                      false});
-        return b;
+        return AddCodeLookup(entry, access, key, std::move(in), std::move(pick), std::move(back), true, false);
     };
     OnTab(sheet_, 1);
     napomena_ = AddRichTextField(FAK.NAPOMENA, ".");
@@ -332,12 +298,6 @@ void InvoiceForm::BuildOtherTabs() {
 }
 
 
-// Hides or shows a control together with the prompt written before it.
-void InvoiceForm::HideField(int id, bool hide) {
-    Hide(id, hide);
-    if (id > 1 && !C(id).label.empty() && C(id - 1).kind == ControlKind::Prompt && C(id - 1).text == C(id).label)
-        Hide(id - 1, hide);
-}
 
 // ---------------------------------------------------------------- opening
 
@@ -408,7 +368,7 @@ int InvoiceForm::Init() {
     if (ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU) != 0) NAZ.clear();
     ShowCrf();
     if (mode_ == ViewRecord || mode_ == DeleteRecord) {
-        for (const CodeLookup& l : lookups_) Disable(l.button);
+        DisableLookups();
         for (int id : {otpButton_, avansButton_, crf_, preuzmiCheck_, devizno_, zad_, copyIndicator_, porez_})
             Disable(id);
         SetReadOnly(napomena_);
@@ -459,22 +419,12 @@ void InvoiceForm::ShowKind() {
     HideField(poruka_, dh::invoices::KindOf(FAK.BROJ_OTPREM.clipped()) == dh::invoices::InvoiceKind::CreditNote);
 }
 
-void InvoiceForm::ShowOtherCurrency() {
-    for (int id : otherCurrency_) HideField(id, FAK.DEVIZNO.value() == 0);
-}
 
 void InvoiceForm::ShowCrf() { HideField(crf_, rt::trim(NAZ.BCODE.clipped()).empty()); }
 
 void InvoiceForm::BeforeDisplay() {
     if (validating_) return;
-    OVA.OZNAKA = FAK.OZNAKA.clipped();
-    if (ACCESS_OVALUTE->TryFetch(OVA.PO_OZNACI) != 0) OVA.clear();
-    TIP.TIP = FAK.LASTUSER.value();
-    if (ACCESS_TIPEVID->TryFetch(TIP.PO_TIP) != 0) TIP.clear();
-    NAZ.ANALITIKA = FAK.KUPAC.clipped();
-    if (ACCESS_NAZIVI->TryFetch(NAZ.PO_KONTU) != 0) NAZ.clear();
-    TRM.TM = FAK.TM.clipped();
-    if (ACCESS_TRMESTA->TryFetch(TRM.PO_TM) != 0) TRM.clear();
+    LookupNames();
     PI.KOD = FAK.PDVKOD.clipped();
     if (ACCESS_PDVI->TryFetch(PI.PO_KODU) != 0) PI.clear();
     PK.SIFRA = FAK.PDVKATEGORIJA.clipped();
@@ -483,58 +433,18 @@ void InvoiceForm::BeforeDisplay() {
 
 // ---------------------------------------------------------------- events
 
-bool InvoiceForm::LookupCode(int entry) {
-    for (CodeLookup& l : lookups_) {
-        if (l.entry != entry) continue;
-        db::Field& f = *l.field;
-        // A hidden field (the other currency, the exemption while VAT is
-        // charged) is not looked up.
-        if (C(entry).hidden || (l.zeroPasses && AllZero(f.text()))) return true;
-        l.in();
-        if ((*l.access)->TryFetch(*l.key) != 0) {
-            if (Mode() == ViewRecord || Mode() == DeleteRecord) return false;
-            if (CallProcedure(l.pick, SelectRecord) != RequestCompleted) return false;
-            l.back();
-        }
-        if (l.tableRule && RELATE_FAKTURE->Me->ValidateField(f.number()) != 0) return false;
-        return true;
-    }
-    return true;
-}
-
 bool InvoiceForm::CheckField(int entry, bool finalPass) {
     validating_ = finalPass;
-    if (entry == tm_) FAK.TM = Digits(FAK.TM.clipped(), 6);
-    if (entry == konto_) FAK.KONTO = Digits(FAK.KONTO.clipped(), 3);
-    if (entry == kupac_) FAK.KUPAC = Digits(FAK.KUPAC.clipped(), 5);
-    if (entry == siframagp_ && !AllZero(FAK.SIFRAMAGP.clipped())) {
-        FAK.SIFRAMAGP = Digits(FAK.SIFRAMAGP.clipped(), 3);
-        ZAR.SIFRAMAG = FAK.SIFRAMAGP.clipped();
-    }
+    PadCodes(entry);
     if (entry == broj_) {
         FAK.BROJ = Digits(FAK.BROJ.clipped(), 5);
         ShowCooperative();
         return true;
     }
     if (entry == datum_) return CheckDate();
-    if (entry == siframagp_) {
-        if (!finalPass && !LookupCode(entry)) return false;
-        return CheckChargeWarehouse(finalPass);
-    }
-    if (entry == artikal_) ZAR.SIFRAMAG = FAK.SIFRAMAGP.clipped();
-    if (!LookupCode(entry)) return false;
+    if (!CheckCommonField(entry, finalPass)) return false;
     if (entry == kupac_) BuyerRules(true);
     if (entry == brojOtprem_) ShowKind();
-    if (entry == datumOtprem_ && FAK.DATUM_OTPREM.value() > FAK.DATUM.value()) {
-        Refuse("Datum otpremnice je veći od datuma fakture !");
-        return false;
-    }
-    if (entry == rok_) FAK.VALUTA = FAK.DATUM.value() + FAK.ROK_PLACANJA.value();
-    if (entry == valuta_) {
-        FAK.ROK_PLACANJA = static_cast<int16_t>(FAK.VALUTA.value() - FAK.DATUM.value());
-        if (!finalPass && FAK.POREZ.clipped() == "Nema") Select(val_);
-    }
-    if (entry == val_ && !finalPass) Select(kurs_);
     if (entry == model_) return LookupModel(true);
     return true;
 }
@@ -575,45 +485,25 @@ void InvoiceForm::BuyerRules(bool fromField) {
 }
 
 void InvoiceForm::TakeAccepted(int control) {
-    if (control == OkButton) {
-        if (mode_ == ViewRecord) {
-            Close(RequestCancelled);
-            return;
-        }
-        if (mode_ == DeleteRecord) {
-            RunDelete();
-            return;
-        }
-        if (!CheckCooperative()) return;
-        FAK.BROJ = Digits(FAK.BROJ.clipped(), 5);
-        FAK.DATUM_NAR = FAK.DATUM.value();
-        Form::TakeAccepted(control);
-        validating_ = false;
-        return;
-    }
+    if (control == OkButton) return TakeOk(control);
     if (control == porez_) return ShowExemption();
     if (control == preuzmiCheck_) return HideField(otpButton_, preuzmi_ == 0);
     if (control == otpButton_) return PickDispatchNote();
     if (control == avansButton_) return PickAdvanceInvoice();
-    if (control == devizno_) {
-        ShowOtherCurrency();
-        if (FAK.DEVIZNO.value() != 0) Select(iznosdev_);
-        return;
-    }
+    if (control == devizno_) return TakeOtherCurrencyBox();
     if (control == zad_) return ShowCooperative();
     if (control == copyIndicator_) return ShowStornoGroup();
-    for (CodeLookup& l : lookups_) {
-        if (l.button != control) continue;
-        if (l.entry == artikal_) ZAR.SIFRAMAG = FAK.SIFRAMAGP.clipped();
-        l.in();
-        if (CallProcedure(l.pick, SelectRecord) == RequestCompleted) {
-            l.back();
-            if (l.entry == kupac_) BuyerRules(false);
-        }
-        Select(l.entry);
-        return;
-    }
+    if (TakeLookupButton(control)) return;
     Form::TakeAccepted(control);
+}
+
+void InvoiceForm::PrepareSave() {
+    FAK.BROJ = Digits(FAK.BROJ.clipped(), 5);
+    FAK.DATUM_NAR = FAK.DATUM.value();
+}
+
+void InvoiceForm::TakeCodePicked(int entry) {
+    if (entry == kupac_) BuyerRules(false);
 }
 
 bool InvoiceForm::LookupModel(bool pick) {
@@ -740,13 +630,7 @@ void InvoiceForm::TakeCompleted() {
 
 // ---------------------------------------------------------------- procedure
 
-void UpdateFAKTURE() {
-    const int request = GLOBALREQUEST;
-    // A delete shows the invoice first; OK deletes after the checks.
-    if (request == DeleteRecord) GLOBALREQUEST = ViewRecord;
-    InvoiceForm w(request);
-    Library().Run(w);
-}
+void UpdateFAKTURE() { RunHeaderForm<InvoiceForm>(); }
 
 }  // namespace dh::billbook
 

@@ -32,6 +32,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/goods/voucher_support.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/invoice_lines.h"
 #include "modules/invoicing/invoice_lists.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
@@ -138,7 +139,7 @@ public:
         Refresh();
         ShowEur(false);
         if (Request() == ChangeRecord) {
-            CENAPDV = FPR.FAK_CENA * (1 - FPR.RABAT / 100) * (1 + FPR.STOPA / 100);
+            CENAPDV = invoice::PriceWithVat(FPR.FAK_CENA, FPR.RABAT, FPR.STOPA);
             if (FPR.FAK_CENA != rt::roundPlaces(FPR.FAK_CENA, 2)) TACNACENA = FPR.FAK_CENA;
             if (FPR.KOLICINA != rt::roundPlaces(FPR.KOLICINA, 2)) TACNAKOLICINA = FPR.KOLICINA;
             TakeEuroPrice();
@@ -169,7 +170,7 @@ public:
             return true;
         }
         if (entry == price_ || entry == discount_)
-            CENAPDV = FPR.FAK_CENA * (1 - FPR.RABAT / 100) * (1 + Rate() / 100);
+            CENAPDV = invoice::PriceWithVat(FPR.FAK_CENA, FPR.RABAT, Rate());
         if (entry == parity_[1]) FPR.KOLICINAP = FPR.PARITET * FPR.KOLICINA;
         return true;
     }
@@ -178,17 +179,17 @@ public:
     // are taken when the user leaves them, not again on OK.
     void TakeAccepted(int control) override {
         if (control == exactQty_) {
-            TakeExact(FPR.KOLICINA, TACNAKOLICINA, "količine");
+            invoice::TakeExact(FPR.KOLICINA, TACNAKOLICINA, "količine");
             return;
         }
         if (control == exactPrice_) {
-            TakeExact(FPR.FAK_CENA, TACNACENA, "cene");
-            CENAPDV = FPR.FAK_CENA * (1 - FPR.RABAT / 100) * (1 + Rate() / 100);
+            invoice::TakeExact(FPR.FAK_CENA, TACNACENA, "cene");
+            CENAPDV = invoice::PriceWithVat(FPR.FAK_CENA, FPR.RABAT, Rate());
             return;
         }
         if (control == retail_) {
             FPR.FAK_CENA = MPCENA / (1 + Rate() / 100);
-            CENAPDV = FPR.FAK_CENA * (1 - FPR.RABAT / 100) * (1 + Rate() / 100);
+            CENAPDV = invoice::PriceWithVat(FPR.FAK_CENA, FPR.RABAT, Rate());
             return;
         }
         if (control == artButton_) {
@@ -335,42 +336,14 @@ private:
         return true;
     }
 
-    // An exact value more than 0.01 from the typed one is refused and
-    // cleared; without one the typed value is rounded to 0.01.
-    void TakeExact(db::Real& value, double& exact, const char* what) {
-        if (exact == 0) {
-            value = rt::roundPlaces(value, 2);
-        } else if (std::fabs(value - exact) <= 0.01 + 1e-9) {
-            value = exact;
-        } else {
-            Message(std::string("Razlika između tačne ") + what + " i unete nemože biti veća od 0.01");
-            exact = 0;
-        }
-    }
-
     // The line's amounts, VAT, tax key and account, parity and id, as OK
     // stores them (no rounding).
     void ComputeAmounts() {
         Refresh();
-        FPR.IZN_RABATA = FPR.KOLICINA * FPR.FAK_CENA * FPR.RABAT / 100;
-        FPR.IZNOS = FPR.KOLICINA * FPR.FAK_CENA;
         FPR.STOPA = PTA.STOPA;
         FPR.ZNAK_TARIFE = rt::sub(PTA.TARIFA.text(), 3, 1);
-        FPR.IZNOS_POREZA = FAK.POREZ.clipped() == "Ima" ? (FPR.IZNOS - FPR.IZN_RABATA) * FPR.STOPA / 100 : 0.0;
-        FPR.ROB_CENA = FPR.FAK_CENA;
         FPR.TARIFA = rt::format(static_cast<long long>(std::atol(PTA.TARIFA.clipped().c_str())), "@N05");
-        TaxRateAccount = "999";
-        TaxRateLookup(FPR.TARIFA.clipped(), FAK.DATUM);
-        FPR.SINT_POR = TaxRateAccount;
-        if (FAK.ZAD != 0) {
-            FPR.SIFRAMAGP = FAK.SIFRAMAGP;
-            FPR.ARTIKALP = FAK.ARTIKAL;
-            FPR.KOLICINAP = FPR.PARITET * FPR.KOLICINA;
-        } else {
-            FPR.SIFRAMAGP = "";
-            FPR.ARTIKALP = "";
-            FPR.KOLICINAP = 0;
-        }
+        invoice::ComputeLineAmounts();
         if (Request() == InsertRecord) FPR.RBR = dh::goodsrow::NewLineId();
     }
 

@@ -111,14 +111,10 @@ void IspisArtikalaMagacina();  // printed article list of the warehouse in MAG:S
 // change, delete or view by GLOBALREQUEST; numbering, storno and delete.
 void UpdateFAKTURE();
 
-// The invoice posting KNJIZIFAKTURU of the posting library, which installs
-// it here when it is loaded: mode 0 posts the invoice in the FAK buffer,
-// mode 1 removes its postings, lines and references; 0 is success. Without
-// an installed posting the call shows the "not defined" message and
-// answers 1.
-using InvoicePosting = std::function<uint8_t(uint8_t mode)>;
-void SetInvoicePosting(InvoicePosting posting);
-bool InvoicePostingInstalled();
+// The wholesale invoice posting (posting/wholesale_run.h): mode 0 posts the
+// invoice in the FAK buffer, mode 1 removes its postings, lines and
+// references, mode 2 unposts it; 0 committed, 1 rolled back after the
+// message.
 uint8_t KNJIZIFAKTURU(uint8_t mode);
 
 // ===== Synthetic accounts =====

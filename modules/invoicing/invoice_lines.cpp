@@ -2,6 +2,7 @@
 // and VidiStavkeFakture.cpp.
 #include "modules/invoicing/invoice_lines.h"
 
+#include <cmath>
 #include <string>
 
 #include "datalib/runtime/globals.h"
@@ -12,11 +13,14 @@
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/shop/shop_form.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/expr.h"
+#include "platform/rt/number.h"
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/frontend.h"
 
 namespace dh::billbook {
 
@@ -30,8 +34,8 @@ double UkupnoSaPDV() { return Osnovica() * (1 + FPR.STOPA / 100); }
 
 class InvoiceLines : public Browse {
 public:
-    explicit InvoiceLines(bool readOnly)
-        : Browse(readOnly ? "VidiStavkeFakture" : "StavkeFakture", "STAVKE FAKTURE", FPR), readOnly_(readOnly) {
+    explicit InvoiceLines(LinesWindow kind)
+        : Browse(ProcedureOf(kind), "STAVKE FAKTURE", FPR), kind_(kind), readOnly_(kind == LinesWindow::View) {
         // The computed values are named for list formats and filters.
         names_.bind("Osnovica", [] { return rt::Value::num(Osnovica()); }, rt::FieldType::Real);
         names_.bind("UkupnoSaPDV", [] { return rt::Value::num(UkupnoSaPDV()); }, rt::FieldType::Real);
@@ -71,7 +75,7 @@ public:
         C(AddString(Binding::of(UKUPANPDV, "UKUPANPDV"), "@n-14.2")).label = "PDV";
         C(AddString(Binding::of(UKUPNO, "UKUPNO"), total)).label = "UKUPNO";
         C(AddString(Binding::of(ZANAPLATU, "ZANAPLATU"), total)).label = "Ukupno za naplatu:";
-        if (!readOnly_) {
+        if (kind_ == LinesWindow::Wholesale) {
             recurse_ = AddCheck("Insert", Binding::of(RECURSE, "RECURSE"));
             C(recurse_).note = "Alt 0";
             shop_ = AddEntry("", Binding{[] { return CENEIZ.clip(); }, [](std::string_view v) { CENEIZ = v; }, false,
@@ -87,6 +91,10 @@ public:
                 return;
             }
             changed_ = true;
+            if (kind_ == LinesWindow::Shop) {
+                UpdateFPROMETm();
+                return;
+            }
             if (request == InsertRecord) {
                 FPR.clear();
                 FPR.MAGACIN = FAK.MAGACIN;
@@ -100,6 +108,9 @@ public:
 
     int Init() override {
         const int rc = Browse::Init();
+        if (kind_ == LinesWindow::Shop)
+            for (int b : {InsertButton, ChangeButton, DeleteButton, ViewButton})
+                if (b) Hide(b);
         if (readOnly_) {
             if (InsertButton) Disable(InsertButton);
             for (int b : {ChangeButton, DeleteButton})
@@ -155,7 +166,16 @@ public:
     int RECURSE = 0;
 
 private:
+    static const char* ProcedureOf(LinesWindow kind) {
+        switch (kind) {
+        case LinesWindow::View: return "VidiStavkeFakture";
+        case LinesWindow::Shop: return "StavkeFaktureM";
+        default: return "StavkeFakture";
+        }
+    }
+
     rt::ExprBindings names_;
+    LinesWindow kind_;
     bool readOnly_;
     bool changed_ = false;
     int recurse_ = 0, shop_ = 0;
@@ -163,24 +183,57 @@ private:
 
 }  // namespace
 
+bool RunLinesWindow(LinesWindow kind) {
+    InvoiceLines w(kind);
+    Library().Run(w);
+    return w.Changed();
+}
+
+double invoice::PriceWithVat(double price, double discount, double rate) {
+    return price * (1 - discount / 100) * (1 + rate / 100);
+}
+
+void invoice::TakeExact(db::Real& value, double& exact, const char* what) {
+    if (exact == 0) {
+        value = rt::roundPlaces(value, 2);
+    } else if (std::fabs(value - exact) <= 0.01 + 1e-9) {
+        value = exact;
+    } else {
+        Message(std::string("Razlika između tačne ") + what + " i unete nemože biti veća od 0.01");
+        exact = 0;
+    }
+}
+
+void invoice::ComputeLineAmounts() {
+    FPR.IZN_RABATA = FPR.KOLICINA * FPR.FAK_CENA * FPR.RABAT / 100;
+    FPR.IZNOS = FPR.KOLICINA * FPR.FAK_CENA;
+    FPR.IZNOS_POREZA = FAK.POREZ.clipped() == "Ima" ? (FPR.IZNOS - FPR.IZN_RABATA) * FPR.STOPA / 100 : 0.0;
+    FPR.ROB_CENA = FPR.FAK_CENA;
+    TaxRateAccount = "999";
+    TaxRateLookup(FPR.TARIFA.clipped(), FAK.DATUM);
+    FPR.SINT_POR = TaxRateAccount;
+    if (FAK.ZAD != 0) {
+        FPR.SIFRAMAGP = FAK.SIFRAMAGP;
+        FPR.ARTIKALP = FAK.ARTIKAL;
+        FPR.KOLICINAP = FPR.PARITET * FPR.KOLICINA;
+    } else {
+        FPR.SIFRAMAGP = "";
+        FPR.ARTIKALP = "";
+        FPR.KOLICINAP = 0;
+    }
+}
+
 void RunInvoiceLines(bool readOnly) {
     if (readOnly) {
         dh::db::OpenTables open(RELATE_FAKTURE, ACCESS_NAZIVI);
         ART.SIFRAMAG = FAK.MAGACIN.clipped();
-        InvoiceLines w(true);
-        Library().Run(w);
+        RunLinesWindow(LinesWindow::View);
         return;
     }
     CENEIZ = "";
     dh::db::OpenTables open(RELATE_FAKTURE, RELATE_YLOG, ACCESS_NAZIVI, ACCESS_MAGACINI);
-    bool changed = false;
-    int response = RequestCancelled;
-    {
-        InvoiceLines w(false);
-        Library().Run(w);
-        changed = w.Changed();
-        response = GLOBALRESPONSE;
-    }
+    const bool changed = RunLinesWindow(LinesWindow::Wholesale);
+    const int response = GLOBALRESPONSE;
     // Lines handed to the form make the invoice unposted again, with the
     // amount payable of the last reading.
     if (changed) {

@@ -86,25 +86,8 @@ bool InvoiceForm::CreateStorno() {
     return true;
 }
 
-bool InvoiceForm::CheckDeleteRight() {
-    const std::string login = invoice::LoginOf(GLO_NAME.get());
-    PRAVA.LOGIN_NAME = login;
-    if (ACCESS_PRAVA->TryFetch(PRAVA.PO_LOGIN_NAME) == 0 && PRAVA.ADM_RW.value() == 0) {
-        Refuse("Korisnik:" + rt::trim(login) + " nema pravo brisanja!");
-        deleteRefused_ = true;
-        return false;
-    }
-    return true;
-}
-
 void InvoiceForm::RunDelete() {
-    CheckDeleteRight();
-    if (!CheckCooperative()) return;
-    if (deleteRefused_) {
-        deleteRefused_ = false;
-        Select(CancelButton);
-        return;
-    }
+    if (!PassDeleteChecks()) return;
     if (FAK.COPYINDICATOR.value() == 1 && FAK.SOFTWAREID.clipped() == "14") {
         Refuse("Faktura je stornirana i kao takva ne može se izbrisati!");
         Close(RequestCancelled);
@@ -120,22 +103,7 @@ void InvoiceForm::RunDelete() {
     };
     if (!tx) return refuse();
     tx.Step(1, "KNJIZIFAKTURU");
-    if (InvoicePostingInstalled()) {
-        if (KNJIZIFAKTURU(1) != 0) return refuse();
-    } else {
-        // Without the posting library only an invoice that was never posted
-        // can go: its lines are all that hangs on it here.
-        if (FAK.PROKNJIZENO.value() != 0) {
-            KNJIZIFAKTURU(1);
-            return refuse();
-        }
-        try {
-            db::Execute(*ACCESS_FPROMET, "DELETE FROM FPROMET WHERE MAGACIN = ? AND VRSTAKNJIZ = ? AND BROJ = ?",
-                        {mag, kind, broj});
-        } catch (const db::DbError&) {
-            return refuse();
-        }
-    }
+    if (KNJIZIFAKTURU(1) != 0) return refuse();
     tx.Step(2, "YLOG");
     dh::datalib::WriteYLOG(dh::datalib::YlogDocumentKey("M", mag, kind, broj), dh::datalib::YlogDelete);
     tx.Step(3, "FAKTURE");

@@ -14,6 +14,7 @@
 #include "datalib/tables/vat/tax_rates.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/invoice_form.h"
+#include "modules/invoicing/references/references.h"
 #include "modules/partners/sal_support.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
@@ -36,15 +37,19 @@ bool CooperativeAvailable() {
 
 }  // namespace
 
-bool invoice::AddDirectly(db::FileManager& fm, const db::Table& record, std::string_view table) {
+void invoice::InsertDirectly(db::FileManager& fm, const db::Table& record, std::string_view table) {
     db::Params values;
     std::string marks;
     for (const db::Field* f : record.fields()) {
         values.push_back(f->toSql());
         marks += marks.empty() ? "?" : ", ?";
     }
+    db::Execute(fm, "INSERT INTO " + std::string(table) + " VALUES (" + marks + ")", values);
+}
+
+bool invoice::AddDirectly(db::FileManager& fm, const db::Table& record, std::string_view table) {
     try {
-        db::Execute(fm, "INSERT INTO " + std::string(table) + " VALUES (" + marks + ")", values);
+        InsertDirectly(fm, record, table);
         return true;
     } catch (const db::DbError&) {
         return false;
@@ -56,24 +61,6 @@ void InvoiceForm::ShowCooperative() {
     for (int id : cooperative_) HideField(id, FAK.ZAD.value() == 0);
 }
 
-bool InvoiceForm::CheckCooperative() {
-    if (FAK.ZAD.value() != 0 && (FAK.ARTIKAL.clipped().empty() || FAK.SIFRAMAGP.clipped().empty())) {
-        Refuse("Niste uneli za koju se kulturu odnosi zaduženje");
-        Select(siframagp_);
-        return false;
-    }
-    return true;
-}
-
-bool InvoiceForm::CheckChargeWarehouse(bool) {
-    const std::string mag = FAK.SIFRAMAGP.clipped();
-    if (!mag.empty() && mag > "012") {
-        Refuse("Šifra magacina mora biti manja ili jednaka od 12!");
-        return false;
-    }
-    return true;
-}
-
 void InvoiceForm::PickDispatchNote() {
     if (dh::partnerbook::CallExported("IzaberiOTP", SelectRecord) != RequestCompleted) return;
     FAK.BROJ_OTPREM = rt::zeroPad(NOTP.KNJIGA.value(), 2) + "-" + rt::zeroPad(NOTP.BROJ.value(), 5);
@@ -83,7 +70,10 @@ void InvoiceForm::PickDispatchNote() {
 }
 
 void InvoiceForm::PickAdvanceInvoice() {
-    if (dh::partnerbook::CallExported("IzaberiReferencuFAK", SelectRecord) != RequestCompleted) return;
+    // A row chosen by "&Select" or by the list's own button is taken; a list
+    // closed without a choice changes nothing.
+    CallProcedure(IzaberiReferencuFAK, SelectRecord);
+    if (!references::ReferenceChosen()) return;
     FAK.BROJREFERENCE =
         dh::invoices::InvoiceReference(FAK1.BROJ.clipped(), FAK1.MAGACIN.clipped(), static_cast<int>(RAD_GOD.get()));
     FAK.DATUMREFERENCE = FAK1.DATUM.value();
@@ -222,7 +212,7 @@ void InvoiceForm::EditReference(int request) {
         FR.BROJREFERENCE = refKeys_[static_cast<size_t>(row)];
         if (ACCESS_FAKREF->TryFetch(FR.PO_BROJU) != 0) return ReadReferenceTotals();
     }
-    dh::partnerbook::CallExported("UpdateFAKREF", request);
+    CallProcedure(UpdateFAKREF, request);
     ReadReferenceTotals();
 }
 

@@ -9,6 +9,8 @@
 #include "platform/rt/picture.h"
 #include "platform/rt/text.h"
 #include "platform/ui/frontend.h"
+#include "platform/ui/library.h"
+#include "platform/ui/process.h"
 
 namespace dh::ledger {
 
@@ -133,6 +135,67 @@ void VoucherLines::BeforeDisplay() {
     UKDUGUJE = rt::roundPlaces(sumDebit_, 2);
     UKPOTRAZUJE = rt::roundPlaces(sumCredit_, 2);
     SALDONALOGA = rt::roundPlaces(UKDUGUJE - UKPOTRAZUJE, 2);
+}
+
+PostedVoucherView::PostedVoucherView(std::string procedure, dh::ui::Library& library, std::string listFormats)
+    : Browse(std::move(procedure), "STAVKE NALOGA", GKP), library_(library) {
+    using dh::ui::Binding;
+    Join(ANA, {{&ANA.SINTETIKA, &GKP.SINTETIKA}, {&ANA.ANALITIKA, &GKP.ANALITIKA}});
+    AddRange(GKP.VRSTA, NAL.VRSTA);
+    AddRange(GKP.DOKUMENT, NAL.DOKUMENT);
+    AddTab({"&1) Nalog", &GKP.PO_DOKUM, false, dh::ui::LocatorKind::Incremental, &GKP.DATUM, "@d6"});
+    AddString(Binding::of(NAL.VRSTA), "@s3");
+    AddString(Binding::of(NAL.DOKUMENT), "@s6");
+    AddString(Binding::of(NAL.DATUM), "@d6");
+    AddString(Binding::of(NAL.OPIS), "@s25");
+    AddColumn("SINTETIKA", GKP.SINTETIKA, "@n03", 'L', "KONTO");
+    AddColumn("ANALITIKA", GKP.ANALITIKA, "@n05", 'L', "KONTO");
+    AddColumn("NAZIV KONTA", ANA.NAZIV, "@s50");
+    AddColumn("DATUM", GKP.DATUM, "@d6", 'C');
+    AddColumn("TM", GKP.TM, "@n06", 'C');
+    AddColumn("SY", GKP.SIMBOL, "@n02", 'C');
+    AddColumn("OPIS", GKP.OPIS, "@s15");
+    AddColumn("DUGUJE", GKP.DUGUJE, "@n-17.2B", 'R');
+    AddColumn("POTRAZUJE", GKP.POTRAZUJE, "@n-17.2B", 'R');
+    AddTotal(GKP.DUGUJE, UKDUGUJE);
+    AddTotal(GKP.POTRAZUJE, UKPOTRAZUJE);
+    AddCount(UKSTAVKI);
+    C(AddString(Binding::of(UKSTAVKI, "UKSTAVKI"), "@n6")).label = "Br. stavki:";
+    C(AddString(Binding::of(SALDONALOGA, "SALDONALOGA"), "@n-17.2")).label = "Saldo naloga:";
+    C(AddString(Binding::of(UKDUGUJE, "UKDUGUJE"), "@n-17.2")).label = "DUGUJE";
+    C(AddString(Binding::of(UKPOTRAZUJE, "UKPOTRAZUJE"), "@n-17.2")).label = "POTRAZUJE";
+    HideStandardButtons = true;
+    // The print keeps the voucher buffer for the window. In view mode the
+    // list's call answers cancelled without printing.
+    AddAction("&ISPIS", 0,
+              [this] {
+                  Call([this] {
+                      const auto header = NAL.save();
+                      dh::ui::WindowReportUi ui;
+                      library_.Use(ui);
+                      PrintVoucher(ui);
+                      NAL.restore(header);
+                  });
+              },
+              false);
+    UseListFormats(std::move(listFormats));
+}
+
+void PostedVoucherView::TakeTotals() {
+    UKDUGUJE = rt::roundPlaces(UKDUGUJE, 2);
+    UKPOTRAZUJE = rt::roundPlaces(UKPOTRAZUJE, 2);
+    SALDONALOGA = rt::roundPlaces(UKDUGUJE - UKPOTRAZUJE, 2);
+}
+
+void RunPostedVoucherView(std::string procedure, dh::ui::Library& library, std::string listFormats) {
+    if (ACCESS_NALOZI->TryFetch(NAL.PO_DOKUM) != 0) {
+        GLOBALREQUEST = 0;
+        dh::ui::Refuse("Izabrani nalog nepostoji u glavnoj knjizi!");
+        GLOBALRESPONSE = dh::ui::RequestCancelled;
+        return;
+    }
+    PostedVoucherView w(std::move(procedure), library, std::move(listFormats));
+    library.Run(w);
 }
 
 }  // namespace dh::ledger

@@ -76,6 +76,38 @@ protected:
 
 }  // namespace dh::ledger
 
+namespace dh::ui {
+class Library;
+}
+
+namespace dh::ledger {
+
+// The read-only view of the ledger voucher a posting wrote, for the voucher
+// in the NALOZI buffer ("STAVKE NALOGA"): the header, every line with its
+// account name, the number of lines, the debit and credit totals over all
+// lines (two places) and the balance; "&ISPIS" prints the voucher through
+// the given module's report windows. The goods vouchers' and the invoices'
+// views are this window.
+class PostedVoucherView : public dh::ui::Browse {
+public:
+    PostedVoucherView(std::string procedure, dh::ui::Library& library, std::string listFormats);
+    void TakeTotals() override;
+
+    double UKDUGUJE = 0, UKPOTRAZUJE = 0, SALDONALOGA = 0;
+    long UKSTAVKI = 0;
+
+private:
+    dh::ui::Library& library_;
+};
+
+// Opens that view for the voucher whose VRSTA and DOKUMENT the NALOZI buffer
+// holds (NALOZI, GKPROMET and ANALITIK open). A voucher that does not exist
+// opens no window: "Izabrani nalog nepostoji u glavnoj knjizi!" and the
+// response cancelled.
+void RunPostedVoucherView(std::string procedure, dh::ui::Library& library, std::string listFormats);
+
+}  // namespace dh::ledger
+
 namespace dh::report {
 class ReportUi;
 }

@@ -15,11 +15,11 @@
 #include "datalib/tables/vat/evat_records.h"
 #include "modules/vat/input_vat_record.h"
 #include "modules/vat/taxbook.h"
+#include "modules/vat/vat_books.h"
 #include "platform/db/scoped.h"
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
 #include "platform/report/view_feed.h"
-#include "platform/rt/date.h"
 #include "platform/ui/library.h"
 #include "platform/ui/process.h"
 
@@ -132,16 +132,8 @@ int PrintInputVatRecord(rep::ReportUi& ui) {
     r.font = rep::Font("Arial", 8);
     const double width = r.paper.areaWidth();
 
-    const long long printedOn = dh::rt::today(), printedAt = dh::rt::clock();
-    rep::Band& f = r.pageFooter;
-    f.name = "footer";
-    f.height = 7;
-    f.add(rep::line(0, 0.5, width, 0.5));
-    f.add(rep::text(0, 1.5, "Date:", 10, 4));
-    f.add(rep::field(11, 1.5, 25, [printedOn] { return rep::Value(printedOn); }, "@d6"));
-    f.add(rep::text(45, 1.5, "Time:", 10, 4));
-    f.add(rep::field(56, 1.5, 25, [printedAt] { return rep::Value(printedAt); }, "@t4"));
-    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pPage <<#p")).aligned(rep::Align::Right);
+    dh::taxbook::AddDateTimeFooter(r, width);
+    const rep::Band& f = r.pageFooter;
 
     // Six page-sized bands: the sixth is the detail, the first five are
     // printed ahead of it, each ending its page.

@@ -7,8 +7,6 @@
 // evidencije" picks another; "&UPIT" narrows the rows (the rates may be
 // asked as PPoseban and POpsta, the period as OdDatuma and DoDatuma) and
 // "&ISPIS" prints the rows shown. Nothing is changed here.
-#include <tuple>
-
 #include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/vat/record_types.h"
@@ -24,56 +22,21 @@ namespace {
 
 using namespace dh::ui;
 
-class VatBookList : public Browse {
+class VatBookList : public dh::taxbook::RecordList {
 public:
-    VatBookList() : Browse("PDVKnjige", "PDV EVIDENCIJA", PDV) {
-        dh::taxbook::BindBookNames(names_);
-        View().setBindings(&names_);
+    VatBookList() : RecordList("PDVKnjige", "PDV EVIDENCIJA") {
         AddRange(PDV.TIP, TIP.TIP);
-        View().setSqlFilter(dh::taxbook::PeriodCondition());
-        dh::taxbook::AddRecordColumns(*this, "@d6.");
-        AddNumberColumn("10", [] { return dh::taxbook::ReducedRate(); }, "@n3b");
-        AddNumberColumn("20", [] { return dh::taxbook::GeneralRate(); }, "@n3b");
-        AddColumn("OPIS", PDV.OPIS, "@s20");
+        AddRateColumns(false);
         dh::taxbook::AddTypeChoice(*this);
         AddPrompt("PERIOD:");
         AddString(dh::taxbook::DayBinding(ODDATUMA), "@d6.");
         AddPrompt(" - ");
         AddString(dh::taxbook::DayBinding(DODATUMA), "@d6.");
-        for (auto [field, total, name] :
-             {std::tuple{&PDV.IZNOS, &UKIZNOS, "UKIZNOS"}, std::tuple{&PDV.OSNOVA1, &UKOSN1, "UKOSN1"},
-              std::tuple{&PDV.OSNOVA2, &UKOSN2, "UKOSN2"}, std::tuple{&PDV.PDV1, &UKPDV1, "UKPDV1"},
-              std::tuple{&PDV.PDV2, &UKPDV2, "UKPDV2"}}) {
-            AddTotal(*field, *total);
-            AddString(Binding::of(*total, name), "@n-17.2");
-        }
+        AddTotals();
         AddQueryButton("&UPIT", query_);
         AddAction("&ISPIS", 0, [this] { Call(RPDVEvidS, NoRequest, true); });
         UseListFormats("taxbook");
     }
-    void FormatRow(ListRow& row) override {
-        if (dh::taxbook::RatesOdd()) row.colors = dh::taxbook::RedRow();
-    }
-
-    double UKIZNOS = 0, UKOSN1 = 0, UKOSN2 = 0, UKPDV1 = 0, UKPDV2 = 0;
-
-private:
-    dh::rt::ExprBindings names_;
-    QueryList query_{"PDVKnjige",
-                     {{"DATUM", "PDV:DATUM", "@d6."},
-                      {"NALOG", "UPPER(PDV:DOKUMENT)", "@s9"},
-                      {"RACUN", "UPPER(PDV:RACUN)", "@s10"},
-                      {"KOMITENT", "UPPER(PDV:KOMITENT)", "@s20"},
-                      {"IZNOS", "PDV:IZNOS", "@n-15.2"},
-                      {"OSNOVICA POSEBNA T.", "PDV:OSNOVA1", "@n-15.2"},
-                      {"OSNOVICA OPSTA T.", "PDV:OSNOVA2", "@n-15.2"},
-                      {"IZNOS PDV POSEBNA T.", "PDV:PDV1", "@n-15.2"},
-                      {"IZNOS PDV OPSTA T.", "PDV:PDV2", "@n-15.2"},
-                      {"PIB", "UPPER(PDV:PIB)", "@s15"},
-                      {"10", "PPoseban", "@n3"},
-                      {"20", "POpsta", "@n3"},
-                      {"OPIS", "UPPER(PDV:OPIS)", "@s20"}},
-                     &dh::taxbook::Library().Ini()};
 };
 
 }  // namespace

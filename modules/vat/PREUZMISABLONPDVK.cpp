@@ -1,7 +1,7 @@
 // PREUZMISABLONPDVK: adds to the VAT categories the codes of the standard
-// list (its template on the version server) that they lack, under a small
-// progress window; existing rows keep their texts. Both tables are closed,
-// and the template's connection released, when it ends.
+// list (its template in the company database) that they lack, under a small
+// progress window; existing rows keep their texts. Both tables are closed
+// when it ends.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/vat/vat_categories.h"
 #include "modules/vat/code_lists.h"

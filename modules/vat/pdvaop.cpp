@@ -38,8 +38,7 @@ public:
                   dh::rt::format(static_cast<long long>(DODATUMA.get()), "@d17"));
         AddAction("REKAPITULACIJA", 0, [this] { Run(IspisRekAop); }, false, false);
         AddAction("PPPDV", 0, [this] { Run(IspisPPPDV); }, false, false);
-        AddAction("POPDV", 0, [this] { Run([] { dh::taxbook::CallNamed("taxbook", "PregledPOPDV"); }); }, false,
-                  false);
+        AddAction("POPDV", 0, [this] { Run(PregledPOPDV); }, false, false);
         AddAction("KREIRAJ XML", 0, [this] { Run(KREIRAJPDVXML); }, true, true);
     }
 

@@ -98,6 +98,15 @@ void IspisPPPDV();
 void IspisRekAop();
 // Writes the computed return as the tax authority's XML file.
 void KREIRAJPDVXML();
+// "PREGLED OBRAČUNA PDV - POPDV": the computed annex (PO buffer) with the
+// VAT records behind a position and the annex's two prints.
+void PregledPOPDV();
+// "POPDV - STAVKE": the working period's VAT records of the position in the
+// PO buffer.
+void StavkePOPDV();
+// The annex printed whole, or only its positions that hold an amount.
+void IspisPOPDV();
+void IspisPOPDVnot();
 
 // ===== VAT books =====
 
@@ -157,3 +166,12 @@ void RNadoknade();
 void Stavke72();
 // The print of Stavke72's work table.
 void RNadoknade72();
+
+// ===== REF-4 refund register =====
+
+// "OBRAZAC REF 4E": the till receipts whose foreign buyer claimed a VAT
+// refund in the working period (asked first), with the refunded total.
+void ObrazacREF4E();
+// The register "OBRAZAC REF 4E" of those claims, by refund or receipt
+// date; takes the QUERYRESULT filter once.
+void IspisObrascaREF4E();

@@ -3,12 +3,16 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/vat/vat_records.h"
 #include "modules/vat/taxbook.h"
+#include "modules/vat/vat_windows.h"
 #include "platform/report/view_feed.h"
+#include "platform/rt/date.h"
 #include "platform/rt/number.h"
 
 namespace dh::taxbook {
@@ -38,7 +42,7 @@ void BindBookNames(dh::rt::ExprBindings& names) {
     names.bindVariable("DoDatuma", [] { return Value::num(DODATUMA.get()); }, FieldType::Integer);
 }
 
-void AddRecordColumns(dh::ui::Browse& list, const char* datePicture) {
+void AddRecordColumns(dh::ui::Browse& list, const char* datePicture, bool byType) {
     list.AddColumn("DATUM", PDV.DATUM, datePicture);
     list.AddColumn("NALOG", PDV.DOKUMENT, "@s9");
     list.AddColumn("RACUN", PDV.RACUN, "@s10");
@@ -49,7 +53,54 @@ void AddRecordColumns(dh::ui::Browse& list, const char* datePicture) {
     list.AddColumn("POSEBNA T.", PDV.PDV1, "@n-15.2b", 'R', "IZNOS PDV");
     list.AddColumn("OPSTA T.", PDV.PDV2, "@n-15.2b", 'R', "IZNOS PDV");
     list.AddColumn("PIB", PDV.PIB, "@s15");
-    list.AddTab({"PDV evidencija", &PDV.PO_TIP, false, dh::ui::LocatorKind::Incremental, &PDV.DATUM, datePicture});
+    if (byType)
+        list.AddTab({"PDV evidencija", &PDV.PO_TIP, false, dh::ui::LocatorKind::Incremental, &PDV.TIP, "@n3"});
+    else
+        list.AddTab({"PDV evidencija", &PDV.PO_TIP, false, dh::ui::LocatorKind::Incremental, &PDV.DATUM, datePicture});
+}
+
+std::vector<dh::ui::QueryItem> RecordQueryItems() {
+    return {{"DATUM", "PDV:DATUM", "@d6."},
+            {"NALOG", "UPPER(PDV:DOKUMENT)", "@s9"},
+            {"RACUN", "UPPER(PDV:RACUN)", "@s10"},
+            {"KOMITENT", "UPPER(PDV:KOMITENT)", "@s20"},
+            {"IZNOS", "PDV:IZNOS", "@n-15.2"},
+            {"OSNOVICA POSEBNA T.", "PDV:OSNOVA1", "@n-15.2"},
+            {"OSNOVICA OPSTA T.", "PDV:OSNOVA2", "@n-15.2"},
+            {"IZNOS PDV POSEBNA T.", "PDV:PDV1", "@n-15.2"},
+            {"IZNOS PDV OPSTA T.", "PDV:PDV2", "@n-15.2"},
+            {"PIB", "UPPER(PDV:PIB)", "@s15"},
+            {"10", "PPoseban", "@n3"},
+            {"20", "POpsta", "@n3"},
+            {"OPIS", "UPPER(PDV:OPIS)", "@s20"}};
+}
+
+RecordList::RecordList(std::string procedure, std::string caption)
+    : Browse(procedure, std::move(caption), PDV), query_{procedure, RecordQueryItems(), &Library().Ini()} {
+    BindBookNames(names_);
+    View().setBindings(&names_);
+    View().setSqlFilter(PeriodCondition());
+}
+
+void RecordList::FormatRow(dh::ui::ListRow& row) {
+    if (RatesOdd()) row.colors = RedRow();
+}
+
+void RecordList::AddRateColumns(bool byType) {
+    AddRecordColumns(*this, "@d6.", byType);
+    AddNumberColumn("10", [] { return ReducedRate(); }, "@n3b");
+    AddNumberColumn("20", [] { return GeneralRate(); }, "@n3b");
+    AddColumn("OPIS", PDV.OPIS, "@s20");
+}
+
+void RecordList::AddTotals() {
+    for (auto [field, total, name] :
+         {std::tuple{&PDV.IZNOS, &UKIZNOS, "UKIZNOS"}, std::tuple{&PDV.OSNOVA1, &UKOSN1, "UKOSN1"},
+          std::tuple{&PDV.OSNOVA2, &UKOSN2, "UKOSN2"}, std::tuple{&PDV.PDV1, &UKPDV1, "UKPDV1"},
+          std::tuple{&PDV.PDV2, &UKPDV2, "UKPDV2"}}) {
+        AddTotal(*field, *total);
+        AddString(dh::ui::Binding::of(*total, name), "@n-17.2");
+    }
 }
 
 void AddTypeChoice(dh::ui::Browse& list) {
@@ -178,6 +229,19 @@ int PrintVatBook(dh::db::View& view, bool typeInPageHeader, const char* name, re
 
     rep::ViewFeed rows(view);
     return rep::runReport(r, rows.feed(&r), ui);
+}
+
+void AddDateTimeFooter(rep::Report& r, double width) {
+    const long long printedOn = dh::rt::today(), printedAt = dh::rt::clock();
+    rep::Band& f = r.pageFooter;
+    f.name = "footer";
+    f.height = 7;
+    f.add(rep::line(0, 0.5, width, 0.5));
+    f.add(rep::text(0, 1.5, "Date:", 10, 4));
+    f.add(rep::field(11, 1.5, 25, [printedOn] { return rep::Value(printedOn); }, "@d6"));
+    f.add(rep::text(45, 1.5, "Time:", 10, 4));
+    f.add(rep::field(56, 1.5, 25, [printedAt] { return rep::Value(printedAt); }, "@t4"));
+    f.add(rep::pageNumber(width - 40, 1.5, 40, "@pPage <<#p")).aligned(rep::Align::Right);
 }
 
 }  // namespace dh::taxbook

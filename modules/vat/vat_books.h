@@ -2,10 +2,14 @@
 // row implies, the names a query over the VAT records may use, and the
 // printed book of the VAT records a view gives.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/db/view.h"
 #include "platform/report/runner.h"
 #include "platform/rt/expr.h"
 #include "platform/ui/browse.h"
+#include "platform/ui/query.h"
 
 namespace dh::taxbook {
 
@@ -21,13 +25,41 @@ int GeneralRate();
 // 20 nor 0.
 bool RatesOdd();
 
-// The columns a list of the VAT records of one type shares, DATUM to PIB
-// (amounts blank when zero), and its tab "PDV evidencija" by date and
-// document, typing positions by date; dates under datePicture.
-void AddRecordColumns(dh::ui::Browse& list, const char* datePicture);
+// The columns a list of the VAT records shares, DATUM to PIB (amounts blank
+// when zero), and its tab "PDV evidencija" by type, date and document;
+// dates under datePicture. Typing positions by date in a list of one type,
+// by type in a list of several (byType).
+void AddRecordColumns(dh::ui::Browse& list, const char* datePicture, bool byType = false);
 // The type's name (TIP:NAZIV) and the button "Izaberi vrstu evidencije",
 // which picks another type (SelectTIPEVID) and reads the list again.
 void AddTypeChoice(dh::ui::Browse& list);
+
+// The query-by-example items of a list of VAT records with the rates: the
+// columns of AddRecordColumns, "10", "20" (PPoseban, POpsta) and OPIS.
+std::vector<dh::ui::QueryItem> RecordQueryItems();
+
+// A list of the working period's VAT records with the rates each row
+// implies: the record columns with "10", "20" and OPIS, a row whose rates
+// are odd in red, the totals of the five amounts over every row (UKIZNOS,
+// UKOSN1, UKOSN2, UKPDV1, UKPDV2) and the query over the records. The
+// derived list adds its range, its own controls and its buttons.
+class RecordList : public dh::ui::Browse {
+public:
+    RecordList(std::string procedure, std::string caption);
+    void FormatRow(dh::ui::ListRow& row) override;
+
+    double UKIZNOS = 0, UKOSN1 = 0, UKOSN2 = 0, UKPDV1 = 0, UKPDV2 = 0;
+
+protected:
+    // The columns of AddRecordColumns, then "10", "20" and OPIS.
+    void AddRateColumns(bool byType);
+    // The five totals, each shown under its name.
+    void AddTotals();
+    dh::ui::QueryList query_;
+
+private:
+    dh::rt::ExprBindings names_;
+};
 
 // Binds the names a query over VAT records may use besides the fields: the
 // row's rates PPoseban and POpsta, and the period OdDatuma and DoDatuma.
@@ -44,5 +76,10 @@ std::string PeriodCondition();
 // types). Takes the QUERYRESULT filter when one is left. Returns the
 // report's response.
 int PrintVatBook(dh::db::View& view, bool typeInPageHeader, const char* name, dh::report::ReportUi& ui);
+
+// The page footer of the library's prints over `width`: "Date:" and "Time:"
+// with the day and clock the print was started, and "Page" with the page
+// number on the right.
+void AddDateTimeFooter(dh::report::Report& r, double width);
 
 }  // namespace dh::taxbook

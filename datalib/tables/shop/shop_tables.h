@@ -5,4 +5,5 @@
 #include "datalib/tables/shop/shop_articles.h"
 #include "datalib/tables/shop/shop_register.h"
 #include "datalib/tables/shop/shop_rights.h"
+#include "datalib/tables/shop/shop_turnover.h"
 #include "datalib/tables/shop/stocktaking.h"

@@ -1,12 +1,11 @@
 // The VAT categories PDVK and exemption reasons PDVI of the company, and
-// their templates PDVKSH and PDVISH on the version server.
+// their templates PDVKSH and PDVISH beside them in the company database.
 #include "datalib/tables/vat/vat_categories.h"
 
 #include "datalib/tables/vat/vat_managers.h"
 
 using dh::datalib::AddPlainRelation;
 using dh::datalib::sqlTable;
-using dh::vat::versionServerTable;
 
 const dh::db::TableInfo& PDVK::def() {
     static const dh::db::TableInfo d = sqlTable("PDVK", "PK");
@@ -19,12 +18,12 @@ const dh::db::TableInfo& PDVI::def() {
 }
 
 const dh::db::TableInfo& PDVKSH::def() {
-    static const dh::db::TableInfo d = versionServerTable("PDVKSH", "SHPK", "PDVKSH");
+    static const dh::db::TableInfo d = sqlTable("PDVKSH", "SHPK");
     return d;
 }
 
 const dh::db::TableInfo& PDVISH::def() {
-    static const dh::db::TableInfo d = versionServerTable("PDVISH", "SHPI", "PDVISH");
+    static const dh::db::TableInfo d = sqlTable("PDVISH", "SHPI");
     return d;
 }
 

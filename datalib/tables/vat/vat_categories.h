@@ -4,11 +4,9 @@
 // One struct per table (its record in field order and its keys) and, per
 // thread, its record object and its two managers.
 //
-// PDVKSH and PDVISH hold the standard lists in the version server's database
-// (the connection CONVER), with exactly the fields, order, types and key of
-// PDVK and PDVI; a missing template table is created there, and while CONVER
-// is blank or its server cannot be reached a template cannot be opened
-// (message 29). The invoices define their links to PDVK and PDVI without
+// PDVKSH and PDVISH hold the standard lists, tables of the company database
+// that the installation fills, with exactly the fields, order, types and key
+// of PDVK and PDVI. The invoices define their links to PDVK and PDVI without
 // rules: a code is changed or deleted whatever invoices hold it.
 #pragma once
 

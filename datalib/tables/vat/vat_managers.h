@@ -14,16 +14,4 @@ inline constexpr const char* kTurboOptions = dh::datalib::kSqlTurboOptions;
 
 using dh::datalib::CompanyOwner;
 
-// The owner of the template tables: the version server's database, CONVER as
-// it stands now.
-inline std::string VersionServerOwner() { return CONVER.get(); }
-
-// A template table of the version server's database under its SQL name.
-inline dh::db::TableInfo versionServerTable(const char* label, const char* prefix, const char* name) {
-    dh::db::TableInfo d = dh::datalib::sqlTable(label, prefix);
-    d.name = name;
-    d.owner = &VersionServerOwner;
-    return d;
-}
-
 }  // namespace dh::vat

@@ -30,8 +30,8 @@
 //     manager (messages 36 and 37); every other link of these tables carries
 //     no rule.
 //
-// The template tables PDVKSH and PDVISH live in the version server's database
-// (CONVER), the template POPDVSH in the company database; the work tables are named by their name
+// The templates PDVKSH, PDVISH and POPDVSH are tables of the company
+// database that the installation fills; the work tables are named by their name
 // globals (vat_work_tables.h). The lock dates reach the rest of the process
 // through the globals ZDATUM and ZKDATUM; LoadVatLockDate() and
 // LoadVoucherLockDate() (lock_dates.h) refresh them from row 1 of their table.

@@ -13,7 +13,9 @@
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoice_aux/print_texts.h"
 #include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/vat/lock_dates.h"
+#include "datalib/tables/vat/tax_rates.h"
 #include "modules/invoicing/tests/billbook_fixture.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/date.h"
@@ -107,6 +109,27 @@ inline void addLine(const Line& l) {
         FPR.STOPA = l.stopa;
         FPR.IZNOS_POREZA = l.porez;
         EXPECT_EQ(ACCESS_FPROMET->Insert(), 0) << l.rbr;
+    });
+}
+
+// The tax rate of tariff "020" of municipality "00": 20 % on account "470"
+// from `from` on.
+inline void addTaxRate020(int32_t from) {
+    billtest::inThread([&] {
+        dh::db::OpenTables open(ACCESS_FKPOREZI, ACCESS_OPSTINE, ACCESS_SINTETIK);
+        OPS.clear();
+        OPS.SIFRA = "00";
+        EXPECT_EQ(ACCESS_OPSTINE->TryInsert(), 0);
+        SIN.clear();
+        SIN.SINTETIKA = "470";
+        EXPECT_EQ(ACCESS_SINTETIK->TryInsert(), 0);
+        FKP.clear();
+        FKP.OPSTINA = "00";
+        FKP.TARIFA = "020";
+        FKP.DATUM = from;
+        FKP.STOPA = 20;
+        FKP.SINTVPP = "470";
+        EXPECT_EQ(ACCESS_FKPOREZI->Insert(), 0);
     });
 }
 

@@ -70,7 +70,6 @@ void InvoiceFormTest::SetUp() {
 }
 
 void InvoiceFormTest::TearDown() {
-    dh::billbook::SetInvoicePosting({});
     GLO_LIMIT = 0;
     BillbookTest::TearDown();
 }

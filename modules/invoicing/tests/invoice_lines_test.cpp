@@ -47,22 +47,7 @@ protected:
         InvoiceWindowsTest::SetUp();
         addArticle("001", "A01", 10.00);
         addArticle("001", "B02", 10.00);
-        billtest::inThread([] {
-            dh::db::OpenTables open(ACCESS_FKPOREZI, ACCESS_OPSTINE, ACCESS_SINTETIK);
-            OPS.clear();
-            OPS.SIFRA = "00";
-            EXPECT_EQ(ACCESS_OPSTINE->TryInsert(), 0);
-            SIN.clear();
-            SIN.SINTETIKA = "470";
-            EXPECT_EQ(ACCESS_SINTETIK->TryInsert(), 0);
-            FKP.clear();
-            FKP.OPSTINA = "00";
-            FKP.TARIFA = "020";
-            FKP.DATUM = day(1, 1);
-            FKP.STOPA = 20;
-            FKP.SINTVPP = "470";
-            EXPECT_EQ(ACCESS_FKPOREZI->Insert(), 0);
-        });
+        invtest::addTaxRate020(day(1, 1));
     }
     int runLines(const std::string& broj, Script& s, bool readOnly = false) {
         return driver.run(invtest::onInvoice(broj, readOnly ? bb::VidiStavkeFakture : bb::StavkeFakture), s);

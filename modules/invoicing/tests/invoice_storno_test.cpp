@@ -87,16 +87,14 @@ TEST_F(InvoiceFormTest, DeleteGuard) {
         int state;
         const char* softwareId;
         bool right;            // the user's rights row allows deleting
-        bool posting;          // the posting library is loaded
         const char* message;   // what the user is told ("" none)
-        bool deleted;
+        bool deleted;          // the postings, lines and header went (with their log rows)
     };
     const Case cases[] = {
-        {"unposted", 0, "", true, false, "", true},
-        {"no right", 0, "", false, false, "nema pravo brisanja!", false},
-        {"cancelled at the e-invoice system", 0, "14", true, false, "ne može se izbrisati!", false},
-        {"posted without the posting library", 1, "", true, false, "Greška prilikom brisanja", false},
-        {"posted with the posting library", 1, "", true, true, "", true},
+        {"unposted", 0, "", true, "", true},
+        {"no right", 0, "", false, "nema pravo brisanja!", false},
+        {"cancelled at the e-invoice system", 0, "14", true, "ne može se izbrisati!", false},
+        {"posted", 1, "", true, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,27 +112,22 @@ TEST_F(InvoiceFormTest, DeleteGuard) {
             PRAVA.ADM_RW = c.right ? 1 : 0;
             EXPECT_EQ(ACCESS_PRAVA->Insert(), 0);
         });
-        bool posted = false;
-        dh::billbook::SetInvoicePosting(c.posting ? dh::billbook::InvoicePosting([&](uint8_t mode) -> uint8_t {
-            posted = mode == 1;
-            dh::db::Execute(*ACCESS_FPROMET, "DELETE FROM FPROMET WHERE BROJ = ?", {FAK.BROJ.clipped()});
-            return 0;
-        })
-                                                  : dh::billbook::InvoicePosting{});
         Script s;
         s.window("UpdateFAKTURE", [](WindowView& w) {
             EXPECT_EQ(w.caption(), "Record Will Be Deleted");
             w.press("&OK");
         });
-        if (std::string(c.message) == "Greška prilikom brisanja") s.message("not been defined");
         if (*c.message) s.message(c.message);
         if (std::string(c.name) == "no right") s.window("UpdateFAKTURE", [](WindowView& w) { w.press("&Cancel"); });
         const int rc = runForm(dh::ui::DeleteRecord, s, "001", "00001");
         EXPECT_EQ(rc, c.deleted ? dh::ui::RequestCompleted : dh::ui::RequestCancelled);
         EXPECT_EQ(numbers("001").size(), c.deleted ? 0u : 1u);
         EXPECT_EQ(count("SELECT COUNT(*) FROM FPROMET"), c.deleted ? 0 : 1);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM YLOG WHERE VRSTA = 3"), c.deleted ? 1 : 0);
-        EXPECT_EQ(posted, c.posting);
+        // The posting removed the invoice (mode 1) and logged it first; the
+        // delete's own row is not added when it falls into the same second
+        // (the log keeps one row per document, user, workstation and second).
+        EXPECT_EQ(count("SELECT COUNT(*) FROM YLOG WHERE VRSTA = 9"), c.deleted ? 1 : 0);
+        EXPECT_LE(count("SELECT COUNT(*) FROM YLOG WHERE VRSTA = 3"), c.deleted ? 1 : 0);
         billtest::inThread([] {
             dh::db::OpenTables open(ACCESS_FAKTURE, ACCESS_FPROMET, ACCESS_YLOG);
             dh::db::Execute(*ACCESS_FAKTURE, "DELETE FROM FAKTURE");

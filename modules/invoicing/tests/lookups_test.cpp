@@ -1,6 +1,7 @@
 // The values the invoice windows look up by SQL: the stock of an article on
 // a day, the price and discount of its last invoice line to a customer, its
 // last purchase price, and the euro rate in force; each against a small hand-computed fixture.
+// The SQL lookups work under a progress window and show a failed statement.
 #include "datalib/system/partners.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/tests/billbook_fixture.h"
@@ -11,6 +12,12 @@ namespace bb = dh::billbook;
 
 class LookupsTest : public BillbookTest {
 protected:
+    // Runs the lookups as a window of the caller's would, recording their
+    // progress windows.
+    void look(const std::function<void()>& f) {
+        dh::ui::Script s;
+        driver.run(f, s);
+    }
     void SetUp() override {
         BillbookTest::SetUp();
         dh::testing::ensureTables({"RMPROMET", "FAKTURE", "FPROMET", "KURS"});
@@ -49,7 +56,7 @@ TEST_F(LookupsTest, StockIsReceivedLessIssuedUpToTheDay) {
         double stock;
     } cases[] = {{"001", "A1", 99, 0},  {"001", "A1", 100, 10}, {"001", "A1", 115, 7},
                  {"001", "A1", 120, 12}, {"002", "A1", 200, 7}, {"001", "A9", 200, 0}};
-    billtest::inThread([&] {
+    look([&] {
         for (const auto& c : cases)
             EXPECT_DOUBLE_EQ(bb::STANJEARTFAK(c.mag, c.art, c.date), c.stock) << c.mag << " " << c.art << " " << c.date;
     });
@@ -66,7 +73,7 @@ TEST_F(LookupsTest, TheLastInvoiceLineToTheCustomerGivesPriceAndDiscount) {
         {"A1", 200, "00001", 15, 1},  {"A1", 115, "00002", 99, 0}, {"A2", 200, "00001", 50, 0},
         {"A1", 200, "00009", 0, 0},
     };
-    billtest::inThread([&] {
+    look([&] {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.art) + " " + std::to_string(c.date) + " " + c.customer);
             EXPECT_DOUBLE_EQ(bb::POSLEDNJACENAFAKKOM("001", c.art, c.date, c.customer), c.price);
@@ -92,7 +99,7 @@ TEST_F(LookupsTest, ThePurchasePriceIsTheLatestCostingLineOnOrBeforeTheDay) {
         int32_t date;
         double price;
     } cases[] = {{"001", 99, 0}, {"001", 100, 50}, {"001", 119, 50}, {"001", 120, 56}, {"002", 200, 70}, {"003", 200, 0}};
-    billtest::inThread([&] {
+    look([&] {
         for (const auto& c : cases)
             EXPECT_DOUBLE_EQ(bb::NABARTFAK(c.mag, "A1", c.date), c.price) << c.mag << " " << c.date;
     });
@@ -105,4 +112,33 @@ TEST_F(LookupsTest, TheEuroRateInForceIsTheLatestOnOrBeforeTheDay) {
         EXPECT_DOUBLE_EQ(bb::ODREDIKURSFAK(105), 117.2);
         EXPECT_DOUBLE_EQ(bb::ODREDIKURSFAK(110), 117.5);
     });
+}
+
+// Each SQL lookup shows "Executing query..." under its own name while it
+// works; a statement the engine refuses is shown as code, " A " and text,
+// and the value is 0.
+TEST_F(LookupsTest, TheLookupsShowProgressAndAFailedStatement) {
+    const struct {
+        const char* procedure;
+        std::function<double()> call;
+    } cases[] = {
+        {"STANJEARTFAK", [] { return bb::STANJEARTFAK("001", "A1", 200); }},
+        {"POSLEDNJACENAFAKKOM", [] { return bb::POSLEDNJACENAFAKKOM("001", "A1", 200, "00001"); }},
+        {"POSLEDNJIRABATFAKKOM", [] { return bb::POSLEDNJIRABATFAKKOM("001", "A1", 200, "00001"); }},
+    };
+    for (const auto& c : cases) {
+        dh::ui::Script s;
+        driver.run([&] { EXPECT_NE(c.call(), 0); }, s);
+        const auto polls = s.snapshots(c.procedure);
+        ASSERT_FALSE(polls.empty()) << c.procedure;
+        EXPECT_EQ(polls.back().caption, "Executing query...");
+    }
+    execSql("DROP TABLE FPROMET");
+    execSql("DROP TABLE RMPROMET");
+    for (const auto& c : cases) {
+        dh::ui::Script s;
+        s.message(" A ", 0);
+        driver.run([&] { EXPECT_EQ(c.call(), 0); }, s);
+        EXPECT_EQ(s.stepsLeft(), 0u) << c.procedure;
+    }
 }

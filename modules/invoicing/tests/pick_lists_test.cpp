@@ -153,6 +153,37 @@ TEST_F(PickListsTest, TheChargeListsWorkOnTheSecondFiles) {
     EXPECT_EQ(left, "002 001");
 }
 
+// Each order of the charge's article list searches its own column and keeps
+// to the charge warehouse.
+TEST_F(PickListsTest, TheChargeArticleListSearchesByCodeNameAndBarcode) {
+    billtest::addArticle({"002", "X02", "AJVAR", "020", 70, "8600001"});
+    struct Case {
+        int tab;
+        const char* typed;
+        const char* found;
+    };
+    const std::vector<Case> cases = {{0, "X02", "X02"}, {1, "M", "X01"}, {2, "86", "X02"}};
+    Script s;
+    for (size_t i = 0; i <= cases.size(); ++i)
+        s.window("SelectZArtikal", [&, i](WindowView& w) {
+            if (i > 0) {
+                const Case& c = cases[i - 1];
+                EXPECT_EQ(w.cell(w.selected(), 0), c.found) << c.tab;
+                for (const auto& row : w.rows()) EXPECT_NE(row[0], "A01") << "another warehouse's article";
+            }
+            if (i < cases.size())
+                w.tab(cases[i].tab).locate(cases[i].typed);
+            else
+                w.close();
+        });
+    driver.run(
+        [] {
+            FAK.SIFRAMAGP = "002";
+            bb::SelectZArtikal();
+        },
+        s, dh::ui::SelectRecord);
+}
+
 // The printed list: the warehouse's articles without any whose name holds
 // AVANS, the price with VAT beside the price; cancelling the target prints
 // nothing.

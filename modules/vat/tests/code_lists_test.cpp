@@ -23,14 +23,8 @@ class CodeListsTest : public VatTest {
 protected:
     void SetUp() override {
         VatTest::SetUp();
-        versionServer_ = dh::testing::freshDatabase(2000);
-        CONVER = versionServer_;
+        CONVER = "";  // the templates need no second server
         inThread([] { fillVatTemplates(); });
-    }
-    void TearDown() override {
-        VatTest::TearDown();
-        CONVER = "";
-        dh::testing::dropTestDatabase(versionServer_);
     }
     void addReason(const std::string& kod, const std::string& opis) {
         execSql("INSERT INTO PDVI (KOD, OPIS) VALUES (?, ?)", {kod, opis});
@@ -44,7 +38,6 @@ protected:
             open.MakeUsable();
         });
     }
-    std::string versionServer_;
 };
 
 }  // namespace

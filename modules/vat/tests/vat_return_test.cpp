@@ -217,7 +217,10 @@ TEST_F(VatReturnTest, ButtonsPrintShowTheAnnexAndWriteTheFileFromTheOpenReturn) 
             recapitulation = printer.lastReportText();
             w.press("POPDV");
         })
-        .message("PregledPOPDV")
+        .window("PregledPOPDV", [](WindowView& w) {
+            EXPECT_EQ(w.rows().size(), 15u);  // one page of the 122 positions
+            w.press("&Close");
+        })
         .window("pdvaop", [](WindowView& w) { w.popup("KREIRAJ XML"); })
         .message("Kreiran je XML datoteka:")
         .window("pdvaop", [](WindowView& w) {

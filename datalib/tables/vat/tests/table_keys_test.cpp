@@ -21,7 +21,6 @@ protected:
         REKAOP_DAT = "zzz_keys_rekaop";
         POPDVX_DAT = "zzz_keys_popdvx";
         POPDVXS_DAT = "zzz_keys_popdvxs";
-        useVersionServer();
     }
 };
 

@@ -1,5 +1,5 @@
-// The version server's templates on both engines: the database the project
-// builds from its own fixtures holds the 122 POPDV positions in the annex's
+// The templates of the company database on both engines: filled from the
+// project's own lists they hold the 122 POPDV positions in the annex's
 // numbering (7.2 at 67), the VAT categories and the exemption reasons; each
 // template has exactly the layout and primary key of its company table; a
 // company list filled from a template reads back in order number order.
@@ -20,7 +20,6 @@ class TemplateTest : public VatTest {
 protected:
     void SetUp() override {
         VatTest::SetUp();
-        useVersionServer();
         fillVatTemplates();
         sink.clear();
     }

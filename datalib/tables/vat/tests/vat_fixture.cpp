@@ -36,12 +36,3 @@ void VatTest::addRecord(int tip, int datum, const char* dokument) {
     ASSERT_EQ(ACCESS_PDVEVID->Insert(), LevelOk) << lastText();
 }
 
-void VatTest::useVersionServer() {
-    versionServer = dh::testing::freshDatabase(2000);
-    CONVER = versionServer;
-}
-
-void VatTest::TearDown() {
-    TablesTest::TearDown();
-    if (!versionServer.empty()) dh::testing::dropTestDatabase(versionServer);
-}

@@ -1,5 +1,5 @@
 // The tables test (platform/testing/tables_test.h) plus small writers of
-// account, record-type and VAT-record rows, and a version-server database.
+// account, record-type and VAT-record rows.
 #pragma once
 #include <memory>
 #include <string>
@@ -15,10 +15,4 @@ protected:
     void addSynthetic(const char* sintetika);
     void addType(int tip, const char* sintvpp1 = "", const char* naziv = "Vrsta");
     void addRecord(int tip, int datum, const char* dokument);
-
-    // A fresh database as the version server: CONVER names it until the test
-    // ends, when it is dropped.
-    void useVersionServer();
-    void TearDown() override;
-    std::string versionServer;
 };

@@ -10,6 +10,7 @@
 #include "datalib/tables/vat/tests/vat_fixture.h"
 #include "platform/db/engine.h"
 #include "platform/db/registry.h"
+#include "platform/db/scoped.h"
 #include "platform/db/sql.h"
 #include "platform/rt/text.h"
 
@@ -22,7 +23,6 @@ struct Layout {
     const char* prefix;
     const char* name;                      // SQL name, or the name global's label
     dh::datalib::FixedTextGlobal* global;  // null: a constant name
-    bool versionServer;                    // owned by CONVER
     int group;
     size_t fields;
     const char* firstFields;               // the first fields, in record order
@@ -32,47 +32,47 @@ struct Layout {
 
 const std::vector<Layout>& layouts() {
     static const std::vector<Layout> l = {
-        {"TIPEVID", "TIP", "TIPEVID", nullptr, false, 13, 25, "TIP NAZIV SINTVPP1", "NP", {"TIP:PO_TIP PN TIP"}},
-        {"TIPEVIDAlias", "TIPA", "TIPEVID", nullptr, false, 23, 25, "TIP NAZIV SINTVPP1", "NP", {"TIPA:PO_TIP PN TIP"}},
-        {"PDVEVID", "PDV", "PDVEVID", nullptr, false, 13, 22, "TIP DATUM DOKUMENT OPIS", "CALCULATIONNUMBER",
+        {"TIPEVID", "TIP", "TIPEVID", nullptr, 13, 25, "TIP NAZIV SINTVPP1", "NP", {"TIP:PO_TIP PN TIP"}},
+        {"TIPEVIDAlias", "TIPA", "TIPEVID", nullptr, 23, 25, "TIP NAZIV SINTVPP1", "NP", {"TIPA:PO_TIP PN TIP"}},
+        {"PDVEVID", "PDV", "PDVEVID", nullptr, 13, 22, "TIP DATUM DOKUMENT OPIS", "CALCULATIONNUMBER",
          {"PDV:PO_TIP PN TIP,DATUM,DOKUMENT", "PDV:PO_DOKUM N DOKUMENT", "PDV:PO_DATUMU DN DATUM,DOKUMENT"}},
-        {"PDVEVIDX", "PDVX", "PDVEVIDX", nullptr, false, 18, 15, "DOKUMENT REDBR TIP IZNOS", "CALCULATIONNUMBER",
+        {"PDVEVIDX", "PDVX", "PDVEVIDX", nullptr, 18, 15, "DOKUMENT REDBR TIP IZNOS", "CALCULATIONNUMBER",
          {"PDVX:PO_DOKUMENTU PN DOKUMENT,REDBR"}},
-        {"PDVEVIDT", "PDVT", "PDV72_DAT", &PDV72_DAT, false, 20, 18, "TIP DATUM DOKUMENT", "RECID",
+        {"PDVEVIDT", "PDVT", "PDV72_DAT", &PDV72_DAT, 20, 18, "TIP DATUM DOKUMENT", "RECID",
          {"PDVT:PO_TIP PN DATUM,DOKUMENT,RECID"}},
-        {"FKPOREZI", "FKP", "FKPOREZI", nullptr, false, 13, 13, "LASTUSER OPSTINA TARIFA POSEBAN POSEBAN1 DATUM",
+        {"FKPOREZI", "FKP", "FKPOREZI", nullptr, 13, 13, "LASTUSER OPSTINA TARIFA POSEBAN POSEBAN1 DATUM",
          "SINTPDV", {"FKP:PO_SIFRI PN OPSTINA,TARIFA,DATUM"}},
-        {"PTARIFE", "PTA", "PTARIFE", nullptr, false, 10, 5, "TARIFA NAZIV STOPA TAXID", "TAXRATE",
+        {"PTARIFE", "PTA", "PTARIFE", nullptr, 10, 5, "TARIFA NAZIV STOPA TAXID", "TAXRATE",
          {"PTA:Po_Tarifi PN TARIFA"}},
-        {"ZPDV", "ZPD", "ZPDV", nullptr, false, 6, 2, "RB", "DATUM", {"ZPD:Po_RB PNA RB"}},
-        {"ZKPDV", "ZKP", "ZKPDV", nullptr, false, 17, 2, "RB", "DATUM", {"ZKP:Po_RB PNA RB"}},
-        {"POPDV", "POPDV", "POPDV", nullptr, false, 18, 3, "ID NAZIV", "REDBR",
+        {"ZPDV", "ZPD", "ZPDV", nullptr, 6, 2, "RB", "DATUM", {"ZPD:Po_RB PNA RB"}},
+        {"ZKPDV", "ZKP", "ZKPDV", nullptr, 17, 2, "RB", "DATUM", {"ZKP:Po_RB PNA RB"}},
+        {"POPDV", "POPDV", "POPDV", nullptr, 18, 3, "ID NAZIV", "REDBR",
          {"POPDV:PO_ID PN ID", "POPDV:PO_REDBR N REDBR"}},
-        {"POPDVSH", "SHPOP", "POPDVSH", nullptr, false, 19, 3, "ID NAZIV", "REDBR", {"SHPOP:PO_ID PN ID"}},
-        {"REKAOP", "REK", "REKAOP_DAT", &REKAOP_DAT, false, 13, 2, "AOP_01", "IZNOS", {"REK:PO_AOP PN AOP_01"}},
-        {"POPDVX", "PO", "POPDVX_DAT", &POPDVX_DAT, false, 19, 10, "REDBR ID NAZIV IZNOS OSNOVA1 OSNOVA2 PDV1 PDV2",
+        {"POPDVSH", "SHPOP", "POPDVSH", nullptr, 19, 3, "ID NAZIV", "REDBR", {"SHPOP:PO_ID PN ID"}},
+        {"REKAOP", "REK", "REKAOP_DAT", &REKAOP_DAT, 13, 2, "AOP_01", "IZNOS", {"REK:PO_AOP PN AOP_01"}},
+        {"POPDVX", "PO", "POPDVX_DAT", &POPDVX_DAT, 19, 10, "REDBR ID NAZIV IZNOS OSNOVA1 OSNOVA2 PDV1 PDV2",
          "PRE2", {"PO:PO_ID PN ID", "PO:PO_REDBR N REDBR"}},
-        {"POPDVXS", "PO1", "POPDVXS_DAT", &POPDVXS_DAT, false, 20, 10, "REDBR ID NAZIV IZNOS", "PRE2",
+        {"POPDVXS", "PO1", "POPDVXS_DAT", &POPDVXS_DAT, 20, 10, "REDBR ID NAZIV IZNOS", "PRE2",
          {"PO1:PO_ID PN ID", "PO1:PO_REDBR N REDBR"}},
-        {"POPDVXAlias", "POA", "POPDVX_DAT", &POPDVX_DAT, false, 23, 10, "REDBR ID NAZIV IZNOS", "PRE2",
+        {"POPDVXAlias", "POA", "POPDVX_DAT", &POPDVX_DAT, 23, 10, "REDBR ID NAZIV IZNOS", "PRE2",
          {"POA:PO_ID PN ID", "POA:PO_REDBR N REDBR"}},
-        {"PDVK", "PK", "PDVK", nullptr, false, 22, 2, "SIFRA", "NAZIV", {"PK:PO_SIFRI PN SIFRA"}},
-        {"PDVI", "PI", "PDVI", nullptr, false, 22, 2, "KOD", "OPIS", {"PI:PO_KODU PN KOD"}},
-        {"PDVKSH", "SHPK", "PDVKSH", nullptr, true, 22, 2, "SIFRA", "NAZIV", {"SHPK:PO_SIFRI PN SIFRA"}},
-        {"PDVISH", "SHPI", "PDVISH", nullptr, true, 22, 2, "KOD", "OPIS", {"SHPI:PO_KODU PN KOD"}},
-        {"SEFP", "SPO", "SEFP", nullptr, false, 22, 47,
+        {"PDVK", "PK", "PDVK", nullptr, 22, 2, "SIFRA", "NAZIV", {"PK:PO_SIFRI PN SIFRA"}},
+        {"PDVI", "PI", "PDVI", nullptr, 22, 2, "KOD", "OPIS", {"PI:PO_KODU PN KOD"}},
+        {"PDVKSH", "SHPK", "PDVKSH", nullptr, 22, 2, "SIFRA", "NAZIV", {"SHPK:PO_SIFRI PN SIFRA"}},
+        {"PDVISH", "SHPI", "PDVISH", nullptr, 22, 2, "KOD", "OPIS", {"SHPI:PO_KODU PN KOD"}},
+        {"SEFP", "SPO", "SEFP", nullptr, 22, 47,
          "YEAR CALCULATIONNUMBER DOCUMENTNUMBER INTERNALINVOICENUMBER VATPERIOD RECORDINGDATE", "DATUM",
          {"SPO:PO_ACC PN DOKUMENTACC", "SPO:PO_DATUMU DN DATUM,ID"}},
-        {"SEFPR", "SPR", "SEFPR", nullptr, false, 23, 7, "DOKUMENTACC REFDOKUMENT DOCUMENTNUMBER", "BASISFORPREPAYMENT",
+        {"SEFPR", "SPR", "SEFPR", nullptr, 23, 7, "DOKUMENTACC REFDOKUMENT DOCUMENTNUMBER", "BASISFORPREPAYMENT",
          {"SPR:PO_DOKUMENTU PN DOKUMENTACC,REFDOKUMENT"}},
-        {"SEFZ", "SZ", "SEFZ", nullptr, false, 22, 84, "YEAR CALCULATIONNUMBER VATPERIOD RECORDINGDATE", "DODATUMA",
+        {"SEFZ", "SZ", "SEFZ", nullptr, 22, 84, "YEAR CALCULATIONNUMBER VATPERIOD RECORDINGDATE", "DODATUMA",
          {"SZ:PO_cN PN CALCULATIONNUMBER"}},
-        {"EPP", "EPP", "EPP", nullptr, false, 22, 214,
+        {"EPP", "EPP", "EPP", nullptr, 22, 214,
          "ID STATUS STATUSCHANGEDATE RECORDINGDATE CREATEDUTC PARENTID VATDEDUCTIONRECORDNUMBER TAXID YEAR "
          "VATPERIODRANGE VATPERIOD INVOICE_BASE_20_11",
          "DODATUMA", {"EPP:PO_ID PN ID", "EPP:PO_EVIDENCIJI DN VATDEDUCTIONRECORDNUMBER", "EPP:PO_DATUMU DN RECORDINGDATE"}},
-        {"REF4N", "R4N", "REF4N", nullptr, false, 20, 4, "EVIDBROJ KUPAC DATUM", "SHPRO", {"R4N:PO_EVIBROJ PN EVIDBROJ"}},
-        {"REF4S", "R4S", "REF4S", nullptr, false, 20, 7, "EVIDBROJ BR_RACUNA DATUM STOPA_PDV", "RECNO",
+        {"REF4N", "R4N", "REF4N", nullptr, 20, 4, "EVIDBROJ KUPAC DATUM", "SHPRO", {"R4N:PO_EVIBROJ PN EVIDBROJ"}},
+        {"REF4S", "R4S", "REF4S", nullptr, 20, 7, "EVIDBROJ BR_RACUNA DATUM STOPA_PDV", "RECNO",
          {"R4S:PO_EVIDBROJU PN EVIDBROJ,BR_RACUNA,RECNO"}},
     };
     return l;
@@ -120,7 +120,7 @@ TEST_F(VatTablesTest, EveryTableIsDefinedAsItsUsersExpect) {
             EXPECT_EQ(info.options, "/IGNORETRUNCATION=TRUE /LOGONSCREEN=FALSE");
         }
         CONVER = "the version server";
-        EXPECT_EQ(info.currentOwner(), l.versionServer ? "the version server" : owner);
+        EXPECT_EQ(info.currentOwner(), owner);
 
         Table& t = e->record();
         ASSERT_EQ(t.fields().size(), l.fields);
@@ -134,8 +134,6 @@ TEST_F(VatTablesTest, EveryTableIsDefinedAsItsUsersExpect) {
 }
 
 TEST_F(VatTablesTest, FirstUseCreatesEachTableWithAColumnPerFieldInRecordOrder) {
-    useVersionServer();
-    const auto serverConn = connect(OwnerString::parse(versionServer));
     for (const Layout& l : layouts()) {
         SCOPED_TRACE(l.label);
         const TableEntry* e = findTable(l.label);
@@ -146,12 +144,9 @@ TEST_F(VatTablesTest, FirstUseCreatesEachTableWithAColumnPerFieldInRecordOrder) 
         EXPECT_EQ(fm.Records(), 0) << "created empty";
         EXPECT_TRUE(shown().empty()) << lastText();
         fm.Close();
-        Connection& c = l.versionServer ? *serverConn : *conn;
+        Connection& c = *conn;
         const std::string sqlName = sqlTableName(e->info().currentName());
         ASSERT_TRUE(c.tableExists(sqlName));
-        if (l.versionServer && !findTable(sqlName)) {  // "POPDV" is also the company list
-            EXPECT_FALSE(conn->tableExists(sqlName)) << "not in the company database";
-        }
         std::vector<std::string> want, got;
         for (Field* f : e->record().fields()) want.push_back(f->column());
         for (const ColumnInfo& col : c.columns(sqlName)) got.push_back(col.name);
@@ -161,19 +156,20 @@ TEST_F(VatTablesTest, FirstUseCreatesEachTableWithAColumnPerFieldInRecordOrder) 
     }
 }
 
-// While CONVER is blank, or names a server that cannot be reached, a template
-// cannot be opened: the file manager says so and nothing is created anywhere.
-TEST_F(VatTablesTest, TemplateWithoutAVersionServerCannotBeOpened) {
+// The templates are tables of the company database: with no second server
+// named (or one that cannot be reached) they are created and read there.
+TEST_F(VatTablesTest, TemplatesOpenInTheCompanyDatabaseWithoutASecondServer) {
     for (const char* server : {"", "127.0.0.1:1,nowhere,nobody,"}) {
         SCOPED_TRACE(std::string("CONVER ") + server);
         CONVER = server;
         sink.clear();
-        ASSERT_EQ(ACCESS_PDVKSH->Open(), LevelOk);  // counts the use only
+        OpenTables open{ACCESS_PDVKSH, ACCESS_PDVISH};
         SHPK.SIFRA = "S";
-        EXPECT_NE(ACCESS_PDVKSH->Fetch(SHPK.PO_SIFRI), LevelOk);
-        EXPECT_EQ(shown(), std::vector<int>{29}) << lastText();
-        EXPECT_NE(lastText().find("PDVKSH"), std::string::npos) << lastText();
-        ACCESS_PDVKSH->Close();
-        EXPECT_FALSE(conn->tableExists("PDVKSH"));
+        EXPECT_EQ(ACCESS_PDVKSH->TryFetch(SHPK.PO_SIFRI), LevelFailed);
+        SHPI.KOD = "PDV-RS-33";
+        EXPECT_EQ(ACCESS_PDVISH->TryFetch(SHPI.PO_KODU), LevelFailed);
+        EXPECT_TRUE(shown().empty()) << lastText();
+        EXPECT_TRUE(conn->tableExists("PDVKSH"));
+        EXPECT_TRUE(conn->tableExists("PDVISH"));
     }
 }

@@ -1,4 +1,4 @@
-// The version-server templates of the VAT tables, made by the project.
+// The standard lists of the VAT tables' templates, made by the project.
 #include "datalib/tables/vat/tests/vat_templates.h"
 
 #include <gtest/gtest.h>

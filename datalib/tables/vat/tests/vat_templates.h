@@ -1,7 +1,6 @@
-// The project's own version-server database for the VAT tables' templates:
-// the 122 POPDV positions in the fixed numbering of the annex, the standard
-// VAT categories and a set of exemption reasons; the categories and reasons
-// go into a fresh database that CONVER then names.
+// The project's own standard lists for the VAT tables' templates: the 122
+// POPDV positions in the fixed numbering of the annex, the standard VAT
+// categories and a set of exemption reasons.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@ const std::vector<TemplateRow>& popdvTemplate();
 const std::vector<TemplateRow>& categoryTemplate();
 const std::vector<TemplateRow>& exemptionTemplate();
 
-// Fills POPDVSH (in the company database) and PDVKSH and PDVISH (in the
-// database CONVER names), through their file managers (the running thread's
-// tables must be in use).
+// Fills the templates POPDVSH, PDVKSH and PDVISH of the company database
+// through their file managers (the running thread's tables must be in use).
 void fillVatTemplates();

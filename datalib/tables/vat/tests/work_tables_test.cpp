@@ -67,7 +67,6 @@ TEST_F(VatWorkTableTest, NamesFollowTheOptionsString) {
 // read a source row through the second view while the target row stays in
 // the first view's buffer.
 TEST_F(VatWorkTableTest, AnnexFilledByPositionAndReadThroughBothViews) {
-    useVersionServer();
     fillVatTemplates();
     OpenTables positions{ACCESS_POPDV};
     for (const TemplateRow& t : popdvTemplate()) {
