@@ -6,7 +6,8 @@
 // 5 lines posted one after the other (or the numbers given). Runs on the
 // engine DH_TEST_ENGINE chooses (sqlite, or postgres with DH_TEST_PG set as
 // for the tests); prints milliseconds (best of 25) and the ratio
-// posting / raw statements.
+// posting / raw statements. Then the group posting of shop invoices
+// (GrupnoKnjF's run) over as many till invoices of the same lines.
 //     bench_invoice_posting_bench [invoices] [lines per invoice]
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,7 @@
 #include "datalib/tables/invoices/sales_invoices.h"
 #include "datalib/tables/stock/vouchers.h"
 #include "modules/invoicing/billbook.h"
+#include "modules/invoicing/posting/group_posting.h"
 #include "platform/db/engine.h"
 #include "platform/db/scoped.h"
 #include "platform/db/sql.h"
@@ -61,12 +63,12 @@ void seed(long invoices, long lines) {
         open.MakeUsable();
         auto& c = dh::db::threadConnection(CON.get());
         c.begin(600000);
-        c.execute("INSERT INTO MAGACINI (SIFRA, NAZIV, VRSTACENA, SINTETIKA, ANALITIKA) VALUES "
-                  "('001', 'Veleprodaja', 'FIFO', '132', '00001')");
+        c.execute("INSERT INTO MAGACINI (SIFRA, NAZIV, VRSTACENA, SINTETIKA, ANALITIKA, OPSTINA) VALUES "
+                  "('001', 'Veleprodaja', 'FIFO', '132', '00001', '07')");
         c.execute("INSERT INTO ARTIKLI (LASTUSER, SIFRAMAG, ARTIKAL, NAZIV, BARCODE, JEDMERE, TARIFA) WITH RECURSIVE "
                   "n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + n(kArticles - 1) + ") "
                   "SELECT 0, '001', 'A' || CAST(i AS TEXT), 'Artikal ' || CAST(i AS TEXT), CAST(1000000 + i AS TEXT), "
-                  "'kom', '020' FROM n");
+                  "'kom', '002' FROM n");
         for (auto [q, p, k] : {std::tuple{1000, 4.0, 1}, std::tuple{100000, 5.0, 2}})
             c.execute("INSERT INTO RMPROMET (LASTUSER, SIFRAMAG, ARTIKAL, VRSTAKNJIZ, NALOG, DATUM, DUGPOT, RECNO, KOLICINA, "
                       "CENA, IZNOS, ULAZ, IZLAZ, DUGUJE, POTRAZUJE, SIMBOL, GRUPA) WITH RECURSIVE n(i) AS (SELECT 0 UNION "
@@ -83,11 +85,39 @@ void seed(long invoices, long lines) {
             "IZNOS_POREZA, KOLICINA, ROB_CENA, RABAT, IZN_RABATA, FAK_CENA, IZNOS) ";
         c.execute(lineCols + "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19) SELECT 0, "
                   "SUBSTR(CAST(100 + i AS TEXT), 2, 2), '001', 'F', '00000', 'A' || CAST(i AS TEXT), 'Artikal', '270', "
-                  "'07020', 20, 2010, 1005, 10, 0, 0, 10, 10050 FROM n");
+                  "'07002', 20, 2010, 1005, 10, 0, 0, 10, 10050 FROM n");
         c.execute(lineCols + "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                   n(invoices * lines - 1) + ") SELECT 0, SUBSTR(CAST(100 + i % " + n(lines) + " AS TEXT), 2, 2), '001', "
                   "'F', SUBSTR(CAST(100001 + i / " + n(lines) + " AS TEXT), 2, 5), 'A' || CAST(i % " + n(kArticles) +
-                  " AS TEXT), 'Artikal', '270', '07020', 20, 10, 5, 10, 0, 0, 10, 50 FROM n");
+                  " AS TEXT), 'Artikal', '270', '07002', 20, 10, 5, 10, 0, 0, 10, 50 FROM n");
+        c.commit();
+        if (dh::testing::engine() == dh::db::EngineKind::Postgres) c.execute("ANALYZE");
+    });
+}
+
+// Warehouse 002 on actual prices with the same articles, and till invoices
+// 00001.. of till 2 on account 203 there, each with `lines` lines like the
+// wholesale invoices', for the group posting of shop invoices.
+void seedShop(long invoices, long lines) {
+    inThread([&] {
+        dh::db::OpenTables open(ACCESS_MAGACINI, ACCESS_ARTIKLI, ACCESS_FAKTURE, ACCESS_FPROMET);
+        open.MakeUsable();
+        auto& c = dh::db::threadConnection(CON.get());
+        c.begin(600000);
+        c.execute("INSERT INTO MAGACINI (SIFRA, NAZIV, VRSTACENA, SINTETIKA, ANALITIKA, OPSTINA) VALUES "
+                  "('002', 'Magacin 2', 'Stvarne', '132', '00002', '07')");
+        c.execute("INSERT INTO ARTIKLI (LASTUSER, SIFRAMAG, ARTIKAL, NAZIV, BARCODE, JEDMERE, TARIFA) SELECT 0, '002', "
+                  "ARTIKAL, NAZIV, BARCODE, JEDMERE, '002' FROM ARTIKLI WHERE SIFRAMAG = '001'");
+        c.execute("INSERT INTO FAKTURE (MAGACIN, VRSTAKNJIZ, BROJ, DATUM, KONTO, KUPAC, POREZ, ROK_PLACANJA, PROKNJIZENO, "
+                  "BROJ_OTPREM, TM) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  n(invoices) + ") SELECT '002', '2', SUBSTR(CAST(100000 + i AS TEXT), 2, 5), " + n(kDay) +
+                  ", '203', '00007', 'Ima', 15, 0, '', '000000' FROM n");
+        c.execute("INSERT INTO FPROMET (LASTUSER, RBR, MAGACIN, VRSTAKNJIZ, BROJ, ARTIKAL, NAZIV, SINT_POR, TARIFA, STOPA, "
+                  "IZNOS_POREZA, KOLICINA, ROB_CENA, RABAT, IZN_RABATA, FAK_CENA, IZNOS) WITH RECURSIVE n(i) AS "
+                  "(SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + n(invoices * lines - 1) + ") SELECT 0, "
+                  "SUBSTR(CAST(100 + i % " + n(lines) + " AS TEXT), 2, 2), '002', '2', SUBSTR(CAST(100001 + i / " +
+                  n(lines) + " AS TEXT), 2, 5), 'A' || CAST(i % " + n(kArticles) + " AS TEXT), 'Artikal', '270', "
+                  "'07002', 20, 10, 5, 10, 0, 0, 10, 50 FROM n");
         c.commit();
         if (dh::testing::engine() == dh::db::EngineKind::Postgres) c.execute("ANALYZE");
     });
@@ -134,7 +164,8 @@ int main(int argc, char** argv) {
     seed(invoices, lines);
     const double seedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 
-    double post = 0, raw = 0, all = 0;
+    double post = 0, raw = 0, all = 0, group = 0;
+    int groupPosted = 0;
     size_t rows = 0;
     dh::ui::ScriptedDriver driver;
     driver.onFailure([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
@@ -169,6 +200,12 @@ int main(int argc, char** argv) {
             auto t = std::chrono::steady_clock::now();
             for (long i = 1; i <= invoices; ++i) postInvoice(broj(i));
             all = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+
+            seedShop(invoices, lines);
+            t = std::chrono::steady_clock::now();
+            const auto r = dh::billbook::posting::PostShopInvoices("203", kDay, kDay, {});
+            group = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+            groupPosted = r.posted;
         },
         s);
 
@@ -178,6 +215,9 @@ int main(int argc, char** argv) {
                 post, raw, post / raw);
     std::printf("  %ld invoices of %ld lines posted in a row   %9.0f ms   %.2f ms per invoice\n", invoices, lines, all,
                 all / static_cast<double>(invoices));
+    std::printf("  group posting of %ld shop invoices of %ld lines, actual prices (%d posted)   %9.0f ms   %.2f ms per "
+                "invoice\n",
+                invoices, lines, groupPosted, group, group / static_cast<double>(invoices));
     dh::testing::cleanupTestDatabases();
     env.TearDown();
     return 0;

@@ -17,8 +17,9 @@ constexpr std::string_view kTables[] = {
     "FAKTURE",  "FAKTUREAlias", "FAKTUREAlias2", "FPROMET", "FPROMETAlias", "IRACUNI",  "IRACUNIAlias",
     "PRIRACUN", "RACUNI",       "clan22",        "SWIFT",   "KLAUZULA",     "ARTIKLI",  "ZARTIKLI",
     "MAGACINI", "ZMAG",         "PTARIFE",       "FKPOREZI", "SINTETIK",    "NAZIVI",   "TIPEVID",
+    "ZSTAVKE",  "ZNALOG",
 };
-static_assert(std::size(kTables) == 21);
+static_assert(std::size(kTables) == 23);
 
 }  // namespace
 

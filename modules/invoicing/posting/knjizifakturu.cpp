@@ -16,6 +16,11 @@
 // this invoice's link, so that a note whose invoice was re-pointed to another
 // note does not stay marked as billed by it.
 #include "datalib/runtime/globals.h"
+#include "datalib/system/partners.h"
+#include "datalib/tables/cooperative/debt_orders.h"
+#include "datalib/tables/ledger/chart_of_accounts.h"
+#include "datalib/tables/shop/shop_articles.h"
+#include "datalib/tables/vat/record_types.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/invoice_aux/invoice_references.h"
 #include "datalib/tables/invoice_aux/posting_taxes.h"
@@ -183,14 +188,16 @@ uint8_t PostWholesaleInvoice(uint8_t mode) {
         return std::make_unique<dh::db::OpenTables>(
             ACCESS_FAKTURE, ACCESS_FPROMET, ACCESS_FAKREF, ACCESS_MAGACINI, ACCESS_ARTIKLI, ACCESS_RMPROMET,
             ACCESS_NOTP, ACCESS_SKPROMET, ACCESS_DSKPROM, ACCESS_PRPROMET, ACCESS_PDVEVID, ACCESS_PRODAV,
-            ACCESS_PRARTPRO);
+            ACCESS_PRARTPRO, ACCESS_ARTPROD, ACCESS_SKKONTA, ACCESS_SINTETIK, ACCESS_ANALITIK, ACCESS_TIPEVID,
+            ACCESS_NAZIVI, ACCESS_ZSTAVKE, ACCESS_ZNALOG);
     };
     // The crop-charge tables ZNALOG and ZSTAVKE join the list with their step.
     m.transactionTables = [] {
         return std::vector<dh::db::FileManager*>{
             ACCESS_RMPROMET.get(), ACCESS_GKPROMET.get(), ACCESS_SKPROMET.get(), ACCESS_PRPROMET.get(),
             ACCESS_PDVEVID.get(),  ACCESS_NALOZI.get(),   ACCESS_FAKTURE.get(),  ACCESS_FPROMET.get(),
-            ACCESS_NOTP.get(),     ACCESS_DSKPROM.get(),  ACCESS_FAKREF.get()};
+            ACCESS_NOTP.get(),     ACCESS_DSKPROM.get(),  ACCESS_FAKREF.get(),   ACCESS_ZSTAVKE.get(),
+            ACCESS_ZNALOG.get()};
     };
     m.voucherModel = 3;
     m.voucherDate = FAK.DATUM;

@@ -58,6 +58,9 @@ struct WholesaleRun {
     double advanceTaxMinus = 0; //   negative
     bool advanceArticle = false;  // the last goods line's article is an advance article
     double AdvanceSum() const { return advance1 + advance2 + advance3; }
+    // Set once the advance netting wrote the customer's gross debt: the
+    // plain debt row is then left out.
+    bool advanceNetted = false;
 
     // Clears the accumulators.
     void ClearAccumulators();
@@ -69,6 +72,13 @@ struct WholesaleRun {
 // valued by the warehouse's price basis; cost into robnoraz; advance
 // accumulators; links the billed dispatch note.
 void WriteStock(WholesaleRun&);
+// What differs in the stock step of a shop invoice: no dispatch note is
+// linked, and an actual-price row issues the line's quantity unrounded.
+struct StockRules {
+    bool linkDispatchNote = true;
+    bool roundActualQuantity = true;
+};
+void WriteStock(WholesaleRun&, const StockRules& rules);
 // Ledger lines of the invoice's voucher; sets the invoice totals.
 void WriteLedgerLines(WholesaleRun&);
 // VAT records (PDVEVID, PRPROMET).
@@ -88,6 +98,17 @@ void DeleteCropCharges(WholesaleRun&);
 // closing): VAT summary, discount, rounding and advance totals from the
 // lines and advance references, then the header update (step 77).
 void WriteInvoiceTotals(WholesaleRun&);
+// What differs in the totals of a shop invoice: the last tariff characters
+// of rate groups 1 and 2, whether IZNOSDEV follows ZANAPLATU, whether a
+// final invoice's reference number and date are cleared.
+struct TotalsRules {
+    std::string group1, group2;
+    bool foreignAmount = true;
+    bool clearReference = true;
+};
+// The totals of WriteInvoiceTotals under `rules`, set in the FAKTURE buffer
+// (the caller writes the header).
+void SetInvoiceTotals(WholesaleRun&, const TotalsRules& rules);
 
 // Whether an invoice line's article code names goods: not empty, not the
 // one-character code of value 2 (a text line), not beginning with "%" (a

@@ -63,10 +63,10 @@ uint8_t RowNumberByte(const std::string& rbr) {
 // Builds the issue rows of one invoice.
 class StockIssue {
 public:
-    explicit StockIssue(WholesaleRun& w) : w_(w), batch_(*ACCESS_RMPROMET) {}
+    StockIssue(WholesaleRun& w, const StockRules& rules) : w_(w), rules_(rules), batch_(*ACCESS_RMPROMET) {}
 
     void Run() {
-        LinkDispatchNote();
+        if (rules_.linkDispatchNote) LinkDispatchNote();
         ReadLines();
         if (w_.priceBasis == "FIFO") ReadLayers();
         for (const Line& l : lines_) Issue(l);
@@ -195,7 +195,7 @@ private:
         if (basis == "Stvarne") {
             if (!advance) w_.robnoraz += Round2(l.amount);
             Common(l);
-            Add(8, l.quantity, Round2(l.quantity), Round2(l.amount * w_.Rate()));
+            Add(8, l.quantity, rules_.roundActualQuantity ? Round2(l.quantity) : l.quantity, Round2(l.amount * w_.Rate()));
         } else if (basis == "Planske" || basis == "Prose~ne") {
             const double value = Round2(l.goodsPrice * l.quantity);
             if (!advance) w_.robnoraz += value;
@@ -229,6 +229,7 @@ private:
     }
 
     WholesaleRun& w_;
+    const StockRules& rules_;
     RowBatch batch_;
     int firstStep_ = 0;
     std::vector<Line> lines_;
@@ -237,6 +238,8 @@ private:
 
 }  // namespace
 
-void WriteStock(WholesaleRun& w) { StockIssue(w).Run(); }
+void WriteStock(WholesaleRun& w) { WriteStock(w, StockRules{}); }
+
+void WriteStock(WholesaleRun& w, const StockRules& rules) { StockIssue(w, rules).Run(); }
 
 }  // namespace dh::billbook::posting

@@ -16,16 +16,15 @@ namespace dh::billbook::posting {
 
 namespace {
 
-// Rate group of a tariff by its last character: 1 ("1", "5", "9"), 2 ("2",
-// "6"), 3 the rounding tariff ("3"), 0 any other.
-int Group(const std::string& tariff) {
+// Rate group of a tariff by its last character: 1 and 2 by the rules
+// (wholesale "1", "5", "9" and "2", "6"), 3 the rounding tariff ("3"), 0
+// any other.
+int Group(const std::string& tariff, const TotalsRules& rules) {
     if (tariff.empty()) return 0;
-    switch (tariff.back()) {
-        case '1': case '5': case '9': return 1;
-        case '2': case '6': return 2;
-        case '3': return 3;
-        default: return 0;
-    }
+    const char last = tariff.back();
+    if (rules.group1.find(last) != std::string::npos) return 1;
+    if (rules.group2.find(last) != std::string::npos) return 2;
+    return last == '3' ? 3 : 0;
 }
 
 struct Entry {
@@ -34,7 +33,15 @@ struct Entry {
 
 }  // namespace
 
+const TotalsRules kWholesaleTotals{"159", "26", true, true};
+
 void WriteInvoiceTotals(WholesaleRun& w) {
+    SetInvoiceTotals(w, kWholesaleTotals);
+    w.run.Step(77);
+    UpdateRow(w.run, *ACCESS_FAKTURE);
+}
+
+void SetInvoiceTotals(WholesaleRun& w, const TotalsRules& rules) {
     Run& run = w.run;
     double posTax[3] = {}, posBase[3] = {}, advTax[3] = {}, advBase[3] = {}, discount = 0;
     std::map<std::string, Entry> tariffs;  // in key order
@@ -46,7 +53,7 @@ void WriteInvoiceTotals(WholesaleRun& w) {
                  const std::string article = SqlText(c.value(0)), tariff = SqlText(c.value(1)), name = SqlText(c.value(2));
                  const double tax = SqlNumber(c.value(3)), net = SqlNumber(c.value(4)) - SqlNumber(c.value(5));
                  discount += SqlNumber(c.value(5));
-                 const int g = Group(tariff);
+                 const int g = Group(tariff, rules);
                  if (g == 1 || g == 2) {
                      if (rt::roundPlaces(tax, 2) > 0) {
                          posTax[g] += tax;
@@ -77,7 +84,7 @@ void WriteInvoiceTotals(WholesaleRun& w) {
     double osn[3] = {}, pdv[3] = {}, zaokruzenje = 0;
     if (vat) {
         for (const auto& [key, e] : tariffs) {
-            const int g = Group(key);
+            const int g = Group(key, rules);
             if (g == 1 || g == 2) {
                 osn[g] += e.base;
                 pdv[g] += e.tax;
@@ -94,7 +101,7 @@ void WriteInvoiceTotals(WholesaleRun& w) {
     FAK.UKRABAT = -discount;
     const double payable = FAK.IZNOS_ZA_NAP;
     FAK.ZANAPLATU = w.Foreign() ? payable : payable - rounding;
-    if (FAK.DEVIZNO != 0 && FAK.OBRKURS != 0) FAK.IZNOSDEV = FAK.ZANAPLATU / FAK.OBRKURS;
+    if (rules.foreignAmount && FAK.DEVIZNO != 0 && FAK.OBRKURS != 0) FAK.IZNOSDEV = FAK.ZANAPLATU / FAK.OBRKURS;
     const bool advance = advTax[1] != 0 || advTax[2] != 0;
     FAK.UKUPANR = advance ? posTax[1] + posTax[2] + posBase[1] + posBase[2] - rounding : 0;
     FAK.AVANS = advance ? advTax[1] + advTax[2] + advBase[1] + advBase[2] : 0;
@@ -118,12 +125,12 @@ void WriteInvoiceTotals(WholesaleRun& w) {
             FAK.AOSN2 = sums[2];
             FAK.APDV1 = sums[3];
             FAK.APDV2 = sums[4];
-            FAK.BROJREFERENCE = "";
-            FAK.DATUMREFERENCE = 0;
+            if (rules.clearReference) {
+                FAK.BROJREFERENCE = "";
+                FAK.DATUMREFERENCE = 0;
+            }
         }
     }
-    run.Step(77);
-    UpdateRow(run, *ACCESS_FAKTURE);
 }
 
 }  // namespace dh::billbook::posting

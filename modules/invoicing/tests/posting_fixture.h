@@ -33,7 +33,7 @@ void setWarehouse(const std::string& code, const std::string& basis, const std::
 
 // An article of a warehouse.
 void addArticle(const std::string& mag, const std::string& code, const std::string& name,
-                const std::string& tariff = "020");
+                const std::string& tariff = "002");
 
 // A stock row of another document: "D" receipt or "P" issue of `qty` at
 // `price` (value qty x price).
@@ -62,7 +62,7 @@ void addInvoice(const Invoice& i);
 struct Line {
     std::string mag = "001", broj = "00001", rbr{}, artikal{}, naziv{};
     double kolicina = 0, cena = 0, robCena = -1, iznos = 0, rabat = 0, iznRabata = 0, porez = 0;
-    std::string tarifa = "07020";
+    std::string tarifa = "07002";
 };
 void addLine(const Line& l);
 

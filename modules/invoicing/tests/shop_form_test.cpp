@@ -213,11 +213,11 @@ TEST_F(ShopInvoiceTest, ADeleteNeedsTheRightThenThePostingRemovesWhatHangsOnTheI
     EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::DeleteRecord, refused), dh::ui::RequestCancelled);
     EXPECT_EQ(shopField("BROJ"), "00012");
 
-    // Without the posting nothing goes.
+    // A posting that fails keeps everything.
     execSql("UPDATE PRAVA SET ADM_RW = 1");
+    dh::partnerbook::ReplaceExported("KNJIZIMALFAKTURU", [] { GLOBALRESPONSE = dh::ui::RequestCancelled; });
     Script failed;
     failed.window("UpdateMalFAKTURE", [](WindowView& w) { w.press("&OK"); })
-        .message("KNJIZIMALFAKTURU")
         .message("Greška prilikom brisanja, pokušajte ponovo");
     EXPECT_EQ(runShop(bb::UpdateMalFAKTURE, dh::ui::DeleteRecord, failed), dh::ui::RequestCancelled);
     EXPECT_EQ(shopField("BROJ"), "00012");

@@ -132,7 +132,11 @@ TEST_F(WholesalePostingTest, EachPriceBasisValuesTheIssue) {
         posttest::addInvoice({.broj = broj});
         posttest::addLine({.broj = broj, .rbr = "1", .artikal = "A1", .kolicina = 3, .cena = 6, .robCena = 4, .iznos = 18});
         posttest::addLine({.broj = broj, .rbr = "2", .artikal = "%US", .kolicina = 2, .cena = 25, .robCena = 0, .iznos = 50});
-        ASSERT_EQ(post(broj), 0);
+        // Without a goods row the goods' revenue is not booked: the voucher
+        // does not balance.
+        dh::ui::Script s;
+        if (c.rows.size() == 1) s.message("Nalog nije zatvoren!");
+        ASSERT_EQ(post(s, broj), 0);
         EXPECT_EQ(stockRows(broj), c.rows);
         EXPECT_DOUBLE_EQ(header("ROBNORAZ", broj), c.cost);
     }
@@ -304,11 +308,11 @@ TEST_F(WholesalePostingTest, TheInvoiceTotalsComeFromTheLines) {
           L{.rbr = "2", .artikal = "%B", .iznos = 10, .porez = 0.01, .tarifa = "07006"},
           L{.rbr = "3", .artikal = "%C", .iznos = -10, .porez = 0, .tarifa = "07006"}},
          0,
-         {{"OSN2", 100}, {"PDV2", 20}, {"ZANAPLATU", 174.99}}},
+         {{"OSN2", 100}, {"PDV2", 20}, {"ZANAPLATU", 120}}},
         {"no VAT on the invoice", "Nema", 0,
          {L{.rbr = "1", .artikal = "%A", .iznos = 100, .porez = 20, .tarifa = "07002"}},
          0,
-         {{"OSN1", 0}, {"OSN2", 0}, {"PDV1", 0}, {"PDV2", 0}, {"ZANAPLATU", 175}}},
+         {{"OSN1", 0}, {"OSN2", 0}, {"PDV1", 0}, {"PDV2", 0}, {"ZANAPLATU", 100}}},
         {"an advance deducted",
          "Ima",
          1,

@@ -203,7 +203,7 @@ TEST_F(GoodsTest, EachTableRegistersItsRelationsInOrder) {
         "KATARTIK",
         "LNABCENE n/n LNABC:PO_ARTIKLU ART:ARTIKAL=LNABC:ARTIKAL",
         "MAGACINI",
-        article("ZStavke", "ZST:PO_SIFRI", "r/r", "ZST:SIFRAMAG", "ZST:ARTIKAL"),
+        article("ZSTAVKE", "ZST:PO_SIFRI", "r/r", "ZST:SIFRAMAG", "ZST:ARTIKAL"),
         article("Kulture", "KUL:PO_SIFRIMAG", "r/r", "KUL:SIFRAMAG", "KUL:ARTIKAL"),
         "PTARIFE n/n PTA:PO_TARIFI ART:TARIFA=PTA:TARIFA",
         article("OTPREM", "OTP:PO_ARTIKLU", "c/r", "OTP:SIFRAMAG", "OTP:ARTIKAL"),
@@ -227,7 +227,7 @@ TEST_F(GoodsTest, EachTableRegistersItsRelationsInOrder) {
         "POPMAGN",
         "OPSTINE n/n OPS:PO_SIFRI MAG:OPSTINA=OPS:SIFRA",
         "ARTIKLI r/r ART:PO_KONTU MAG:SIFRA=ART:SIFRAMAG",
-        "ZStavke",
+        "ZSTAVKE",
         "Kulture r/r KUL:PO_SIFRIMAG MAG:SIFRA=KUL:SIFRAMAG",
         "ONalog r/r ONA:PO_NALOGU MAG:SIFRA=ONA:SIFRAMAG",
         "OStavkez r/r OSTZ:PO_SIFRI MAG:SIFRA=OSTZ:SIFRAMAG",
@@ -249,12 +249,12 @@ TEST_F(GoodsTest, EachTableRegistersItsRelationsInOrder) {
         "NORMK r/r NORK:PO_NORART ZAR:SIFRAMAG=NORK:NORMAG,ZAR:ARTIKAL=NORK:NORART",
         "Normativ c/r NOR:PO_NORART ZAR:SIFRAMAG=NOR:NORMAG,ZAR:ARTIKAL=NOR:NORART",
         "CENEMAT",
-        "ZStavke",
+        "ZSTAVKE",
     };
     EXPECT_EQ(dh::testing::registeredRelations("ARTIKLI"), dh::testing::presentRelations(artikli));
     EXPECT_EQ(dh::testing::registeredRelations("MAGACINI"), dh::testing::presentRelations(magacini));
     EXPECT_EQ(dh::testing::registeredRelations("ZARTIKLI"), dh::testing::presentRelations(zartikli));
-    EXPECT_EQ(dh::testing::registeredRelations("ZMAG"), dh::testing::presentRelations({"NORMK", "CENEMAT", "Normativ", "ZStavke"}));
+    EXPECT_EQ(dh::testing::registeredRelations("ZMAG"), dh::testing::presentRelations({"NORMK", "CENEMAT", "Normativ", "ZSTAVKE"}));
     // The other side registers the warehouse plainly.
     for (const char* label : {"SINTETIK", "ANALITIK", "OPSTINE"}) {
         const std::vector<std::string> got = dh::testing::registeredRelations(label);

@@ -322,7 +322,7 @@ TEST_F(LedgerRelationTest, EachTableRegistersItsRelationsInOrder) {
           "IZVODI r/r IZV:PO_ANALITICI ANA:SINTETIKA=IZV:SINTETIKA,ANA:ANALITIKA=IZV:ANALITIKA"}},
         {"TRMESTA",
          {"GKPROMET c/r GKP:PO_TM TRM:TM=GKP:TM", "KONNAL", "KONPRO", "KONTPRO", "KONFAK", "MKALKUL", "FAKTURE",
-          "ULKALKUL", "Onalozi", "LStavke", "OStavkez", "IRACUNI", "BKPROMET", "ZStavke", "Posta", "KADROVI",
+          "ULKALKUL", "Onalozi", "LStavke", "OStavkez", "IRACUNI", "BKPROMET", "ZSTAVKE", "Posta", "KADROVI",
           "PRODAV", "KOMPSTA", "DSKPROM"}},
         {"NALOZI", {"GKPROMET c/r GKP:PO_DOKUM NAL:VRSTA=GKP:VRSTA,NAL:DOKUMENT=GKP:DOKUMENT"}},
         {"GKPROMET", {"KLASE", "ANALITIK", "NALOZI", "SINTETIK", "TRMESTA"}},

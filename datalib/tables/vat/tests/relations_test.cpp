@@ -30,7 +30,7 @@ protected:
 TEST_F(VatRelationTest, EachTableRegistersItsRelationsInOrder) {
     const std::vector<std::pair<const char*, std::vector<std::string>>> catalogue = {
         {"TIPEVID",
-         {"SINTETIK n/n SIN:PO_SINT TIP:SINTVPP1=SIN:SINTETIKA", "PDVEVID r/r PDV:PO_TIP TIP:TIP=PDV:TIP", "ZStavke",
+         {"SINTETIK n/n SIN:PO_SINT TIP:SINTVPP1=SIN:SINTETIKA", "PDVEVID r/r PDV:PO_TIP TIP:TIP=PDV:TIP", "ZSTAVKE",
           "OStavkez", "FAKTURE", "ULKALKUL", "MKALKUL", "PDVEVIDX", "POPDV n/n POPDV:PO_ID TIP:ID_POPDV=POPDV:ID"}},
         {"PDVEVID", {"TIPEVID"}},
         {"PDVEVIDX", {"TIPEVID n/n TIP:PO_TIP PDVX:TIP=TIP:TIP"}},
