@@ -6,11 +6,13 @@
 // changing no table; invoices created from a dispatch note and from a
 // contract template through their windows, then posted from the list; a
 // shop invoice posted from the shop list, seen in its voucher and partner
-// card, and posted again without a change.
+// card, and posted again without a change; the menu lists each window once.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "datalib/runtime/exports.h"
 #include "datalib/runtime/globals.h"
 #include "datalib/system/partners.h"
 #include "datalib/tables/bank/accounts.h"
@@ -354,7 +356,9 @@ TEST_F(ShopEndToEndTest, AShopInvoiceIsPostedFromItsListSeenInTheBooksAndPostsAg
     PPRAVAT_DAT = "zzz_ppravat_test";
     shoplisttest::grant("001", 1);
     bb::SHPRODAV = "001";
-    shoptest::addExampleInvoice({.mag = "101"});
+    shoptest::ExampleOptions example;
+    example.mag = "101";
+    shoptest::addExampleInvoice(example);
     execSql("UPDATE NALKASE SET INVOICETYPE = 0");
     VoucherSeen voucher;
     auto postFromList = [&](bool view) {
@@ -402,4 +406,19 @@ TEST_F(ShopEndToEndTest, AShopInvoiceIsPostedFromItsListSeenInTheBooksAndPostsAg
     PPRAVAT_DAT = "";
     const auto twice = posttest::snapshot(tables);
     for (const auto& t : tables) EXPECT_EQ(once.at(t), twice.at(t)) << t;
+}
+
+// The user reaches the invoicing windows through the host's menu: each
+// window stands there once.
+TEST(InvoicingMenu, EveryEntryStandsOnce) {
+    bool found = false;
+    for (const auto& m : dh::datalib::exportedMenus()) {
+        if (m.library != "billbook") continue;
+        found = true;
+        std::set<std::string> seen;
+        for (const auto& e : m.entries)
+            EXPECT_TRUE(seen.insert(e.group + " > " + e.caption + " = " + e.procedure).second)
+                << e.group << " > " << e.caption << " stands twice";
+    }
+    EXPECT_TRUE(found);
 }
