@@ -1,5 +1,6 @@
 // UpdateRacuni: the form of one bank account of the company: the account
-// number and the number kept with it.
+// number. The number kept with it (RAC:LASTUSER) is internal and not shown;
+// the form leaves it as stored.
 #include "datalib/runtime/exports.h"
 #include "datalib/tables/bank/accounts.h"
 #include "modules/invoicing/billbook.h"
@@ -16,7 +17,6 @@ public:
         const int sheet = AddSheet({"&1) General"});
         OnTab(sheet, 0);
         AddField("RACUN:", RAC.RACUN, "@s20");
-        AddField("LASTUSER:", RAC.LASTUSER, "@n3");
         EndTab();
     }
 };

@@ -245,3 +245,29 @@ TEST_F(CodeListsTest, AnAccountIsChangedInTheList) {
         EXPECT_EQ(ACCESS_RACUNI->TryFetch(RAC.PO_RACUNU), 0);
     });
 }
+
+// The account pick list speaks the user's language: its tab is captioned by
+// its column and its status bar by its caption; the account form asks for
+// the account number only (the number kept with it is internal).
+TEST_F(CodeListsTest, TheAccountWindowsShowTheirOwnCaptionsAndNoInternalField) {
+    Script s;
+    s.window("SelectRACUNI", [](WindowView& w) {
+        std::vector<std::string> tabs;
+        for (const auto& c : w.model().controls)
+            if (c.kind == dh::ui::ControlKind::Sheet) tabs = c.choices;
+        EXPECT_EQ(tabs, std::vector<std::string>{"&1) TEKUĆI RAČUN"});
+        ASSERT_FALSE(w.model().status.empty());
+        EXPECT_EQ(w.model().status[0], "IZABERI RAČUN");
+        w.press("&Insert");
+    })
+        .window("UpdateRacuni", [](WindowView& w) {
+            EXPECT_FALSE(w.has("RAC:LASTUSER"));
+            EXPECT_FALSE(w.has("LASTUSER:"));
+            w.set("RAC:RACUN", "160-9").press("&OK");
+        })
+        .window("SelectRACUNI", [](WindowView& w) {
+            EXPECT_EQ(w.cell(0, 0), "160-9");
+            w.close();
+        });
+    driver.run(bb::SelectRACUNI, s);
+}
