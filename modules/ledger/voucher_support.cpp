@@ -82,6 +82,18 @@ bool IsSubLedgerLine(int model, const std::string& sintetika) {
 
 // ---- the lines of one voucher ----
 
+namespace {
+
+// The account name column of the voucher line windows opens 22 characters
+// wide, so that the debit and credit columns stand inside a window of a
+// 1024-pixel frame; the cell keeps the whole name (50 characters), which the
+// user sees by widening the column.
+void NarrowAccountName(dh::ui::Browse& list, int column) {
+    list.C(list.ListId()).columns[static_cast<size_t>(column)].width = 22;
+}
+
+}  // namespace
+
 VoucherLines::VoucherLines(std::string procedure) : Browse(std::move(procedure), "KNJIŽENJE", GKP) {
     Join(SIN, {{&SIN.SINTETIKA, &GKP.SINTETIKA}});
     Join(ANA, {{&ANA.SINTETIKA, &GKP.SINTETIKA}, {&ANA.ANALITIKA, &GKP.ANALITIKA}});
@@ -90,7 +102,7 @@ VoucherLines::VoucherLines(std::string procedure) : Browse(std::move(procedure),
     AddTab({"&1) Nalog", &GKP.PO_DOKUM, false, dh::ui::LocatorKind::Incremental, &GKP.DATUM, "@d5"});
     AddColumn("SINTETIKA", GKP.SINTETIKA, "@N03");
     AddColumn("ANALITIKA", GKP.ANALITIKA, "@N05");
-    AddColumn("NAZIV KONTA", ANA.NAZIV, "@s50");
+    NarrowAccountName(*this, AddColumn("NAZIV KONTA", ANA.NAZIV, "@s50"));
     AddColumn("DATUM", GKP.DATUM, "@d5");
     AddColumn("NALOG", GKP.DOKUMENT, "@s6");
     AddColumn("TM", GKP.TM, "@N06");
@@ -150,7 +162,7 @@ PostedVoucherView::PostedVoucherView(std::string procedure, dh::ui::Library& lib
     AddString(Binding::of(NAL.OPIS), "@s25");
     AddColumn("SINTETIKA", GKP.SINTETIKA, "@n03", 'L', "KONTO");
     AddColumn("ANALITIKA", GKP.ANALITIKA, "@n05", 'L', "KONTO");
-    AddColumn("NAZIV KONTA", ANA.NAZIV, "@s50");
+    NarrowAccountName(*this, AddColumn("NAZIV KONTA", ANA.NAZIV, "@s50"));
     AddColumn("DATUM", GKP.DATUM, "@d6", 'C');
     AddColumn("TM", GKP.TM, "@n06", 'C');
     AddColumn("SY", GKP.SIMBOL, "@n02", 'C');
