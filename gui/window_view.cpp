@@ -240,6 +240,12 @@ void WindowView::showControl(const Control& c, const Control* before) {
     if (!w) return;
     w->setEnabled(c.enabled);
     w->setHidden(c.hidden);
+    // A hidden control takes the label before it along, so that no caption
+    // stands alone where the control is not (nor, unplaced, at the corner).
+    if (auto it = labels_.find(c.id); it != labels_.end()) {
+        if (it->second.own) it->second.label->setHidden(c.hidden);
+        else if (c.hidden) it->second.label->hide();
+    }
     if (c.textColor != dh::ui::kDefaultColor || c.backColor != dh::ui::kDefaultColor) {
         QPalette pal = w->palette();
         if (c.textColor != dh::ui::kDefaultColor) {
@@ -390,8 +396,11 @@ void WindowView::addToRow(QWidget* w, const Control& c) {
     const bool takesPrompt = builderOf(c.kind).takesPrompt();
     if (rowPrompt_ && takesPrompt) {
         rowPrompt_->setBuddy(w);
+        labels_[c.id] = {rowPrompt_, false};
     } else if (takesPrompt && !c.label.empty()) {
-        rowItems_.push_back(new QLabel(qs(c.label), this));
+        auto* label = new QLabel(qs(c.label), this);
+        labels_[c.id] = {label, true};
+        rowItems_.push_back(label);
     }
     rowPrompt_ = nullptr;
     if (auto* le = qobject_cast<QLineEdit*>(w); le && !c.picture.empty()) {
@@ -466,7 +475,8 @@ void WindowView::addField(QWidget* w, const Control& c) {
         return;
     }
     if (c.kind == ControlKind::String && (prompt_ || !c.label.empty())) {
-        QLabel* prompt = prompt_ ? prompt_ : new QLabel(qs(c.label), this);
+        labels_[c.id] = {prompt_ ? prompt_ : new QLabel(qs(c.label), this), !prompt_};
+        QLabel* prompt = labels_[c.id].label;
         prompt_ = nullptr;
         prompt->setBuddy(w);
         // The value's column holds its picture's width; numbers stand right.
@@ -487,10 +497,14 @@ void WindowView::addField(QWidget* w, const Control& c) {
     QFormLayout* form = fieldForm();
     if (prompt_) {
         prompt_->setBuddy(w);
+        labels_[c.id] = {prompt_, false};
         form->addRow(prompt_, w);
         prompt_ = nullptr;
     } else if (!c.label.empty()) {
-        form->addRow(qs(c.label), w);
+        auto* label = new QLabel(qs(c.label), this);
+        label->setBuddy(w);
+        labels_[c.id] = {label, true};
+        form->addRow(label, w);
     } else {
         form->addRow(w);
     }

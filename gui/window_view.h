@@ -132,6 +132,14 @@ private:
     int rowId_ = 0;
     std::vector<QWidget*> rowItems_;
     QLabel* rowPrompt_ = nullptr;
+    // The label that stands before a control, by control id: a prompt
+    // control held for it (shown by its own control, hidden with this one)
+    // or a label made from the control's `label` (shown and hidden with it).
+    struct Label {
+        QLabel* label = nullptr;
+        bool own = false;
+    };
+    std::map<int, Label> labels_;
     bool onPage_ = false;
     // The body and field layout of the window ({0, -1}) and of each tab page
     // ({sheet id, page}); used while the widgets are made.

@@ -7,7 +7,7 @@
 // window opens wide enough for its caption; a form taller than its space
 // keeps every control at its natural size and scrolls, whether its fields
 // stand on the window or on a tab page; the controls of a line stand side
-// by side.
+// by side; a hidden control's label is hidden with it.
 #include "gui/tests/gui_test_support.h"
 #include "gui/qt_frontend.h"
 
@@ -607,6 +607,57 @@ TEST_F(LayoutTest, ControlsOfALineStandSideBySide) {
         fe.closeAll();
         ASSERT_TRUE(t.join());
     }
+}
+
+// A form with hidden controls of every placing: shown values in a run and
+// in a line, an entry with its prompt and a value labelled by its `label`.
+struct HiddenForm : dh::ui::WindowManager {
+    HiddenForm() : WindowManager("TestHiddenForm", "Stavka") {}
+    double cena = 1, eur = 2, kurs = 3, kolicina = 4, paritet = 5;
+    std::string artikal, mp;
+    int Init() override {
+        C(AddString(dh::ui::Binding::of(cena, "CENA"), "@n-14.2")).label = "Cena iz cenovnika:";
+        hidden = {AddString(dh::ui::Binding::of(eur, "EUR"), "@n-14.2"),
+                  AddString(dh::ui::Binding::of(kurs, "KURS"), "@n-14.4")};
+        C(hidden[0]).label = "Cena (EUR):";
+        C(hidden[1]).label = "Kurs:";
+        AddEntry("ARTIKAL:", dh::ui::Binding::of(artikal, "ARTIKAL"), "@s7");
+        hidden.push_back(AddEntry("MP CENA:", dh::ui::Binding::of(mp, "MP"), "@s10"));
+        BeginRow();
+        AddEntry("KOLIČINA:", dh::ui::Binding::of(kolicina, "KOLICINA"), "@n-14.2");
+        hidden.push_back(AddString(dh::ui::Binding::of(paritet, "PARITET"), "@n-10.4"));
+        C(hidden.back()).label = "PARITET";
+        EndRow();
+        for (int id : hidden) Hide(id);
+        AddButton("&OK");
+        return WindowManager::Init();
+    }
+    std::vector<int> hidden;
+    void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+};
+
+// The label before a hidden control is hidden with it: no caption stands
+// alone, and none is left unplaced on top of another at the corner.
+TEST_F(LayoutTest, AHiddenControlTakesItsLabelAlong) {
+    HiddenForm w;
+    WindowThread t(fe, [&] { w.Run(); });
+    QWidget* root = opened();
+    ASSERT_NE(root, nullptr);
+    std::vector<QLabel*> shown;
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisibleTo(root) && !l->text().isEmpty()) shown.push_back(l);
+    QStringList texts;
+    for (QLabel* l : shown) texts << l->text();
+    for (const char* gone : {"Cena (EUR):", "Kurs:", "MP CENA:", "PARITET"}) EXPECT_FALSE(texts.contains(gone)) << gone;
+    for (const char* kept : {"Cena iz cenovnika:", "ARTIKAL:", "KOLIČINA:"}) EXPECT_TRUE(texts.contains(kept)) << kept;
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t k = i + 1; k < shown.size(); ++k) {
+            const QRect a(shown[i]->mapTo(root, QPoint(0, 0)), shown[i]->size());
+            const QRect b(shown[k]->mapTo(root, QPoint(0, 0)), shown[k]->size());
+            EXPECT_FALSE(a.intersects(b)) << shown[i]->text().toStdString() << " on " << shown[k]->text().toStdString();
+        }
+    fe.closeAll();
+    ASSERT_TRUE(t.join());
 }
 
 }  // namespace
