@@ -64,62 +64,80 @@ std::optional<double> ShopPrice(const std::string& shop, const std::string& arti
 class LineForm : public Form {
 public:
     explicit LineForm(bool continuous) : Form("UpdateFPROMET", "Form FPROMET", FPR, *RELATE_FPROMET), continuous_(continuous) {
-        AddSheet({"&1) General"});
+        // On the General tab, related controls stand side by side: a code
+        // with its lookup button and name, an amount with its exact entry and
+        // its unit, a button with the values it shows.
+        OnTab(AddSheet({"&1) General"}), 0);
         C(AddString(Binding::of(ART.CENAVELIKO), "@n-14.2")).label = "Cena iz cenovnika:";
         rbr_ = AddField("RBR:", FPR.RBR, "@s39");
         C(rbr_).skip = true;
+        BeginRow();
         eur_ = {AddString(Binding::of(ART.CENAEUR), "@n-14.2"), AddString(Binding::of(CENARSD, "CENARSD"), "@n-14.2"),
                 AddString(Binding::of(KURSEUR, "KURSEUR"), "@n-14.4")};
         C(eur_[0]).label = "Cena (EUR):";
         C(eur_[1]).label = "Cena (RSD):";
         C(eur_[2]).label = "Kurs:";
+        BeginRow();
         art_ = AddField("ARTIKAL:", FPR.ARTIKAL, "@s7");
         C(art_).tip = "UNOS SIFRE ARTIKLA|(sifre za usluge moraju poceti sa %)";
         artButton_ = AddButton("...");
         C(artButton_).skip = true;
         C(artButton_).name = "ARTIKAL...";
         AddString(Binding::of(FPR.NAZIV), "@s30");
+        BeginRow();
         idpdv_ = AddField("IDPDV:", FPR.IDPDV, "@n3");
         C(idpdv_).skip = true;
         name_ = AddEntry("", Binding::of(FPRNAZIV, "LOC:FPRNAZIV"), "@s30");
         Hide(name_);
+        BeginRow();
         qty_ = AddField("KOLIČINA:", FPR.KOLICINA, "@n-14.2");
         AddString(Binding::of(FPR.JMR), "@s3");
         exactQty_ = AddEntry("", Binding::of(TACNAKOLICINA, "TACNAKOLICINA"), "@n-17.6");
         C(exactQty_).skip = true;
         C(exactQty_).tip = "UNOS KOLICINE SA VISE OD 2 DECIMALE|(NAJVISE 6 DECIMALA)";
+        BeginRow();
         purchase_ = AddButton("Poslednja nabavna cena:");
         C(AddString(Binding::of(NABBEZ, "NABBEZ"), "@n-14.2")).label = "bez PDVa:";
         C(AddString(Binding::of(NABSA, "NABSA"), "@n-14.2")).label = "sa PDVom:";
         redLight_ = AddImage(Binding{[] { return std::string("REDLIGHT.ICO"); }, {}, false, "REDLIGHT"});
         Hide(redLight_);
+        BeginRow();
         C(AddString(Binding::of(ART.TARIFA), "@s3")).label = "PDV TARIFA";
         C(AddString(Binding::of(PTA.STOPA), "@n6.2")).label = "STOPA PDVa";
         AddPrompt("%");
+        BeginRow();
         stock_ = AddButton("STANJE:");
         AddString(Binding::of(NASTANJU, "NASTANJU"), "@n-14.2");
         AddString(Binding::of(ART.OPISART), "@s40");
+        EndRow();
         retail_ = AddEntry("MP CENA:", Binding::of(MPCENA, "MPCENA"), "@n-15.2");
         C(retail_).tip = "UNOS CENE SA PDVom|Cena bez PDVa ce biti automatski izracunata";
         Hide(retail_);
+        BeginRow();
         price_ = AddField("CENA:", FPR.FAK_CENA, "@n-15.2");
         exactPrice_ = AddEntry("", Binding::of(TACNACENA, "TACNACENA"), "@n-17.6");
         C(exactPrice_).skip = true;
         C(exactPrice_).tip = "UNOS CENE SA VISE OD 2 DECIMALE|(NAJVISE 6 DECIMALA)";
         AddString(Binding::of(CENAPDV, "CENAPDV"), "@n-15.2");
+        BeginRow();
         discount_ = AddField("RABAT:", FPR.RABAT, "@n-7.2");
         AddPrompt("%");
-        parity_ = {AddString(Binding::of(FPR.ARTIKALP), "@s7"), 0, 0, AddString(Binding::of(FPR.KOLICINAP), "@n-14.2")};
+        BeginRow();
+        parity_ = {AddString(Binding::of(FPR.ARTIKALP), "@s7"), 0, 0, 0};
         C(parity_[0]).label = "PARITET";
         parity_[1] = AddField("PARITET:", FPR.PARITET, "@n-10.4");
         C(parity_[1]).tip = "ODNOS ZA ZADUZENEJ U PARITETU U PROGRAMU ZADRUGE";
         parity_[2] = AddCheck("EUR", Binding::of(FPR.LASTUSER));
+        parity_[3] = AddString(Binding::of(FPR.KOLICINAP), "@n-14.2");
         C(parity_[3]).label = "UKUPNO U PARITETU";
+        BeginRow();
         lastInvoiced_ = AddButton("Poslednja fakturisana");
         C(AddString(Binding::of(POSLEDNJAFAK, "POSLEDNJAFAK"), "@n-14.2")).label = "Poslednja fakturisana:";
         AddString(Binding::of(POSLEDNJIRABAT, "POSLEDNJIRABAT"), "@n-7.2");
+        EndRow();
         rename_ = AddButton("IZMENI NAZIV ARTIKLA");
         Hide(rename_);
+        EndTab();
     }
 
     void PrimeRecord() override {

@@ -4,6 +4,8 @@
 // entry, the line form's prices, amounts, VAT, tax key and account, line id,
 // exact quantities, continuous entry, the refusal of an unknown article and
 // of an invoice before the lock date.
+#include <set>
+
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/vat/tax_rates.h"
@@ -373,4 +375,42 @@ TEST_F(InvoiceLinesTest, TheInformationButtonsShowAndAQuantityAboveTheStockTurns
     runLines("00001", s);
     ASSERT_EQ(invtest::readLines("00001").size(), 1u) << "the warning refuses nothing";
     EXPECT_DOUBLE_EQ(invtest::readLines("00001")[0].kolicina, 6);
+}
+
+// The line form stands its controls on its General tab, related ones side
+// by side: the article with its lookup button and name, quantity and price
+// with their exact entries, each button with the values it shows, the
+// euro price with its rate and the parity with its total.
+TEST_F(InvoiceLinesTest, TheLineFormStandsRelatedControlsOnOneLine) {
+    invtest::addInvoice({.broj = "00001"});
+    const std::vector<std::vector<std::string>> lines = {
+        {"FPR:ARTIKAL", "ARTIKAL...", "FPR:NAZIV"},
+        {"FPR:KOLICINA", "FPR:JMR", "TACNAKOLICINA"},
+        {"Poslednja nabavna cena:", "NABBEZ", "NABSA"},
+        {"STANJE:", "NASTANJU", "ART:OPISART"},
+        {"FPR:FAK_CENA", "TACNACENA", "CENAPDV"},
+        {"ART:CENAEUR", "CENARSD", "KURSEUR"},
+        {"FPR:ARTIKALP", "FPR:PARITET", "FPR:KOLICINAP"},
+        {"Poslednja fakturisana", "POSLEDNJAFAK", "POSLEDNJIRABAT"},
+    };
+    Script s;
+    s.window("StavkeFakture", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateFPROMET", [&](WindowView& w) {
+            const int sheet = w.control("FPR:ARTIKAL").sheet;
+            EXPECT_NE(sheet, 0) << "on the General tab";
+            std::set<int> seen;
+            for (const auto& line : lines) {
+                SCOPED_TRACE(line.front());
+                const int row = w.control(line.front()).row;
+                EXPECT_NE(row, 0);
+                EXPECT_TRUE(seen.insert(row).second) << "a line of its own";
+                for (const std::string& name : line) {
+                    EXPECT_EQ(w.control(name).row, row) << name;
+                    EXPECT_EQ(w.control(name).sheet, sheet) << name;
+                }
+            }
+            w.press("&Cancel");
+        })
+        .window("StavkeFakture", [](WindowView& w) { w.close(); });
+    runLines("00001", s);
 }
