@@ -210,6 +210,28 @@ TEST(Text, CompareFoldedOrdersByLowerCaseCodePoints) {
     EXPECT_GT(rt::compareFolded("abc ", "abc"), 0);  // trailing blanks count
 }
 
+TEST(Text, CompareFoldedMixesAsciiAndOtherCharacters) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case cases[] = {
+        {"Abč", "aBz", 1},              // č (U+010D) after z, after two ASCII letters
+        {"ZZZ1", "zzzš", -1},           // 1 before š
+        {"x~", "XŠ", -1},               // ~ (0x7E) before š (Š folded)
+        {"Ła", "łA", 0},
+        {"a\xff", "aZ", 1},             // a malformed byte after every letter
+        {"POŽAREVAC", "požarevac", 0},
+        {"A1", "ač", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
+        EXPECT_EQ(rt::compareFolded(c.a, c.b), c.sign);
+        EXPECT_EQ(rt::compareFolded(c.b, c.a), -c.sign);
+    }
+}
+
 TEST(Text, ZeroPadFillsToWidth) {
     struct Case {
         long long v;
