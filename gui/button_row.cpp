@@ -7,7 +7,7 @@
 
 namespace dh::gui {
 
-int ButtonRow::gap() const { return std::max(6, spacing()); }
+int ButtonRow::gap() const { return std::max(minGap_, spacing()); }
 
 // Fills each row in the window's order with as many buttons as fit; a
 // button wider than the width alone stands in a row of its own.
@@ -62,8 +62,9 @@ void ButtonRow::setGeometry(const QRect& rect) {
         const size_t to = row + 1 < r.starts.size() ? r.starts[row + 1] : r.shown.size();
         int width = 0;
         for (size_t i = from; i < to; ++i) width += r.shown[i]->sizeHint().width() + (i > from ? gap() : 0);
-        // Each row stands at the right, as the single row always has.
-        int x = std::max(rect.x(), rect.right() + 1 - width);
+        // Each row stands at the right, as the single row always has (or
+        // at the left, for a toolbar).
+        int x = align_ & Qt::AlignLeft ? rect.x() : std::max(rect.x(), rect.right() + 1 - width);
         const int y = rect.y() + int(row) * (r.height + gap());
         for (size_t i = from; i < to; ++i) {
             const int w = r.shown[i]->sizeHint().width();

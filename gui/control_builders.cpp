@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -200,8 +201,19 @@ class CheckBuilder : public ControlBuilder {
 
 class OptionBuilder : public ControlBuilder {
     void make(WindowView& v, const Control& c, const WindowModel&) const override {
-        auto* box = new QGroupBox(qs(c.text), &v);
-        auto* lay = new QVBoxLayout(box);
+        // In a line of controls the group's text and its radios stand side
+        // by side, without a frame, as high as the line's entries.
+        auto* box = new QGroupBox(c.row ? QString() : qs(c.text), &v);
+        QBoxLayout* lay = nullptr;
+        if (c.row) {
+            box->setFlat(true);
+            box->setStyleSheet("QGroupBox { border: 0; margin: 0; padding: 0; }");
+            lay = new QHBoxLayout(box);
+            lay->setContentsMargins(0, 0, 0, 0);
+            lay->addWidget(new QLabel(qs(c.text), box));
+        } else {
+            lay = new QVBoxLayout(box);
+        }
         auto* group = new QButtonGroup(box);
         for (size_t i = 0; i < c.choices.size(); ++i) {
             auto* r = new QRadioButton(qs(c.choices[i]), box);

@@ -2,6 +2,8 @@
 // rich_text_editor.h and control_builders.h.
 #include "gui/rich_text_editor.h"
 
+#include "gui/button_row.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +87,10 @@ RichTextEditor::RichTextEditor(const std::vector<std::string>& tools, QWidget* p
     lay->setContentsMargins(0, 0, 0, 0);
     bar_ = new QWidget(this);
     bar_->setObjectName("richToolbar");
-    auto* barLay = new QHBoxLayout(bar_);
+    // The tools wrap onto further rows when the editor is narrower than
+    // they are, so that a narrow window neither cuts nor scrolls them.
+    auto* barLay = new ButtonRow(Qt::AlignLeft, 1);
+    bar_->setLayout(barLay);
     barLay->setContentsMargins(0, 0, 0, 0);
     barLay->setSpacing(1);
     edit_ = new QTextEdit(this);
@@ -94,7 +99,6 @@ RichTextEditor::RichTextEditor(const std::vector<std::string>& tools, QWidget* p
     edit_->setContextMenuPolicy(Qt::NoContextMenu);
     edit_->document()->setDefaultFont(QFont("Arial", 10));
     for (const std::string& t : tools) addTool(t);
-    barLay->addStretch(1);
     bar_->setVisible(!tools.empty());
     count_ = new QLabel(this);
     count_->setObjectName("richCount");

@@ -6,7 +6,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QTimer>
@@ -372,8 +375,55 @@ void WindowView::attach(QWidget* w, const Control& c) {
 }
 
 void WindowView::holdPrompt(QLabel* prompt) {
+    if (rowId_) {
+        rowItems_.push_back(prompt);
+        rowPrompt_ = prompt;
+        return;
+    }
     flushPrompt();
     prompt_ = prompt;
+}
+
+// A control of the line being filled: after its prompt (or its label, for a
+// kind that takes one); an entry as wide as its picture.
+void WindowView::addToRow(QWidget* w, const Control& c) {
+    const bool takesPrompt = builderOf(c.kind).takesPrompt();
+    if (rowPrompt_ && takesPrompt) {
+        rowPrompt_->setBuddy(w);
+    } else if (takesPrompt && !c.label.empty()) {
+        rowItems_.push_back(new QLabel(qs(c.label), this));
+    }
+    rowPrompt_ = nullptr;
+    if (auto* le = qobject_cast<QLineEdit*>(w); le && !c.picture.empty()) {
+        try {
+            const int chars = std::max(2, int(dh::rt::pictureWidth(c.picture)));
+            le->setFixedWidth(chars * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 16);
+        } catch (const dh::rt::PictureError&) {
+        }
+    }
+    // A button in a line is as wide as its text (a lookup's "..." stays
+    // small beside its code).
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        b->setFixedWidth(std::max(b->fontMetrics().horizontalAdvance(qs(c.text)) + 24, 32));
+    rowItems_.push_back(w);
+}
+
+// The line's widgets side by side, as one row of the fields' form: a
+// leading prompt stands in the prompts' column, the rest after it, packed
+// to the left.
+void WindowView::flushRow() {
+    rowPrompt_ = nullptr;
+    if (rowItems_.empty()) return;
+    std::vector<QWidget*> items = std::move(rowItems_);
+    rowItems_.clear();
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* lead = qobject_cast<QLabel*>(items.front());
+    if (lead && lead->property("dhKind").toString() != "prompt") lead = nullptr;
+    for (size_t i = lead ? 1 : 0; i < items.size(); ++i) line->addWidget(items[i]);
+    line->addStretch(1);
+    if (lead) fieldForm()->addRow(lead, line);
+    else fieldForm()->addRow(line);
 }
 
 void WindowView::flushPrompt() {
@@ -411,6 +461,10 @@ void WindowView::flushPairs() {
 }
 
 void WindowView::addField(QWidget* w, const Control& c) {
+    if (rowId_) {
+        addToRow(w, c);
+        return;
+    }
     if (c.kind == ControlKind::String && (prompt_ || !c.label.empty())) {
         QLabel* prompt = prompt_ ? prompt_ : new QLabel(qs(c.label), this);
         prompt_ = nullptr;
@@ -443,13 +497,15 @@ void WindowView::addField(QWidget* w, const Control& c) {
 }
 
 void WindowView::addWide(QWidget* w, int stretch) {
+    flushRow();
     flushPairs();
     form_ = nullptr;
     body_->addWidget(w, stretch);
 }
 
 void WindowView::addButton(QWidget* w, const Control& c) {
-    if (onPage_) addField(w, c);  // a button of its own page
+    if (rowId_) addToRow(w, c);
+    else if (onPage_) addField(w, c);  // a button of its own page
     else {
         buttons_->addWidget(w);
         barButtons_.push_back(c.id);
@@ -509,9 +565,13 @@ void WindowView::build(const WindowModel& m) {
     for (const Control& c : m.controls) {
         std::pair<int, int> wanted{c.sheet, c.page};
         if (!areas_.count(wanted)) wanted = windowArea;
-        if (wanted != area) {
+        if (wanted != area || c.row != rowId_) {
+            flushRow();
             flushPrompt();
             flushPairs();
+            rowId_ = c.row;
+        }
+        if (wanted != area) {
             areas_[area].form = form_;
             area = wanted;
             body_ = areas_[area].body;
@@ -522,6 +582,8 @@ void WindowView::build(const WindowModel& m) {
         if (c.kind != ControlKind::Prompt && !builder.takesPrompt()) flushPrompt();
         builder.make(*this, c, m);
     }
+    flushRow();
+    rowId_ = 0;
     flushPrompt();
     flushPairs();
     // Page fields stay at the top of their page.

@@ -3,9 +3,9 @@
 //
 // Each kind of control is made and shown by its own builder (control_builders.h);
 // the view lays the builders' widgets out (entries in rows with their prompts,
-// a run of shown values with their prompts side by side, buttons in a row
-// below that wraps when it does not fit, lists and sheets across the window,
-// tab pages),
+// the controls of one line side by side, a run of shown values with their
+// prompts side by side, buttons in a row below that wraps when it does not
+// fit, lists and sheets across the window, tab pages),
 // keeps the state the builders share and sends the input.
 //
 // Two rules keep what the user does from being lost:
@@ -100,6 +100,8 @@ private:
     void showControl(const dh::ui::Control& c, const dh::ui::Control* before);
     void flushPrompt();
     void flushPairs();
+    void flushRow();
+    void addToRow(QWidget* w, const dh::ui::Control& c);
     QFormLayout* fieldForm();
     void widenGrids();
     void chainTabs(const dh::ui::WindowModel& m);
@@ -125,6 +127,11 @@ private:
     };
     std::vector<Pair> pairs_;
     std::vector<std::pair<PairGrid*, QVBoxLayout*>> grids_;  // with the body that holds each
+    // The line of controls being filled (Control::row; 0: none) and its
+    // widgets in order; a prompt held for the next entry of the line.
+    int rowId_ = 0;
+    std::vector<QWidget*> rowItems_;
+    QLabel* rowPrompt_ = nullptr;
     bool onPage_ = false;
     // The body and field layout of the window ({0, -1}) and of each tab page
     // ({sheet id, page}); used while the widgets are made.

@@ -6,7 +6,8 @@
 // buttons too wide for its window wraps onto further rows, no caption cut; a
 // window opens wide enough for its caption; a form taller than its space
 // keeps every control at its natural size and scrolls, whether its fields
-// stand on the window or on a tab page.
+// stand on the window or on a tab page; the controls of a line stand side
+// by side.
 #include "gui/tests/gui_test_support.h"
 #include "gui/qt_frontend.h"
 
@@ -525,6 +526,84 @@ TEST_F(LayoutTest, TallFormKeepsItsControlsWholeAndScrolls) {
         ASSERT_TRUE(waitFor([&] { return lastEntry->hasFocus(); }));
         const QRect entryInView(lastEntry->mapTo(fields->viewport(), QPoint(0, 0)), lastEntry->size());
         EXPECT_TRUE(fields->viewport()->rect().contains(entryInView)) << "the focused field is out of sight";
+        fe.closeAll();
+        ASSERT_TRUE(t.join());
+    }
+}
+
+// ---- lines of controls ----
+
+// A form whose controls stand several to a line, as the invoice form's
+// first tab: a code with its lookup button, its name and a check; a date
+// with an option group; a plain entry below. On the window or on a page.
+struct LinedForm : dh::ui::WindowManager {
+    explicit LinedForm(bool paged) : WindowManager("TestLinedForm", "Faktura"), paged(paged) {}
+    bool paged;
+    std::string kupac = "00001", naziv = "Kupac d.o.o.", datum, porez = "Ima", opis;
+    int check = 0;
+    std::vector<int> line1, line2;
+    int plain = 0, plainPrompt = 0, line1Prompt = 0, radiosOf = 0;
+    int Init() override {
+        if (paged) {
+            const int sheet = AddSheet({"&1) General", "&2) Ostalo"});
+            OnTab(sheet, 0);
+        }
+        BeginRow();
+        line1Prompt = AddPrompt("KUPAC:");
+        line1 = {AddEntry("", dh::ui::Binding::of(kupac, "KUPAC"), "@n05"), AddButton("..."),
+                 AddString(dh::ui::Binding::of(naziv, "NAZIV"), "@s30"), AddCheck("CRF", dh::ui::Binding::of(check))};
+        BeginRow();
+        line2 = {AddEntry("DATUM:", dh::ui::Binding::of(datum, "DATUM"), "@d6"),
+                 AddOption("OBRAČUN PDVa", dh::ui::Binding::of(porez), {{"Ima", "Ima"}, {"Nema", "Nema"}})};
+        radiosOf = line2.back();
+        EndRow();
+        plain = AddEntry("OPIS:", dh::ui::Binding::of(opis, "OPIS"), "@s30");
+        plainPrompt = plain - 1;
+        if (paged) EndTab();
+        AddButton("&OK");
+        return WindowManager::Init();
+    }
+    void TakeAccepted(int) override { Close(dh::ui::RequestCompleted); }
+};
+
+TEST_F(LayoutTest, ControlsOfALineStandSideBySide) {
+    for (const bool paged : {false, true}) {
+        SCOPED_TRACE(paged ? "on a tab page" : "on the window");
+        LinedForm w(paged);
+        WindowThread t(fe, [&] { w.Run(); });
+        QWidget* root = opened();
+        ASSERT_NE(root, nullptr);
+        auto at = [&](int id) {
+            QWidget* c = child<QWidget>(root, id);
+            EXPECT_NE(c, nullptr) << id;
+            return c ? QRect(c->mapTo(root, QPoint(0, 0)), c->size()) : QRect();
+        };
+        for (const auto& line : {w.line1, w.line2}) {
+            // One line: every control beside the one before it, their
+            // middles at the same height.
+            for (size_t i = 1; i < line.size(); ++i) {
+                const QRect before = at(line[i - 1]), here = at(line[i]);
+                EXPECT_GE(here.left(), before.right()) << "control " << line[i] << " is not right of " << line[i - 1];
+                EXPECT_NEAR(here.center().y(), before.center().y(), 3) << "control " << line[i] << " is off the line";
+            }
+        }
+        EXPECT_GT(at(w.line2.front()).top(), at(w.line1.front()).bottom()) << "the second line is below the first";
+        EXPECT_GT(at(w.plain).top(), at(w.line2.front()).bottom()) << "a plain entry stands below the lines";
+        // The line's prompt stands in the prompts' column, its first entry
+        // where the plain entry starts; the entry is as wide as its picture.
+        EXPECT_EQ(at(w.line1Prompt).left(), at(w.plainPrompt).left());
+        EXPECT_EQ(at(w.line1.front()).left(), at(w.plain).left());
+        EXPECT_LT(at(w.line1.front()).width(), at(w.plain).width());
+        EXPECT_EQ(child<QLabel>(root, w.line1Prompt)->buddy(), child<QWidget>(root, w.line1.front()));
+        // The lookup button is as narrow as its text.
+        EXPECT_LT(at(w.line1[1]).width(), 60);
+        // The option group's radios stand side by side within the line.
+        auto* box = child<QGroupBox>(root, w.radiosOf);
+        ASSERT_NE(box, nullptr);
+        const QList<QRadioButton*> radios = box->findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), 2);
+        EXPECT_EQ(radios[0]->mapTo(root, QPoint(0, 0)).y(), radios[1]->mapTo(root, QPoint(0, 0)).y());
+        EXPECT_GT(radios[1]->mapTo(root, QPoint(0, 0)).x(), radios[0]->mapTo(root, QPoint(0, 0)).x());
         fe.closeAll();
         ASSERT_TRUE(t.join());
     }

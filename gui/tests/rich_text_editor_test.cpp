@@ -2,7 +2,7 @@
 // rich text goes into a QTextDocument and comes back unchanged; the editor
 // shows the window's markup, a format set with the toolbar reaches the
 // window as markup when the user goes on, and in view mode the text is
-// read-only and the toolbar disabled.
+// read-only and the toolbar disabled; a narrow editor wraps its tools.
 //
 // With DH_SCREENSHOT_DIR set, the window is also saved there as
 // rich_text_editor.png, to be looked at.
@@ -45,6 +45,34 @@ using dh::rt::RichText;
 
 
 
+
+// Narrower than its toolbar, the editor wraps the tools onto further rows
+// above the text: every tool whole, none over another or over the text, and
+// the editor asks for no more width than its widest tool.
+TEST(RichTextToolbar, ANarrowEditorWrapsItsToolsAboveTheText) {
+    ensureApp();
+    std::vector<std::string> names;
+    for (const auto& t : dh::ui::richTools()) names.push_back(t.name);
+    RichTextEditor editor(names);
+    editor.resize(260, 300);
+    editor.show();
+    QApplication::processEvents();
+    EXPECT_LT(editor.minimumSizeHint().width(), 260);
+    auto* text = editor.findChild<QTextEdit*>("richText");
+    ASSERT_NE(text, nullptr);
+    const QRect textAt(text->mapTo(&editor, QPoint(0, 0)), text->size());
+    std::vector<QRect> tools;
+    for (const std::string& n : names) {
+        auto* w = editor.findChild<QWidget*>(QString::fromStdString(n));
+        ASSERT_NE(w, nullptr) << n;
+        const QRect at(w->mapTo(&editor, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(editor.rect().contains(at)) << n << " is cut";
+        EXPECT_LE(at.bottom(), textAt.top()) << n << " stands over the text";
+        for (const QRect& other : tools) EXPECT_FALSE(at.intersects(other)) << n << " covers another tool";
+        tools.push_back(at);
+    }
+    EXPECT_GT(tools.back().top(), tools.front().top()) << "the tools wrap onto further rows";
+}
 
 TEST(RichTextDocument, RichTextGoesIntoAQtDocumentAndBackUnchanged) {
     ensureApp();

@@ -98,25 +98,33 @@ void InvoiceForm::BuildGeneralTab() {
                       std::function<void()> back, bool zeroPasses, bool tableRule) {
         AddCodeLookup(entry, access, key, std::move(in), std::move(pick), std::move(back), zeroPasses, tableRule);
     };
+    // The tab's controls stand several to a line: a code with its lookup
+    // button and the name it stands for, related fields side by side.
     OnTab(sheet_, 0);
+    BeginRow();
     broj_ = AddField("BROJ:", FAK.BROJ, "@n05");
     C(broj_).tip = "Ako ostavite prazno redni broj ce biti automatski dodeljen.";
     AddString(Binding::of(faoz_, "FAOZ"), "@s20");
+    BeginRow();
     datum_ = AddField("DATUM:", FAK.DATUM, "@d5");
     C(datum_).tip = "DATUM ZA OBRACUN PDVa";
+    porez_ = AddOption("OBRAČUN PDVa", Binding::of(FAK.POREZ), {{"Ima", "Ima"}, {"Nema", "Nema"}});
+    EndRow();
     AddPrompt("datum prometa");
     datumNar_ = AddField("DATUM PROMETA:", FAK.DATUM_NAR, "@d5B");
     HideField(datumNar_);
-    porez_ = AddOption("OBRAČUN PDVa", Binding::of(FAK.POREZ), {{"Ima", "Ima"}, {"Nema", "Nema"}});
+    BeginRow();
     lastuser_ = AddField("PDV EVIDENCIJA:", FAK.LASTUSER, "@n03");
     lookup(lastuser_, ACCESS_TIPEVID, TIP.PO_TIP, [] { TIP.TIP = FAK.LASTUSER.value(); },
            dh::partnerbook::Exported("SelectTIPEVIDprodaja"), [] { FAK.LASTUSER = static_cast<uint8_t>(TIP.TIP.value()); },
            false, true);
     AddString(Binding::of(TIP.NAZIV), "@s30");
+    BeginRow();
     tm_ = AddField("Tr. mesto:", FAK.TM, "@n06");
     lookup(tm_, ACCESS_TRMESTA, TRM.PO_TM, [] { TRM.TM = FAK.TM.clipped(); }, ::BrowseTRMesta,
            [] { FAK.TM = TRM.TM.clipped(); }, true, false);
     AddString(Binding::of(TRM.NAZIV), "@s30");
+    BeginRow();
     pdvkod_ = AddField("PDV KOD:", FAK.PDVKOD, "@s20");
     C(pdvkod_).tip = "UNETI RAZLOG ZA OSLOBODJENJE OD PDV";
     lookup(pdvkod_, ACCESS_PDVI, PI.PO_KODU, [] { PI.KOD = FAK.PDVKOD.clipped(); }, dh::partnerbook::Exported("BrowsePDVI"),
@@ -124,20 +132,25 @@ void InvoiceForm::BuildGeneralTab() {
     pdvkat_ = AddField("PDV KATEGORIJA:", FAK.PDVKATEGORIJA, "@s5");
     lookup(pdvkat_, ACCESS_PDVK, PK.PO_SIFRI, [] { PK.SIFRA = FAK.PDVKATEGORIJA.clipped(); },
            dh::partnerbook::Exported("BrowsePDVK"), [] { FAK.PDVKATEGORIJA = PK.SIFRA.clipped(); }, true, false);
+    EndRow();
     exemptionGroup_ = {pdvkod_, pdvkat_, lk[lk.size() - 2].button, lk.back().button};
+    BeginRow();
     konto_ = AddField("KONTO:", FAK.KONTO, "@n03");
     lookup(konto_, ACCESS_SINTETIK, SIN.PO_SINT, [] { SIN.SINTETIKA = FAK.KONTO.clipped(); }, BrowseSintetikeSAL,
            [] { FAK.KONTO = SIN.SINTETIKA.clipped(); }, false, true);
+    BeginRow();
     kupac_ = AddField("KUPAC:", FAK.KUPAC, "@n05");
     lookup(kupac_, ACCESS_NAZIVI, NAZ.PO_KONTU, [] { NAZ.ANALITIKA = FAK.KUPAC.clipped(); }, ::BrowseNazivi,
            [] { FAK.KUPAC = NAZ.ANALITIKA.clipped(); }, false, true);
+    crf_ = AddCheck("CRF", Binding::of(FAK.CRF));
+    C(crf_).tip = "POSALJI FAKTURU I U CRF";
+    EndRow();
     // The buyer's name, address, tax number and seat, side by side.
     C(AddString(Binding::of(NAZ.NAZIV1), "@s30")).label = "Naziv:";
     C(AddString(Binding::of(NAZ.ADRESA), "@s30")).label = "Adresa:";
     C(AddString(Binding::of(NAZ.ZIRORACUN), "@s22")).label = "PIB:";
     C(AddString(Binding::of(NAZ.SEDISTE), "@s30")).label = "Sedište:";
-    crf_ = AddCheck("CRF", Binding::of(FAK.CRF));
-    C(crf_).tip = "POSALJI FAKTURU I U CRF";
+    BeginRow();
     brojOtprem_ = AddField("BROJ OTPREMNICE:", FAK.BROJ_OTPREM, "@s20");
     C(brojOtprem_).tip =
         "F- Faktura otpremnica|A- Avansna faktura|FI - Gotovinski racun|O - Odobrenje|Z - Zaduzenje (terecenje)";
@@ -146,29 +159,39 @@ void InvoiceForm::BuildGeneralTab() {
     otpButton_ = AddButton("...");
     C(otpButton_).name = "IZABERIOTP";
     C(otpButton_).tip = "IZABERI OTPREMNICU";
+    BeginRow();
     datumOtprem_ = AddField("DATUM OTPREMNICE:", FAK.DATUM_OTPREM, "@d5B");
     AddField("RUTIRANJE:", FAK.NACIN_OTPREM, "@s24");
+    BeginRow();
     racun_ = AddField("TEKUĆI RAČUN:", FAK.RACUN, "@s20");
     lookup(racun_, ACCESS_RACUNI, RAC.PO_RACUNU, [] { RAC.RACUN = FAK.RACUN.clipped(); }, SelectRACUNI,
            [] { FAK.RACUN = RAC.RACUN.clipped(); }, false, true);
+    BeginRow();
     rok_ = AddField("ROK PLAĆANJA", FAK.ROK_PLACANJA, "@n-4B");
     C(rok_).tip = "Broj dana do valute.|Ako je placanje vec izvrseno unesite -1.";
     AddPrompt("DANA.");
     valuta_ = AddField("VALUTA:", FAK.VALUTA, "@d5");
+    BeginRow();
     AddField("ZA UPLATU U ROKU", FAK.ROK_SKONTA, "@n3B");
     AddPrompt("DANA, ODOBRAVAMO");
     AddField("% KASA SKONTO.", FAK.KASA_SKONTO, "@n-12.2");
+    EndRow();
+    BeginRow();
     poruka_ = AddField("NAPOMENA PDV:", FAK.PORUKA, "@s78");
     C(poruka_).tip =
         ". - Izostavi ispis napomene o poreskom oslobodjenju|KOSOVO - Ispis napomene o poreskom oslobodjenju po "
         "clanu 61|ili unesite tekst napomene o poreskom oslobodjenju";
+    EndRow();
     AddPrompt("Opcija za deviznu fakturu");
+    BeginRow();
     val_ = AddField("OZNAKA VALUTE", FAK.VAL, "@s3");
     kurs_ = AddField("KURS", FAK.KURS, "@n-15.4");
     model_ = AddField("EUR1", FAK.MODEL, "@n02B");
     C(model_).tip = "Sifra za izjavu na fakturi o poreklu robe.";
+    EndRow();
     AddString(Binding::of(fizjava1_, "FIZJAVA1"), "@s130");
     AddString(Binding::of(fizjava2_, "FIZJAVA2"), "@s130");
+    BeginRow();
     devizno_ = AddCheck("UNOS I U DRUGOJ VALUTI", Binding::of(FAK.DEVIZNO));
     iznosdev_ = AddField("", FAK.IZNOSDEV, "@n-17.2");
     C(iznosdev_).tip = "IZNOS FAKTURE U IZABRANOJ VALUTI";
@@ -180,10 +203,12 @@ void InvoiceForm::BuildGeneralTab() {
     obrkurs_ = AddField("", FAK.OBRKURS, "@n15.4");
     C(obrkurs_).tip = "KURS PO KOM JE OBRACUNAT IZNOS FAKTURE";
     otherCurrency_ = {iznosdev_, oznaka_, lk.back().button, kursPrompt, obrkurs_};
+    BeginRow();
     const int izradaPrompt = AddPrompt("DATUM IZRADE/SLANJA:");
     datumIzradeCtl_ = AddString(Binding::of(datumIzrade_, "DATUMIZRADE"), "@s10");
     statusCtl_ = AddString(Binding::of(statusText_, "STATUSEFAKTURE"), "@s20");
     izradaPrompt_ = izradaPrompt;
+    EndRow();
 }
 
 void InvoiceForm::BuildOtherTabs() {

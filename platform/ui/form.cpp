@@ -1,6 +1,7 @@
 // The record form. See form.h.
 #include "platform/ui/form.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/rt/shared_globals.h"
@@ -107,6 +108,7 @@ int Form::Init() {
         SetCaption("Record Will Be Added");
         record_.clear();
         PrimeRecord();
+        if (!PrimeAutoNumber()) return 1;
         break;
     case ChangeRecord:
         SetCaption("Record Will Be Changed");
@@ -139,7 +141,32 @@ int Form::Init() {
     return 0;
 }
 
+// Insert into a table with an auto-numbered key: the row is numbered and
+// added now, and the form's save writes over it as over a row read for a
+// change. False when the database refused the row (its message is shown).
+bool Form::PrimeAutoNumber() {
+    const auto& keys = record_.keys();
+    if (std::none_of(keys.begin(), keys.end(), [](const db::Key* k) { return k->isAutoNumber(); })) return true;
+    if (rm_.Insert() != 0) return false;
+    primed_ = true;
+    storedPosition_ = rm_.Me->Position();
+    stored_ = record_.save();
+    rm_.Save();
+    return true;
+}
+
+// Removes the row added at open when the form ends without saving it; the
+// buffer keeps what the form showed.
+void Form::CancelAutoNumber() {
+    if (!primed_) return;
+    primed_ = false;
+    const db::RecordImage shown = record_.save();
+    if (ReadStored()) rm_.Me->TryDelete();
+    record_.restore(shown);
+}
+
 void Form::Kill() {
+    CancelAutoNumber();
     if (opened_rm_) {
         rm_.Close();
         opened_rm_ = false;
@@ -200,9 +227,10 @@ bool Form::Save() {
     db::RecordImage mine;
     const int rc = Store([&] {
         mine = record_.save();
-        return request_ == InsertRecord ? rm_.Insert() : SaveChange(mine);
+        return request_ == InsertRecord && !primed_ ? rm_.Insert() : SaveChange(mine);
     });
     if (rc != 0) return false;
+    primed_ = false;  // the row added at open is the saved record now
     // The history key recalls saved records only: a save the database refused
     // (a duplicate key, a rule) leaves the history as it was.
     t_history[Procedure()] = mine;

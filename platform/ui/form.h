@@ -9,6 +9,13 @@
 //   buttons disabled, and OK only closes.
 // - Insert clears the buffer and calls PrimeRecord(); change and view read
 //   the row again by the primary key (so that the save writes over it).
+// - Insert into a table with an auto-numbered key primes that key when the
+//   form opens: the file manager numbers the new row (highest + 1, 1 in an
+//   empty table) and adds it at once, so the user sees the number and may
+//   change it. OK then writes the form over that row, keeping the number
+//   the user gave (a taken number is refused with the duplicate-key message
+//   and the form stays open); leaving the form without saving removes the
+//   row again. A prime the database refuses ends the form (answer 2).
 // - Delete opens no window: the relation manager asks the confirmation
 //   ("Confirm Delete") and deletes; CheckDelete() may refuse first.
 // - Leaving an entry (and, on OK, every entry again in window order, stopping
@@ -155,6 +162,8 @@ private:
     bool Changed() const;
     int SaveChange(const db::RecordImage& mine);
     bool ReadStored();
+    bool PrimeAutoNumber();
+    void CancelAutoNumber();
     std::vector<Entry> entries_;
     std::vector<Lookup> lookups_;
     db::RecordImage opening_;
@@ -162,6 +171,7 @@ private:
     db::RowId storedPosition_;
     int request_ = 0;
     bool opened_rm_ = false;
+    bool primed_ = false;  // a row added at open for an auto-numbered key, not saved yet
 };
 
 }  // namespace dh::ui

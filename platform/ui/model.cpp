@@ -182,6 +182,7 @@ std::string WindowModel::describe() const {
         if (c.hidden) s += " hidden";
         if (c.readOnly) s += " read-only";
         if (c.sheet) s += " on page " + std::to_string(c.page) + " of #" + std::to_string(c.sheet);
+        if (c.row) s += " in row " + std::to_string(c.row);
         if (c.id == focus) s += " (focus)";
         s += "\n";
         if (c.kind == ControlKind::List || c.kind == ControlKind::Tree) {

@@ -182,6 +182,12 @@ struct Control {
     // itself and shows whichever tab is chosen.
     int sheet = 0;
     int page = -1;
+    // The line of controls that holds the control: controls with the same
+    // non-zero row stand side by side in one line of their page or window,
+    // in the window's order, the first one's prompt in the prompts' column.
+    // 0: the control is laid out by its kind (an entry with its prompt on a
+    // line of its own, a list across the window ...).
+    int row = 0;
     // RichText: the toolbar's tools in the order they show (names of
     // richTools(); none: no toolbar). The toolbar works while the control
     // is enabled and not read-only. `high` is the most characters the

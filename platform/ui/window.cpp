@@ -170,6 +170,9 @@ int WindowManager::add(Control c, Binding b) {
         c.sheet = tabSheet_;
         c.page = tabPage_;
     }
+    const bool wide = c.kind == ControlKind::List || c.kind == ControlKind::Tree || c.kind == ControlKind::Sheet ||
+                      c.kind == ControlKind::RichText;
+    if (row_ != 0 && c.row == 0 && !wide) c.row = row_;
     model_.controls.push_back(std::move(c));
     bindings_.push_back(std::move(b));
     choiceValues_.emplace_back();
@@ -365,6 +368,10 @@ void WindowManager::EndTab() {
     tabSheet_ = 0;
     tabPage_ = -1;
 }
+
+void WindowManager::BeginRow() { row_ = ++rows_; }
+
+void WindowManager::EndRow() { row_ = 0; }
 
 Control& WindowManager::C(int id) {
     if (id < 1 || id > static_cast<int>(model_.controls.size()))

@@ -174,6 +174,12 @@ public:
     void OnTab(int sheet, int page);
     // The controls added from now on belong to the window, not to a page.
     void EndTab();
+    // Lines of controls: the controls added from now on (entries with their
+    // prompts, shown values, checks, buttons) stand side by side in one
+    // line, up to the next BeginRow or EndRow. Lists, trees, sheets and rich
+    // text keep the window's width and do not join a line.
+    void BeginRow();
+    void EndRow();
 
     Control& C(int id);
     const Control& C(int id) const;
@@ -291,6 +297,8 @@ private:
     int timer_ = 0;
     int tabSheet_ = 0;   // OnTab: the sheet and page new controls go on
     int tabPage_ = -1;
+    int row_ = 0;        // BeginRow: the line new controls go on (0: none)
+    int rows_ = 0;       // lines begun so far
     bool closing_ = false;
     bool named_ = false;
 };

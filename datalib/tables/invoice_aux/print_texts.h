@@ -8,11 +8,12 @@
 #include "platform/db/registry.h"
 
 // Clause lines; the invoice lists load the first six in line-number order.
-// A new line keeps the number its form gives it.
+// A new line is numbered one above the highest (1 in an empty table) when
+// its form opens; the form keeps the number the user gives it.
 struct KLAUZULA : dh::db::Table {
     dh::db::Short RB{this, "RB"};         // line number
     dh::db::Text RED{this, "RED", 81};    // the line, at most 80 characters
-    dh::db::Key PO_RB{this, "PO_RB", dh::db::KeyPrimary | dh::db::KeyNoCase, {&RB}};
+    dh::db::Key PO_RB{this, "PO_RB", dh::db::KeyPrimary | dh::db::KeyNoCase | dh::db::KeyAutoNumber, {&RB}};
     explicit KLAUZULA(const dh::db::TableInfo& d = def()) : Table(d) {}
     static const dh::db::TableInfo& def();
 };

@@ -5,7 +5,8 @@
 // warehouse dated in the period, both days included, into a locked one
 // (state 2) by one UPDATE. Entered and locked vouchers, and the journal
 // lines, are not touched. Failures show the server's code, "# " and its
-// message; the window closes either way.
+// message; the window closes either way. It is the library's lock window of
+// posted documents (modules/goods/posted_lock.h), which the invoices share.
 #pragma once
 #include <string>
 

@@ -4,11 +4,11 @@
 #include "datalib/runtime/globals.h"
 #include "datalib/tables/goods/warehouses.h"
 #include "datalib/tables/shop/shop_register.h"
+#include "modules/goods/posted_lock.h"
 #include "modules/invoicing/billbook.h"
 #include "platform/db/scoped.h"
 #include "platform/rt/text.h"
 #include "platform/ui/library.h"
-#include "platform/ui/window.h"
 
 namespace dh::billbook {
 
@@ -26,42 +26,31 @@ long long CodeNumber(std::string_view code) {
     return v;
 }
 
-class LockWindow : public dh::ui::WindowManager {
+// The warehouse as the calling list has it, read-only, and the range of
+// numbers typed, both written as the stored codes are (3 and 5 digits).
+class LockWindow : public dh::goodsrow::PostedLockWindow {
 public:
     LockWindow(const InvoiceLock& lock, std::string warehouse)
-        : WindowManager(lock.procedure, lock.caption), lock_(lock), warehouse_(std::move(warehouse)) {
+        : PostedLockWindow(lock.procedure, lock.caption, {lock.table, "PROKNJIZENO", "MAGACIN", "BROJ", ""}),
+          shop_(lock.shop),
+          warehouse_(std::move(warehouse)) {
         C(AddString(dh::ui::Binding::of(MAG.SIFRA), "@N03")).readOnly = true;
         C(AddString(dh::ui::Binding::of(MAG.NAZIV), "@s30")).readOnly = true;
         AddEntry("Od broja", dh::ui::Binding::of(from_, "ODBROJA"), "@n05");
         AddEntry("do broja", dh::ui::Binding::of(to_, "DOBROJA"), "@n05");
-        ok_ = AddButton("&OK");
-        C(ok_).isDefault = true;
-        cancel_ = AddButton("&Cancel");
-    }
-    void TakeAccepted(int control) override {
-        if (control == cancel_) return Close(dh::ui::RequestCancelled);
-        if (control != ok_) return;
-        Lock();
-        Close(dh::ui::RequestCompleted);
+        AddButtons();
     }
 
 private:
-    // One UPDATE of the range: warehouse and numbers written as the stored
-    // codes are (3 and 5 digits), every kind letter of the warehouse.
-    void Lock() {
+    dh::db::Params Bounds() const override {
         const std::string warehouse =
-            dh::rt::zeroPad(CodeNumber(lock_.shop ? std::string_view(warehouse_) : MAG.SIFRA.clipped()), 3);
-        const std::string sql = "UPDATE " + lock_.table +
-                                " SET PROKNJIZENO = 2 WHERE PROKNJIZENO = 1 AND MAGACIN = ? AND BROJ >= ? AND BROJ <= ?";
-        if (ACCESS_MAGACINI->Sql(sql, {warehouse, dh::rt::zeroPad(from_, 5), dh::rt::zeroPad(to_, 5)}) == 0) return;
-        const auto& e = ACCESS_MAGACINI->LastError();
-        dh::ui::Refuse(e.driverCode + "# " + e.driverMessage);
+            dh::rt::zeroPad(CodeNumber(shop_ ? std::string_view(warehouse_) : MAG.SIFRA.clipped()), 3);
+        return {warehouse, dh::rt::zeroPad(from_, 5), dh::rt::zeroPad(to_, 5)};
     }
 
-    InvoiceLock lock_;
+    bool shop_;
     std::string warehouse_;
     long from_ = 0, to_ = 0;
-    int ok_ = 0, cancel_ = 0;
 };
 
 }  // namespace

@@ -4,7 +4,8 @@
 // warehouse whose number lies in the range, both ends included and of every
 // kind letter, into a locked one (state 2) by one UPDATE. Entered and locked
 // documents are left alone. A failure shows the server's code, "# " and its
-// message; the dialog closes either way.
+// message; the dialog closes either way. The dialog is the goods library's
+// lock window of posted documents (modules/goods/posted_lock.h).
 #pragma once
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "modules/invoicing/tests/billbook_fixture.h"
 #include "platform/db/registry.h"
 #include "platform/db/scoped.h"
+#include "platform/testing/fixture_support.h"
 
 using dh::ui::Script;
 using dh::ui::WindowView;
@@ -15,17 +16,17 @@ namespace bb = dh::billbook;
 
 class CodeListsTest : public BillbookTest {
 protected:
-    // Lines of the table `label` (fields RB and RED), written in a thread.
+    // Lines of the table `label` (fields RB and RED), written in a thread by
+    // statement with the numbers given (the file manager numbers a new
+    // KLAUZULA line itself).
     static void addLines(const char* label, std::initializer_list<std::pair<int, const char*>> lines) {
+        dh::testing::ensureTables({label});
         billtest::inThread([&] {
             dh::db::FileManager& fm = *dh::db::findTable(label)->access();
             ASSERT_EQ(fm.Open(), 0);
-            for (auto [n, text] : lines) {
-                fm.Record().clear();
-                fm.Record().field(1)->setText(std::to_string(n));
-                fm.Record().field(2)->setText(text);
-                EXPECT_EQ(fm.Insert(), 0);
-            }
+            for (auto [n, text] : lines)
+                dh::db::Execute(fm, std::string("INSERT INTO ") + label + " (RB, RED) VALUES (?, ?)",
+                                {dh::db::SqlValue(int64_t{n}), dh::db::SqlValue(std::string(text))});
             fm.Close();
         });
     }
@@ -105,6 +106,35 @@ TEST_F(CodeListsTest, FormsEnterLinesAndAClauseNumberTakesOneDigit) {
         EXPECT_EQ(KLA1.RB, 7);
         EXPECT_EQ(ACCESS_KLAUZULA->TryNext(), 5) << "a clause number has one digit";
     });
+}
+
+// A new clause line opens with the next number (the highest plus one); the
+// number shown or the one typed instead is saved, a taken number is refused
+// with the duplicate-key message, and a form left unsaved adds no line.
+TEST_F(CodeListsTest, ANewClauseLineGetsTheNextNumberAndKeepsTheOneTyped) {
+    addLines("KLAUZULA", {{1, "Rok placanja"}, {3, "Mesto isporuke"}});
+    Script s;
+    s.window("BrowseKlauzula", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateKLAUZULA", [](WindowView& w) {
+            EXPECT_EQ(w.value("KLA1:RB"), "4");
+            w.set("KLA1:RED", "Cetvrti").press("&OK");
+        })
+        .window("BrowseKlauzula", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateKLAUZULA", [](WindowView& w) {
+            EXPECT_EQ(w.value("KLA1:RB"), "5");
+            w.set("KLA1:RB", "2").set("KLA1:RED", "Drugi").press("&OK");
+        })
+        .window("BrowseKlauzula", [](WindowView& w) { w.press("&Insert"); })
+        .window("UpdateKLAUZULA", [](WindowView& w) { w.set("KLA1:RB", "3").set("KLA1:RED", "Dupli").press("&OK"); })
+        .message("Duplicate Key Error")
+        .window("UpdateKLAUZULA", [](WindowView& w) { w.press("&Cancel"); })
+        .message("Changes will be lost!", static_cast<int>(dh::rt::button::Yes))
+        .window("BrowseKlauzula", [](WindowView& w) {
+            EXPECT_EQ(w.rows(), (std::vector<std::vector<std::string>>{
+                                    {"1", "Rok placanja"}, {"2", "Drugi"}, {"3", "Mesto isporuke"}, {"4", "Cetvrti"}}));
+            w.close();
+        });
+    driver.run(bb::BrowseKlauzula, s);
 }
 
 // Ctrl+H in a form puts back the field's value of the last line saved

@@ -152,11 +152,10 @@ inline void setLockDate(int32_t date) {
 
 inline void addClauseLine(int rb, const std::string& red) {
     billtest::inThread([&] {
+        // Written by statement: the file manager would number the line itself.
         dh::db::OpenTables open(ACCESS_KLAUZULA);
-        KLA1.clear();
-        KLA1.RB = static_cast<int16_t>(rb);
-        KLA1.RED = red;
-        EXPECT_EQ(ACCESS_KLAUZULA->Insert(), 0);
+        dh::db::Execute(*ACCESS_KLAUZULA, "INSERT INTO KLAUZULA (RB, RED) VALUES (?, ?)",
+                        {dh::db::SqlValue(int64_t{rb}), dh::db::SqlValue(red)});
     });
 }
 

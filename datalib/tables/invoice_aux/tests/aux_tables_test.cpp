@@ -153,7 +153,6 @@ TEST_F(AuxTablesTest, UniqueKeysRefuseASecondRow) {
          [] { EDOC.ELETRONICID = 7; EDOC.DOKUMENT = "FAKTURA-6"; }, "EDOC:PO_DOKUMENTU"},
         {&ACCESS_YZDATLOG, [] { YZD.VREME = "18.12.2026 10:00"; YZD.RECNO = "a"; },
          [] { YZD.VREME = "18.12.2026 10:00"; YZD.RECNO = "A"; }, "YZD:PO_VREME"},
-        {&ACCESS_KLAUZULA, [] { KLA1.RB = 1; }, [] { KLA1.RB = 1; KLA1.RED = "x"; }, "KLA1:PO_RB"},
         {&ACCESS_clan22, [] { CLA.RB = 1; }, [] { CLA.RB = 1; CLA.RED = "x"; }, "CLA:PO_RB"},
         {&ACCESS_SWIFT, [] { SWI.RB = 1; }, [] { SWI.RB = 1; SWI.RED = "x"; }, "SWI:PO_RB"},
         {&ACCESS_FIZJAVA, [] { FIZ.SIFRA = 1; }, [] { FIZ.SIFRA = 1; FIZ.PRVIRED = "x"; }, "FIZ:PO_SIFRI"},
@@ -192,6 +191,15 @@ TEST_F(AuxTablesTest, UniqueKeysRefuseASecondRow) {
         {&ACCESS_IZBRACUN, [] { IZBR.RACUN = "160-2"; IZBR.SINTETIKA = "241"; }},
     };
     for (const auto& [access, fill] : accepted) EXPECT_EQ(insertInto(*access, fill), LevelOk) << lastText();
+}
+
+// A new clause line is numbered by the file manager: one above the highest
+// line, whatever number the buffer held, so two lines never share one.
+TEST_F(AuxTablesTest, ANewClauseLineIsNumberedAboveTheHighest) {
+    for (int typed : {1, 1, 7})
+        EXPECT_EQ(insertInto(ACCESS_KLAUZULA, [typed] { KLA1.RB = static_cast<int16_t>(typed); }), LevelOk);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM KLAUZULA"), 3);
+    EXPECT_EQ(scalar("SELECT MAX(RB) FROM KLAUZULA"), 3);
 }
 
 // The template's partner and note and the supplement's partner must exist
