@@ -12,6 +12,13 @@
 
 namespace rt = dh::rt;
 
+// Two texts and the sign of comparing the first with the second.
+struct CompareCase {
+    const char* a;
+    const char* b;
+    int sign;
+};
+
 TEST(Text, LengthCountsCharactersNotBytes) {
     struct Case {
         const char* s;
@@ -178,17 +185,12 @@ TEST(Text, ContainsNoCaseFoldsSerbianLetters) {
 }
 
 TEST(Text, CompareNoCaseIgnoresCaseAndTrailingBlanks) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int sign;
-    };
-    const Case cases[] = {
+    const CompareCase cases[] = {
         {"DA", "da", 0},       {"DA  ", "da", 0},      {"čokolada", "ČOKOLADA   ", 0}, {"", "   ", 0},
         {" DA", "DA", -1},     {"ANA", "ANB", -1},     {"anb", "ANA", 1},            {"AB", "ABC", -1},
         {"ž", "Z", 1},         {"10", "9", -1},
     };
-    for (const Case& c : cases) {
+    for (const CompareCase& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
         EXPECT_EQ(rt::compareNoCase(c.a, c.b), c.sign);
         EXPECT_EQ(rt::compareNoCase(c.b, c.a), -c.sign);
@@ -211,12 +213,7 @@ TEST(Text, CompareFoldedOrdersByLowerCaseCodePoints) {
 }
 
 TEST(Text, CompareFoldedMixesAsciiAndOtherCharacters) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int sign;
-    };
-    const Case cases[] = {
+    const CompareCase cases[] = {
         {"Abč", "aBz", 1},              // č (U+010D) after z, after two ASCII letters
         {"ZZZ1", "zzzš", -1},           // 1 before š
         {"x~", "XŠ", -1},               // ~ (0x7E) before š (Š folded)
@@ -225,7 +222,7 @@ TEST(Text, CompareFoldedMixesAsciiAndOtherCharacters) {
         {"POŽAREVAC", "požarevac", 0},
         {"A1", "ač", -1},
     };
-    for (const Case& c : cases) {
+    for (const CompareCase& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
         EXPECT_EQ(rt::compareFolded(c.a, c.b), c.sign);
         EXPECT_EQ(rt::compareFolded(c.b, c.a), -c.sign);
