@@ -1,14 +1,16 @@
 // The wholesale invoice posting KNJIZIFAKTURU on a FIFO warehouse: posting
 // (re-posting) one invoice of 20 goods lines, each issued across two price
-// layers, next to the raw statements that write the same rows (the earlier
-// rows deleted, each row inserted with one prepared INSERT, the header
-// updated, the log row added, in one transaction); and 1,000 invoices of
-// 5 lines posted one after the other (or the numbers given). Runs on the
-// engine DH_TEST_ENGINE chooses (sqlite, or postgres with DH_TEST_PG set as
-// for the tests); prints milliseconds (best of 25) and the ratio
-// posting / raw statements. Then the group posting of shop invoices
-// (GrupnoKnjF's run) over as many till invoices of the same lines.
-//     bench_invoice_posting_bench [invoices] [lines per invoice]
+// layers, next to the raw statements that write the same rows: every row the
+// posting writes for the invoice (stock, ledger lines, partner row, VAT book,
+// sales-tax row) deleted and inserted again by one prepared INSERT each, the
+// voucher and invoice headers updated, the log row added, in one
+// transaction; and 1,000 invoices of 5 lines posted one after the other (or
+// the numbers given). Runs on the engine DH_TEST_ENGINE chooses (sqlite, or
+// postgres with DH_TEST_PG set as for the tests); prints milliseconds (best
+// of 25 taken in turn, or the turns given) and the ratio posting / raw
+// statements. Then the group posting of shop invoices (GrupnoKnjF's run)
+// over as many till invoices of the same lines.
+//     bench_invoice_posting_bench [invoices] [lines per invoice] [turns]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,8 +25,13 @@
 #include "datalib/system/logs.h"
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/goods/warehouses.h"
+#include "datalib/tables/invoice_aux/posting_taxes.h"
 #include "datalib/tables/invoices/sales_invoices.h"
+#include "datalib/tables/ledger/vouchers.h"
+#include "datalib/tables/partners/currency_ledger.h"
+#include "datalib/tables/partners/partner_tables.h"
 #include "datalib/tables/stock/vouchers.h"
+#include "datalib/tables/vat/vat_records.h"
 #include "modules/invoicing/billbook.h"
 #include "modules/invoicing/posting/group_posting.h"
 #include "platform/db/engine.h"
@@ -134,20 +141,59 @@ void postInvoice(const std::string& number) {
         std::fprintf(stderr, "posting of %s failed\n", number.c_str());
 }
 
-// The stock rows the posting of invoice 00000 wrote, as parameters of one
-// INSERT each.
-std::vector<dh::db::Params> writtenRows(dh::db::Connection& c, std::string& insert) {
-    std::vector<dh::db::Params> rows;
-    auto q = c.query("SELECT * FROM RMPROMET WHERE SIFRAMAG = '001' AND VRSTAKNJIZ = 'F' AND NALOG = '00000'");
-    insert = "INSERT INTO RMPROMET VALUES (";
-    for (int i = 0; i < q->columnCount(); ++i) insert += i ? ", ?" : "?";
-    insert += ")";
-    while (q->next()) {
-        dh::db::Params p;
-        for (int i = 0; i < q->columnCount(); ++i) p.push_back(q->value(i));
-        rows.push_back(std::move(p));
+// The rows one posting of invoice 00000 writes, table by table: the rows
+// it deletes and inserts again (stock, ledger lines, partner rows, VAT book,
+// sales-tax rows) and the rows it updates in place (the voucher header, the
+// invoice header). `where` selects them as the posting's own deletes do.
+struct Written {
+    std::string table;
+    std::string where;
+    bool update = false;               // an UPDATE of the row, not delete + insert
+    std::string write;                 // INSERT INTO <table> VALUES (?, ...) or UPDATE <table> SET ... WHERE ...
+    std::vector<dh::db::Params> rows;  // the rows as the posting left them
+};
+
+Written rowsOf(std::string table, std::string where, bool update = false) {
+    Written w;
+    w.table = std::move(table);
+    w.where = std::move(where);
+    w.update = update;
+    return w;
+}
+
+std::vector<Written> writtenSets() {
+    return {
+        rowsOf("RMPROMET", "SIFRAMAG = '001' AND VRSTAKNJIZ = 'F' AND NALOG = '00000'"),
+        rowsOf("GKPROMET", "VRSTA = 'F01' AND DOKUMENT = 'F00000'"),
+        rowsOf("SKPROMET", "NALOG = 'F00000' AND SUBSTR(VEZA, 7, 3) = '001' AND SIMBOL = 120"),
+        rowsOf("DSKPROM", "DBROJ = 'F010000'"),
+        rowsOf("PRPROMET", "VRSTAVEZE = 'F' AND VEZA = '000000001'"),
+        rowsOf("PDVEVID", "DOKUMENT = 'F01F00000'"),
+        rowsOf("NALOZI", "VRSTA = 'F01' AND DOKUMENT = 'F00000'", true),
+        rowsOf("FAKTURE", "MAGACIN = '001' AND VRSTAKNJIZ = 'F' AND BROJ = '00000'", true),
+    };
+}
+
+// Reads the rows of every set as the posting left them and builds the
+// statement that writes one of them.
+void readWritten(dh::db::Connection& c, std::vector<Written>& sets) {
+    for (Written& w : sets) {
+        auto q = c.query("SELECT * FROM " + w.table + " WHERE " + w.where);
+        if (w.update) {
+            w.write = "UPDATE " + w.table + " SET ";
+            for (int i = 0; i < q->columnCount(); ++i) w.write += (i ? ", " : "") + q->columnName(i) + " = ?";
+            w.write += " WHERE " + w.where;
+        } else {
+            w.write = "INSERT INTO " + w.table + " VALUES (";
+            for (int i = 0; i < q->columnCount(); ++i) w.write += i ? ", ?" : "?";
+            w.write += ")";
+        }
+        while (q->next()) {
+            dh::db::Params p;
+            for (int i = 0; i < q->columnCount(); ++i) p.push_back(q->value(i));
+            w.rows.push_back(std::move(p));
+        }
     }
-    return rows;
 }
 
 }  // namespace
@@ -155,6 +201,7 @@ std::vector<dh::db::Params> writtenRows(dh::db::Connection& c, std::string& inse
 int main(int argc, char** argv) {
     const long invoices = argc > 1 ? std::atol(argv[1]) : 1000;
     const long lines = argc > 2 ? std::atol(argv[2]) : 5;
+    const int turns = argc > 3 ? std::atoi(argv[3]) : 25;
     const char* engine = dh::testing::engine() == dh::db::EngineKind::Postgres ? "postgres" : "sqlite";
     dh::testing::LibraryEnvironment env("dh_ipb");
     env.SetUp();
@@ -167,6 +214,7 @@ int main(int argc, char** argv) {
     double post = 0, raw = 0, all = 0, group = 0;
     int groupPosted = 0;
     size_t rows = 0;
+    std::string written;
     dh::ui::ScriptedDriver driver;
     driver.onFailure([](const std::string& what) { std::fprintf(stderr, "unexpected: %s\n", what.c_str()); });
     dh::ui::Script s;
@@ -176,24 +224,31 @@ int main(int argc, char** argv) {
             open.MakeUsable();
             postInvoice("00000");
             auto& c = dh::db::threadConnection(CON.get());
-            std::string insert;
-            const auto written = writtenRows(c, insert);
-            rows = written.size();
+            auto sets = writtenSets();
+            readWritten(c, sets);
+            // A table the posting leaves no row in is not written.
+            for (const Written& w : sets) {
+                rows += w.rows.size();
+                written += std::string(written.empty() ? "" : ", ") + w.table + " " + std::to_string(w.rows.size());
+            }
+            // The same rows by plain statements: every row the posting
+            // deletes and inserts again, the two headers updated, the log
+            // row added; one prepared statement per row, one transaction.
+            long logRow = 0;
             auto rawOnce = [&] {
                 c.begin(1000);
-                c.execute("DELETE FROM RMPROMET WHERE SIFRAMAG = '001' AND VRSTAKNJIZ = 'F' AND NALOG = '00000'");
-                for (const auto& p : written) c.execute(insert, p);
-                c.execute("UPDATE FAKTURE SET ROBNORAZ = ?, PROKNJIZENO = 2 WHERE MAGACIN = '001' AND "
-                          "VRSTAKNJIZ = 'F' AND BROJ = '00000'",
-                          {100.0});
+                for (const Written& w : sets)
+                    if (!w.update && !w.rows.empty()) c.execute("DELETE FROM " + w.table + " WHERE " + w.where);
+                for (const Written& w : sets)
+                    for (const auto& p : w.rows) c.execute(w.write, p);
                 c.execute("INSERT INTO YLOG (USERNAME, COMPUTERNAME, IP, VREME, NALOG, VRSTA) VALUES "
                           "('bench', '', '', ?, 'M001F00000', 9)",
-                          {dh::datalib::LogTime(dh::rt::today(), dh::rt::clock()) + std::to_string(rand())});
+                          {"R" + std::to_string(++logRow)});
                 c.commit();
             };
             // Turn about, so that both meet the same load of the machine.
             post = raw = 1e300;
-            for (int i = 0; i < 25; ++i) {
+            for (int i = 0; i < turns; ++i) {
                 post = std::min(post, bestMs([] { postInvoice("00000"); }, 1));
                 raw = std::min(raw, bestMs(rawOnce, 1));
             }
@@ -209,10 +264,10 @@ int main(int argc, char** argv) {
         },
         s);
 
-    std::printf("%s, FIFO warehouse, %d articles with two price layers (seeded in %.0f ms; best of 25 taken in turn, ms)\n", engine,
-                kArticles, seedMs);
-    std::printf("  20-line invoice (%zu stock rows)   KNJIZIFAKTURU %8.2f   raw statements %8.2f   ratio %.2f\n", rows,
-                post, raw, post / raw);
+    std::printf("%s, FIFO warehouse, %d articles with two price layers (seeded in %.0f ms; best of %d taken in turn, ms)\n", engine,
+                kArticles, seedMs, turns);
+    std::printf("  20-line invoice: %zu rows written (%s, YLOG 1)\n", rows + 1, written.c_str());
+    std::printf("  KNJIZIFAKTURU %8.2f   raw statements %8.2f   ratio %.2f\n", post, raw, post / raw);
     std::printf("  %ld invoices of %ld lines posted in a row   %9.0f ms   %.2f ms per invoice\n", invoices, lines, all,
                 all / static_cast<double>(invoices));
     std::printf("  group posting of %ld shop invoices of %ld lines, actual prices (%d posted)   %9.0f ms   %.2f ms per "

@@ -148,7 +148,8 @@ public:
 
     void passThrough(std::string_view sql, const Params& params) override;
     Connection* connection() override { return &conn(); }
-    void lock(int waitMs) override { conn().lockTable(sqlTableName(name()), waitMs); }
+    void lock(int waitMs) override { conn().lockTable(lockName(), waitMs); }
+    std::string lockName() override { return sqlTableName(name()); }
 
 private:
     // Reading state: the order, and where the reading stands.

@@ -134,6 +134,10 @@ public:
     virtual Connection* connection() { return nullptr; }
     // Exclusive lock of the table until the transaction on connection() ends.
     virtual void lock(int waitMs);
+    // The name connection()->lockTable() takes for lock(), so that the locks
+    // of many tables can go in one statement; empty when lock() does
+    // something else.
+    virtual std::string lockName() { return {}; }
 
 private:
     Table& table_;

@@ -100,6 +100,12 @@ public:
     virtual bool inTransaction() const = 0;
     // Exclusive lock on a table until the transaction ends (inside begin()).
     virtual void lockTable(std::string_view table, int waitMs) = 0;
+    // Exclusive locks on several tables, taken in their order, in one
+    // statement where the engine can; throws as lockTable does (which table
+    // refused is not told). By default one lockTable after the other.
+    virtual void lockTables(const std::vector<std::string>& tables, int waitMs) {
+        for (const std::string& t : tables) lockTable(t, waitMs);
+    }
 
     virtual bool tableExists(std::string_view table) = 0;
     virtual std::vector<ColumnInfo> columns(std::string_view table) = 0;

@@ -369,17 +369,25 @@ public:
         return s == PQTRANS_INTRANS || s == PQTRANS_INERROR || s == PQTRANS_ACTIVE;
     }
 
-    void lockTable(std::string_view table, int waitMs) override {
+    void lockTable(std::string_view table, int waitMs) override { lockTables({std::string(table)}, waitMs); }
+
+    // One LOCK TABLE statement for all; the lock wait is set around it only
+    // when it is not the transaction's own.
+    void lockTables(const std::vector<std::string>& tables, int waitMs) override {
         if (!inTransaction()) throw DbError("25000", "a table lock needs an open transaction");
-        const std::string sql = "LOCK TABLE " + sqlTableName(table) + " IN EXCLUSIVE MODE";
-        setLockTimeout(waitMs);
+        if (tables.empty()) return;
+        std::string sql = "LOCK TABLE ";
+        for (size_t i = 0; i < tables.size(); ++i) sql += (i ? ", " : "") + sqlTableName(tables[i]);
+        sql += " IN EXCLUSIVE MODE";
+        const bool ownWait = waitMs != waitMs_;
+        if (ownWait) setLockTimeout(waitMs);
         try {
             guarded(sql, [&] { return PQexec(conn_, sql.c_str()); });
         } catch (...) {
-            setLockTimeout(waitMs_);
+            if (ownWait) setLockTimeout(waitMs_);
             throw;
         }
-        setLockTimeout(waitMs_);
+        if (ownWait) setLockTimeout(waitMs_);
     }
 
     bool tableExists(std::string_view table) override {

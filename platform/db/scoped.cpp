@@ -63,6 +63,14 @@ Transaction::Transaction(std::vector<FileManager*> tables, int waitMs, std::stri
         }
     }
     try {
+        // The tables each connection locks by name, in their order: locked
+        // together once every connection has begun.
+        struct Locks {
+            Connection* conn;
+            std::vector<FileManager*> tables;
+            std::vector<std::string> names;
+        };
+        std::vector<Locks> locks;
         for (FileManager* fm : tables) {
             failedTable_ = fm;
             Connection* c = fm->TransactionConnection();
@@ -77,7 +85,29 @@ Transaction::Transaction(std::vector<FileManager*> tables, int waitMs, std::stri
                     entries_.push_back({c, false});
                 }
             }
-            fm->GetDriver()->lock(waitMs);
+            const std::string name = fm->GetDriver()->lockName();
+            if (name.empty()) {
+                fm->GetDriver()->lock(waitMs);
+                continue;
+            }
+            auto it = std::find_if(locks.begin(), locks.end(), [&](const Locks& l) { return l.conn == c; });
+            if (it == locks.end()) it = locks.insert(locks.end(), Locks{c, {}, {}});
+            it->tables.push_back(fm);
+            it->names.push_back(name);
+        }
+        for (const Locks& l : locks) {
+            failedTable_ = l.tables.front();
+            try {
+                l.conn->lockTables(l.names, waitMs);
+            } catch (const DbError&) {
+                // Which table refused: each is tried once more without
+                // waiting; when all of them are had now, the transaction
+                // goes on.
+                for (size_t i = 0; i < l.tables.size(); ++i) {
+                    failedTable_ = l.tables[i];
+                    l.conn->lockTable(l.names[i], 1);
+                }
+            }
         }
         failedTable_ = nullptr;
         active_ = true;

@@ -82,8 +82,10 @@ private:
 // Every table is made usable before the transaction begins, so that a
 // missing table is created outside it; then each distinct connection begins
 // (a savepoint where that connection is inside a transaction already) and
-// each table is locked for writing. The transaction rolls back when the
-// object goes out of scope unless Commit() succeeded.
+// the tables are locked for writing, those of one connection in one
+// statement (a refusal is then traced to its table, FailedTable()). The
+// transaction rolls back when the object goes out of scope unless Commit()
+// succeeded.
 //
 // A failure names the document (given at construction, e.g. "FIN 000123")
 // and the step the run was at (Step()): the text is "Transaction Error - ",

@@ -487,6 +487,28 @@ public:
         if (!tableExists(table)) throw DbError("42S02", "no such table: " + std::string(table));
     }
 
+    void lockTables(const std::vector<std::string>& tables, int waitMs) override {
+        // The write lock is held already: one look at the catalog for all
+        // tables; a table missing from it is found by lockTable.
+        if (!inTransaction()) throw DbError("25000", "a table lock needs an open transaction");
+        std::set<std::string> names;
+        for (const std::string& t : tables) {
+            if (isConnectionLocal(t)) return Connection::lockTables(tables, waitMs);
+            names.insert(lowerAscii(storedTableName(t)));
+        }
+        std::string sql = "SELECT COUNT(DISTINCT LOWER(name)) FROM sqlite_master WHERE type = 'table' AND "
+                          "LOWER(name) IN (";
+        Params params;
+        for (const std::string& n : names) {
+            sql += params.empty() ? "?" : ", ?";
+            params.push_back(n);
+        }
+        auto c = query(sql + ")", params);
+        const SqlValue found = c->next() ? c->value(0) : SqlValue{};
+        c.reset();
+        if (found != SqlValue{static_cast<int64_t>(names.size())}) Connection::lockTables(tables, waitMs);
+    }
+
     bool tableExists(std::string_view table) override {
         const bool local = isConnectionLocal(table);
         auto c = query(local ? "SELECT 1 FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE"

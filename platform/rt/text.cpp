@@ -324,6 +324,15 @@ bool containsNoCase(std::string_view s, std::string_view needle) {
 int compareFolded(std::string_view a, std::string_view b) {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
+        // Two ASCII bytes (most of the keys compared) without decoding.
+        const unsigned char p = static_cast<unsigned char>(a[i]), q = static_cast<unsigned char>(b[j]);
+        if (p < 0x80 && q < 0x80) {
+            const int x = (p >= 'A' && p <= 'Z') ? p + 32 : p, y = (q >= 'A' && q <= 'Z') ? q + 32 : q;
+            if (x != y) return x < y ? -1 : 1;
+            ++i;
+            ++j;
+            continue;
+        }
         const Char x = foldedAt(a, i), y = foldedAt(b, j);
         if (x.cp != y.cp) return x.cp < y.cp ? -1 : 1;
         i += x.size;

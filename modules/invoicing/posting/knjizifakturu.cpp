@@ -46,6 +46,7 @@ void WholesaleRun::ClearAccumulators() {
     advance1 = advance2 = advance3 = 0;
     advanceTaxPlus = advanceTaxMinus = 0;
     advanceArticle = false;
+    anyAdvanceArticle = false;
 }
 
 bool IsGoodsArticle(std::string_view article) {
@@ -166,7 +167,10 @@ void WritePostings(WholesaleRun& w) {
         WritePartnerRows(w);
         WriteShopSaleLines(w);
     }
-    // Advance articles leave no stock movement.
+    // Advance articles leave no stock movement. On a goods warehouse the
+    // invoice's stock rows are the stock step's own, so the statement is
+    // needed only when one of its lines names an advance article.
+    if (goodsWarehouse && !w.anyAdvanceArticle) return;
     run.Sql(*ACCESS_RMPROMET, " #RMA ",
             "DELETE FROM RMPROMET WHERE SIFRAMAG = ? AND VRSTAKNJIZ = ? AND NALOG = ? AND EXISTS (SELECT 1 FROM "
             "ARTIKLI A WHERE A.SIFRAMAG = RMPROMET.SIFRAMAG AND A.ARTIKAL = RMPROMET.ARTIKAL AND "

@@ -57,6 +57,7 @@ struct WholesaleRun {
     double advanceTaxPlus = 0;  // VAT of lines named "AVANS", not negative
     double advanceTaxMinus = 0; //   negative
     bool advanceArticle = false;  // the last goods line's article is an advance article
+    bool anyAdvanceArticle = false;  // some line's article (goods or not) is named an advance ("AVANS")
     double AdvanceSum() const { return advance1 + advance2 + advance3; }
     // Set once the advance netting wrote the customer's gross debt: the
     // plain debt row is then left out.

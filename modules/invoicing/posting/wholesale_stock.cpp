@@ -68,6 +68,8 @@ public:
     void Run() {
         if (rules_.linkDispatchNote) LinkDispatchNote();
         ReadLines();
+        for (const Line& l : lines_)
+            if (l.articleFound && rt::containsNoCase(l.articleName, "AVANS")) w_.anyAdvanceArticle = true;
         if (w_.priceBasis == "FIFO") ReadLayers();
         for (const Line& l : lines_) Issue(l);
         FAK.ROBNORAZ = w_.robnoraz;

@@ -192,9 +192,11 @@ TEST_F(WholesalePostingTest, AdvanceArticlesLeaveNoStockMovement) {
     posttest::setWarehouse("001", "Stvarne");
     posttest::addArticle("001", "A1", "Brasno");
     posttest::addArticle("001", "AV", "Avans primljeni");
+    posttest::addArticle("001", "%AU", "avans za usluge");
     posttest::addInvoice({});
     posttest::addLine({.rbr = "1", .artikal = "A1", .kolicina = 1, .cena = 100, .iznos = 100});
     posttest::addLine({.rbr = "2", .artikal = "AV", .kolicina = -1, .cena = 50, .iznos = -50});
+    posttest::addLine({.rbr = "3", .artikal = "%AU", .kolicina = -1, .cena = 10, .iznos = -10});
     ASSERT_EQ(post(), 0);
     EXPECT_EQ(stockRows(), (std::vector<StockRow>{{"A1", 100, 1, 100, 1}}));
     EXPECT_DOUBLE_EQ(header("ROBNORAZ"), 100);

@@ -222,6 +222,28 @@ TEST_F(Engine, LockWaitRunsOutWithLockTimeout) {
     EXPECT_THROW(conn->lockTable("MJESTA", 10), DbError);  // outside a transaction
 }
 
+TEST_F(Engine, LockTablesTakesEveryTableOrRefuses) {
+    makeTable(*conn, "MJESTA", kMjesta);
+    makeTable(*conn, "OPSTINE", kMjesta);
+    auto other = connect(OwnerString::parse(owner));
+    EXPECT_THROW(conn->lockTables({"MJESTA", "OPSTINE"}, 10), DbError);  // outside a transaction
+    conn->begin(1000);
+    EXPECT_THROW(conn->lockTables({"MJESTA", "NEMA_TABELE"}, 1000), DbError);  // a missing table
+    conn->lockTables({"MJESTA", "OPSTINE"}, 1000);
+    conn->execute("INSERT INTO OPSTINE VALUES (1, 'a', 'a')");  // the transaction goes on
+    try {
+        other->begin(300);
+        other->lockTables({"OPSTINE"}, 300);
+        other->execute("INSERT INTO OPSTINE VALUES (2, 'b', 'b')");
+        FAIL() << "the second connection got the lock";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLockTimeout()) << e.code << " " << e.message;
+    }
+    other->rollback();
+    conn->commit();
+    EXPECT_EQ(one(*conn, "SELECT COUNT(*) FROM OPSTINE"), SqlValue(int64_t{1}));
+}
+
 TEST_F(Engine, ConnectionLocalTablesAreSeenOnlyOnTheirConnection) {
     auto other = connect(OwnerString::parse(owner));
     const std::vector<ColumnDef> cols = {{"REC_ID", ColumnKind::Text, 20, 0, true}, {"R_LONG", ColumnKind::Integer, 4}};

@@ -155,6 +155,29 @@ TEST_F(ScopedTest, LockWaitRunsOutWhileAnotherTransactionHoldsTheTable) {
     EXPECT_EQ(towns(), 1);
 }
 
+TEST_F(ScopedTest, ARefusedLockNamesItsTable) {
+    OpenTables open(RELATE_TGRAD, RELATE_TDOK, RELATE_TSTAV);
+    ASSERT_EQ(open.MakeUsable(), LevelOk);
+    // Another user holds the last table (on the embedded engine the whole
+    // file, so the first table's begin is refused).
+    conn->begin(1000);
+    conn->lockTable("TSTAV", 1000);
+    {
+        Transaction tx({ACCESS_TGRAD.get(), ACCESS_TDOK.get(), ACCESS_TSTAV.get()}, 200);
+        EXPECT_FALSE(tx);
+        EXPECT_EQ(tx.Failure().rfind("Transaction Error - ", 0), 0u) << tx.Failure();
+        const bool wholeFile = conn->engine() == EngineKind::SQLite;
+        EXPECT_EQ(tx.FailedTable(), wholeFile ? ACCESS_TGRAD.get() : ACCESS_TSTAV.get());
+    }
+    conn->rollback();
+    // Once it is free all three are had and the run commits.
+    Transaction tx({ACCESS_TGRAD.get(), ACCESS_TDOK.get(), ACCESS_TSTAV.get()}, 200);
+    ASSERT_TRUE(tx) << tx.Failure();
+    addTown("1");
+    EXPECT_TRUE(tx.Commit()) << tx.Failure();
+    EXPECT_EQ(towns(), 1);
+}
+
 TEST_F(ScopedTest, StatementHelpersRunOnTheTablesConnection) {
     OpenTables open(RELATE_TGRAD);
     ASSERT_EQ(open.MakeUsable(), LevelOk);

@@ -12,6 +12,13 @@
 
 namespace rt = dh::rt;
 
+// Two texts and the sign of comparing the first with the second.
+struct CompareCase {
+    const char* a;
+    const char* b;
+    int sign;
+};
+
 TEST(Text, LengthCountsCharactersNotBytes) {
     struct Case {
         const char* s;
@@ -178,17 +185,12 @@ TEST(Text, ContainsNoCaseFoldsSerbianLetters) {
 }
 
 TEST(Text, CompareNoCaseIgnoresCaseAndTrailingBlanks) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int sign;
-    };
-    const Case cases[] = {
+    const CompareCase cases[] = {
         {"DA", "da", 0},       {"DA  ", "da", 0},      {"čokolada", "ČOKOLADA   ", 0}, {"", "   ", 0},
         {" DA", "DA", -1},     {"ANA", "ANB", -1},     {"anb", "ANA", 1},            {"AB", "ABC", -1},
         {"ž", "Z", 1},         {"10", "9", -1},
     };
-    for (const Case& c : cases) {
+    for (const CompareCase& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
         EXPECT_EQ(rt::compareNoCase(c.a, c.b), c.sign);
         EXPECT_EQ(rt::compareNoCase(c.b, c.a), -c.sign);
@@ -208,6 +210,23 @@ TEST(Text, CompareFoldedOrdersByLowerCaseCodePoints) {
     EXPECT_GT(rt::compareFolded("A", "_"), 0);  // a (0x61) after _ (0x5F)
     EXPECT_LT(rt::compareFolded("ab", "ABC"), 0);
     EXPECT_GT(rt::compareFolded("abc ", "abc"), 0);  // trailing blanks count
+}
+
+TEST(Text, CompareFoldedMixesAsciiAndOtherCharacters) {
+    const CompareCase cases[] = {
+        {"Abč", "aBz", 1},              // č (U+010D) after z, after two ASCII letters
+        {"ZZZ1", "zzzš", -1},           // 1 before š
+        {"x~", "XŠ", -1},               // ~ (0x7E) before š (Š folded)
+        {"Ła", "łA", 0},
+        {"a\xff", "aZ", 1},             // a malformed byte after every letter
+        {"POŽAREVAC", "požarevac", 0},
+        {"A1", "ač", -1},
+    };
+    for (const CompareCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.a << "\" vs \"" << c.b << '"');
+        EXPECT_EQ(rt::compareFolded(c.a, c.b), c.sign);
+        EXPECT_EQ(rt::compareFolded(c.b, c.a), -c.sign);
+    }
 }
 
 TEST(Text, ZeroPadFillsToWidth) {
