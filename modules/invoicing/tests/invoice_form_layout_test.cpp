@@ -51,14 +51,7 @@ TEST_F(InvoiceFormTest, TheGeneralTabStandsRelatedControlsOnOneLine) {
     int shownLines = 0;
     Script s;
     s.window("UpdateFAKTURE", [&](WindowView& w) {
-        std::set<int> seen;
-        for (const auto& line : lines) {
-            SCOPED_TRACE(line.front());
-            const int row = w.control(line.front()).row;
-            EXPECT_NE(row, 0);
-            EXPECT_TRUE(seen.insert(row).second) << "a line of its own";
-            for (const std::string& name : line) EXPECT_EQ(w.control(name).row, row) << name;
-        }
+        billtest::expectLines(w, lines);
         const dh::ui::Control& broj = w.control("FAK:BROJ");
         shownLines = linesOfPage(w.model(), broj.sheet, broj.page);
         w.press("&Cancel");

@@ -4,8 +4,6 @@
 // entry, the line form's prices, amounts, VAT, tax key and account, line id,
 // exact quantities, continuous entry, the refusal of an unknown article and
 // of an invoice before the lock date.
-#include <set>
-
 #include "datalib/tables/goods/articles.h"
 #include "datalib/tables/ledger/chart_of_accounts.h"
 #include "datalib/tables/vat/tax_rates.h"
@@ -398,17 +396,9 @@ TEST_F(InvoiceLinesTest, TheLineFormStandsRelatedControlsOnOneLine) {
         .window("UpdateFPROMET", [&](WindowView& w) {
             const int sheet = w.control("FPR:ARTIKAL").sheet;
             EXPECT_NE(sheet, 0) << "on the General tab";
-            std::set<int> seen;
-            for (const auto& line : lines) {
-                SCOPED_TRACE(line.front());
-                const int row = w.control(line.front()).row;
-                EXPECT_NE(row, 0);
-                EXPECT_TRUE(seen.insert(row).second) << "a line of its own";
-                for (const std::string& name : line) {
-                    EXPECT_EQ(w.control(name).row, row) << name;
-                    EXPECT_EQ(w.control(name).sheet, sheet) << name;
-                }
-            }
+            billtest::expectLines(w, lines);
+            for (const auto& line : lines)
+                for (const std::string& name : line) EXPECT_EQ(w.control(name).sheet, sheet) << name;
             w.press("&Cancel");
         })
         .window("StavkeFakture", [](WindowView& w) { w.close(); });
